@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the program and runs every test.
+#   scripts/test.sh              normal build, in build/test
+#   scripts/test.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize
+#   scripts/test.sh --core-only  only the Qt-free folders, in build/core
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+name=test
+options=()
+case "${1:-}" in
+    "") ;;
+    --sanitize) name=sanitize; options+=(-DCONVERTOR_SANITIZE=ON) ;;
+    --core-only) name=core; options+=(-DCONVERTOR_CORE_ONLY=ON) ;;
+    *) echo "usage: $0 [--sanitize | --core-only]" >&2; exit 2 ;;
+esac
+
+scripts/install-deps.sh
+cmake -S . -B "build/$name" "${options[@]}" > /dev/null
+cmake --build "build/$name" -j "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1
+ctest --test-dir "build/$name" --output-on-failure -j "$(nproc)"

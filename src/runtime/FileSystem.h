@@ -1,0 +1,32 @@
+// File and folder tests, folder creation, the folder search and the parts of
+// a file name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// True when an entry `path` exists and is not a folder.
+bool FileExists(const std::string& path);
+
+/// True when `path` names an existing folder.
+bool DirectoryExists(const std::string& path);
+
+/// Creates the folder `path`; true when it was created.
+bool CreateDir(const std::string& path);
+
+/// `path` up to and including its last "/"; empty when it has none.
+std::string ExtractFilePath(std::string_view path);
+
+/// `path` after its last "/".
+std::string ExtractFileName(std::string_view path);
+
+/// True when `name` matches `pattern`, where "*" stands for any run of
+/// characters and ASCII letters match without regard to case.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+/// The names, without folder, of every entry of the folder part of `pattern`
+/// (hidden entries and folders included, "." and ".." not) that match its
+/// name part, in the order of the folder listing. A folder that cannot be
+/// read gives no names.
+std::vector<std::string> FindFiles(const std::string& pattern);

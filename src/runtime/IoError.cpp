@@ -1,0 +1,82 @@
+#include "runtime/IoError.h"
+
+#include "runtime/FileSystem.h"
+
+#include <cerrno>
+#include <optional>
+
+std::string IoErrorMessage(int code) {
+    switch (code) {
+    case ioFileNotFound:
+        return "File not found";
+    case ioInvalidFilename:
+        return "Invalid filename";
+    case ioTooManyOpenFiles:
+        return "Too many open files";
+    case ioAccessDenied:
+        return "File access denied";
+    case ioReadPastEnd:
+        return "Read beyond end of file";
+    case ioDiskFull:
+        return "Disk full";
+    case ioInvalidNumericInput:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+EInOutError::EInOutError(int code) : EInOutError(code, IoErrorMessage(code)) {}
+
+EInOutError::EInOutError(int code, const std::string& message)
+    : std::runtime_error(message), m_code(code) {}
+
+namespace {
+
+// The program's own code for a system error, or nothing when it has none.
+std::optional<int> MappedCode(int error, const std::string& path) {
+    switch (error) {
+    case ENOENT: {
+        // A missing file in an existing folder is "not found"; a missing
+        // folder on the way makes the name itself invalid.
+        std::string folder = ExtractFilePath(path);
+        return folder.empty() || DirectoryExists(folder) ? ioFileNotFound : ioInvalidFilename;
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return ioInvalidFilename;
+    case EMFILE:
+    case ENFILE:
+        return ioTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+        return ioAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return ioDiskFull;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int IoCodeFromErrno(int error, const std::string& path) {
+    return MappedCode(error, path).value_or(error);
+}
+
+EInOutError IoErrorFromErrno(int error, const std::string& path) {
+    if (std::optional<int> code = MappedCode(error, path))
+        return EInOutError(*code);
+    return EInOutError(error, "I/O error " + std::to_string(error));
+}
+
+void ThrowIoError(int error, const std::string& path) {
+    throw IoErrorFromErrno(error, path);
+}
+
+EConvertError::EConvertError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}

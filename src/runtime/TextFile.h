@@ -1,0 +1,66 @@
+// Text files as the program reads and writes them: a line ends at CR (a LF
+// right after it belongs to that end), a lone LF is an ordinary character,
+// Ctrl-Z ends the text; written lines end with CR LF.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A text file open for reading. Every failure raises EInOutError.
+class TTextReader {
+public:
+    /// Opens `path` for reading only.
+    explicit TTextReader(const std::string& path);
+    ~TTextReader();
+    TTextReader(const TTextReader&) = delete;
+    TTextReader& operator=(const TTextReader&) = delete;
+
+    /// True when the text has ended: the end of the file or a Ctrl-Z.
+    bool Eof();
+    /// The next line without its line end; an empty text when the text has ended.
+    std::string ReadLine();
+    /// Closes the file; the destructor closes it too, ignoring errors.
+    void Close();
+
+private:
+    bool Fill();
+
+    std::string m_path;
+    int m_fd = -1;
+    std::vector<char> m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_ended = false;
+};
+
+/// A text file open for writing. Every failure raises EInOutError.
+class TTextWriter {
+public:
+    /// Creates `path`, replacing a file of that name.
+    static TTextWriter Create(const std::string& path);
+    /// Creates `path`; fails with the system's EEXIST code when anything of
+    /// that name exists, so that no file is ever replaced.
+    static TTextWriter CreateNew(const std::string& path);
+    /// Opens the existing file `path` for appending, after cutting it at the
+    /// first Ctrl-Z among its last 128 bytes. A missing file is "File not found".
+    static TTextWriter Append(const std::string& path);
+
+    TTextWriter(TTextWriter&& other) noexcept;
+    TTextWriter& operator=(TTextWriter&& other) noexcept;
+    TTextWriter(const TTextWriter&) = delete;
+    TTextWriter& operator=(const TTextWriter&) = delete;
+    ~TTextWriter();
+
+    /// Writes `line` followed by CR LF.
+    void WriteLine(std::string_view line);
+    /// Closes the file; the destructor closes it too, ignoring errors.
+    void Close();
+
+private:
+    TTextWriter(std::string path, int fd);
+
+    std::string m_path;
+    int m_fd = -1;
+};

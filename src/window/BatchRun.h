@@ -1,0 +1,33 @@
+// The batch run: converts every file of the list with the chosen table and
+// logs each, honouring a stop between files.
+#pragma once
+
+#include "window/BatchHost.h"
+
+#include <string>
+
+class TSessionLog;
+
+class TBatchRun {
+public:
+    /// A run over `host`'s list with tables from `tablesDir`, logged in `log`.
+    TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir);
+
+    /// Runs the whole batch. A failure of the session log ends the run and
+    /// is raised to the caller.
+    void btnConvertClick();
+    /// Asks a run under way to stop after the file being converted.
+    void btnStopClick();
+
+    /// False once a stop was asked, until the next run starts or ends.
+    bool KeepRunning() const { return m_KeepRunning; }
+    /// True while btnConvertClick is under way.
+    bool Running() const { return m_Running; }
+
+private:
+    IBatchHost& m_Host;
+    TSessionLog& m_Log;
+    std::string m_TablesDir;
+    bool m_KeepRunning = false;
+    bool m_Running = false;
+};

@@ -1,0 +1,161 @@
+// Reading and writing text files by the program's line-end and Ctrl-Z rules.
+#include "runtime/TextFile.h"
+
+#include "Files.h"
+#include "IoErrorAssert.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ReadAllLines(const std::string& path) {
+    TTextReader reader(path);
+    std::vector<std::string> lines;
+    while (!reader.Eof())
+        lines.push_back(reader.ReadLine());
+    reader.Close();
+    return lines;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string content;
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST(TextReader, SplitsLinesByTheProgramsRules) {
+    const ReadCase cases[] = {
+        {"empty file", "", {}},
+        {"CR LF ends", "a\r\nb\r\n", {"a", "b"}},
+        {"CR alone ends", "a\rb\r", {"a", "b"}},
+        {"LF alone is a character", "a\nb\nc", {"a\nb\nc"}},
+        {"LF CR", "a\n\rb", {"a\n", "b"}},
+        {"last line without end", "a\r\nb", {"a", "b"}},
+        {"empty lines", "\r\n\r\r\n", {"", "", ""}},
+        {"CR LF LF", "a\r\n\nb", {"a", "\nb"}},
+        {"Ctrl-Z ends the text",
+         std::string("a\r\nb\x1a"
+                     "c\r\nd"),
+         {"a", "b"}},
+        {"Ctrl-Z at a line start",
+         std::string("a\r\n\x1a"
+                     "b"),
+         {"a"}},
+        {"Ctrl-Z first",
+         std::string("\x1a"
+                     "a"),
+         {}},
+        {"NUL and high bytes stay", std::string("\0\xff\x80", 3), {std::string("\0\xff\x80", 3)}},
+    };
+    TTempDir dir;
+    for (const ReadCase& c : cases) {
+        WriteBytes(dir / "t.txt", c.content);
+        EXPECT_EQ(ReadAllLines(dir / "t.txt"), c.lines) << c.name;
+    }
+}
+
+TEST(TextReader, LinesHaveNoLengthLimitAndCrossBufferBoundaries) {
+    TTempDir dir;
+    std::string longLine(200000, 'x');
+    // The CR of the first line lands exactly at the end of a 64 KiB read.
+    std::string first(65535, 'a');
+    WriteBytes(dir / "t.txt", first + "\r\n" + longLine + "\r\nend");
+    EXPECT_EQ(ReadAllLines(dir / "t.txt"), (std::vector<std::string>{first, longLine, "end"}));
+}
+
+TEST(TextReader, ReadLineAfterTheEndGivesAnEmptyText) {
+    TTempDir dir;
+    WriteBytes(dir / "t.txt", "only");
+    TTextReader reader(dir / "t.txt");
+    EXPECT_EQ(reader.ReadLine(), "only");
+    EXPECT_TRUE(reader.Eof());
+    EXPECT_EQ(reader.ReadLine(), "");
+}
+
+TEST(TextReader, OpenFailuresAreInputOutputErrors) {
+    TTempDir dir;
+    MakeDir(dir / "folder.tbl");
+    EXPECT_IO_ERROR(TTextReader(dir / "missing.txt"), 2, "File not found");
+    EXPECT_IO_ERROR(TTextReader(dir / "nowhere/missing.txt"), 3, "Invalid filename");
+    EXPECT_IO_ERROR(TTextReader(dir / "folder.tbl"), 5, "File access denied");
+}
+
+TEST(TextReader, CloseTwiceIsAnError) {
+    TTempDir dir;
+    WriteBytes(dir / "t.txt", "x");
+    TTextReader reader(dir / "t.txt");
+    reader.Close();
+    EXPECT_IO_ERROR(reader.Close(), 103, "I/O error 103");
+}
+
+TEST(TextWriter, CreateWritesEveryLineWithCrLfAndReplacesTheFile) {
+    TTempDir dir;
+    WriteBytes(dir / "t.txt", "old content that is longer");
+    TTextWriter writer = TTextWriter::Create(dir / "t.txt");
+    writer.WriteLine("first");
+    writer.WriteLine("");
+    writer.WriteLine("last");
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir / "t.txt"), "first\r\n\r\nlast\r\n");
+}
+
+TEST(TextWriter, CreateNewNeverReplacesAnything) {
+    TTempDir dir;
+    WriteBytes(dir / "taken.log", "keep");
+    MakeDir(dir / "folder.log");
+    EXPECT_IO_ERROR(TTextWriter::CreateNew(dir / "taken.log"), EEXIST, "I/O error 17");
+    EXPECT_IO_ERROR(TTextWriter::CreateNew(dir / "folder.log"), EEXIST, "I/O error 17");
+    EXPECT_EQ(ReadBytes(dir / "taken.log"), "keep");
+    TTextWriter writer = TTextWriter::CreateNew(dir / "new.log");
+    writer.WriteLine("x");
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir / "new.log"), "x\r\n");
+}
+
+TEST(TextWriter, AppendCutsAtTheFirstCtrlZOfTheLast128Bytes) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const std::string early = std::string("a\x1a") + std::string(200, 'b');
+    const Case cases[] = {
+        {"no Ctrl-Z", "a\r\n", "a\r\nnew\r\n"},
+        {"Ctrl-Z at the end", "a\r\n\x1a", "a\r\nnew\r\n"},
+        {"first of two",
+         "a\x1a"
+         "b\x1a"
+         "c",
+         "anew\r\n"},
+        {"Ctrl-Z before the last 128 bytes stays", early, early + "new\r\n"},
+        {"empty file", "", "new\r\n"},
+    };
+    TTempDir dir;
+    for (const Case& c : cases) {
+        WriteBytes(dir / "t.log", c.before);
+        TTextWriter writer = TTextWriter::Append(dir / "t.log");
+        writer.WriteLine("new");
+        writer.Close();
+        EXPECT_EQ(ReadBytes(dir / "t.log"), c.after) << c.name;
+    }
+}
+
+TEST(TextWriter, FailuresAreInputOutputErrors) {
+    TTempDir dir;
+    MakeDir(dir / "folder");
+    EXPECT_IO_ERROR(TTextWriter::Append(dir / "missing.log"), 2, "File not found");
+    EXPECT_IO_ERROR(TTextWriter::Append(dir / "nowhere/missing.log"), 3, "Invalid filename");
+    EXPECT_IO_ERROR(TTextWriter::Create(dir / "nowhere/new.log"), 3, "Invalid filename");
+    EXPECT_IO_ERROR(TTextWriter::Create(dir / "folder"), 5, "File access denied");
+    EXPECT_IO_ERROR(TTextWriter::Append(dir / "folder"), 5, "File access denied");
+
+    TTextWriter full = TTextWriter::Append("/dev/full");
+    EXPECT_IO_ERROR(full.WriteLine("x"), 101, "Disk full");
+    full.Close();
+    EXPECT_IO_ERROR(full.WriteLine("x"), 105, "I/O error 105");
+}
