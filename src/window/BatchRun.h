@@ -10,21 +10,26 @@ class TSessionLog;
 
 class TBatchRun {
 public:
-    /// A run over `host`'s list with tables from `tablesDir`, logged in `log`.
+    /// A run over `host`'s list with tables from the folder prefix
+    /// `tablesDir`, logged in `log`.
     TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir);
 
-    /// Runs the whole batch. A failure of the session log ends the run and
-    /// is raised to the caller.
+    /// Runs the whole batch. A failure of the session log ends the run at that
+    /// step, leaves the controls and KeepRunning as they are, and is raised to
+    /// the caller.
     void btnConvertClick();
     /// Asks a run under way to stop after the file being converted.
     void btnStopClick();
 
     /// False once a stop was asked, until the next run starts or ends.
     bool KeepRunning() const { return m_KeepRunning; }
-    /// True while btnConvertClick is under way.
+    /// True while btnConvertClick is under way, also when it is left by an error.
     bool Running() const { return m_Running; }
 
 private:
+    void ConvertPosition(int position, const std::string& tablePath);
+    void AbortPosition(int position, const std::string& tablePath);
+
     IBatchHost& m_Host;
     TSessionLog& m_Log;
     std::string m_TablesDir;

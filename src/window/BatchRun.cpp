@@ -1,0 +1,88 @@
+// The batch run: converts every file of the list with the chosen table and
+// logs each, honouring a stop between files.
+#include "window/BatchRun.h"
+
+#include "engine/ConvertFile.h"
+#include "session/SessionLog.h"
+#include "window/OutputName.h"
+#include "window/ResultText.h"
+
+#include <utility>
+
+namespace {
+
+// Clears the running flag however the run is left, so that a window closing
+// after a failed run does not wait for it.
+class TRunningGuard {
+public:
+    explicit TRunningGuard(bool& running) : m_Running(running) { m_Running = true; }
+    ~TRunningGuard() { m_Running = false; }
+    TRunningGuard(const TRunningGuard&) = delete;
+    TRunningGuard& operator=(const TRunningGuard&) = delete;
+
+private:
+    bool& m_Running;
+};
+
+} // namespace
+
+TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
+    : m_Host(host), m_Log(log), m_TablesDir(std::move(tablesDir)) {}
+
+void TBatchRun::btnConvertClick() {
+    TRunningGuard running(m_Running);
+
+    m_Host.SetTablesEnabled(false);
+    m_Host.SetFilesEnabled(false);
+    m_Host.SetConvertEnabled(false);
+    m_Host.SetStopEnabled(true);
+    // The run reads each entry by its position, so the list must not change
+    // under it.
+    m_Host.SetListButtonsEnabled(false);
+    m_KeepRunning = true;
+
+    const int count = m_Host.FileCount();
+    // The choice of table cannot change while the table list is disabled.
+    const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
+    for (int position = 0; position < count; ++position) {
+        if (m_KeepRunning) {
+            ConvertPosition(position, tablePath);
+        } else {
+            AbortPosition(position, tablePath);
+        }
+    }
+
+    // Not reached when the session log failed: the controls stay as they are.
+    m_KeepRunning = true;
+    m_Host.SetTablesEnabled(true);
+    m_Host.SetFilesEnabled(true);
+    m_Host.SetListButtonsEnabled(true);
+    m_Host.SetStopEnabled(false);
+    m_Host.FocusExit();
+}
+
+void TBatchRun::btnStopClick() {
+    m_KeepRunning = false;
+}
+
+void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
+    const std::string inputName = m_Host.FileAt(position);
+    m_Host.SelectFile(position);
+    m_Host.SetStatus1("Converting " + inputName);
+    m_Host.SetStatus2("0 bytes processed");
+    m_Host.ShowStatusLines();
+
+    const std::string outputName = OutputNameFor(inputName);
+    m_Log.BeginConversionEntry(inputName, outputName, tablePath);
+    const TConvertResult code = ConvertFile(tablePath, inputName, outputName, m_Host);
+    m_Host.SetStatus2("");
+    m_Host.SetStatus1(ResultText(code));
+    m_Log.EndConversionEntry(m_Host.Status1());
+}
+
+void TBatchRun::AbortPosition(int position, const std::string& tablePath) {
+    const std::string inputName = m_Host.FileAt(position);
+    // The name this file would have been given now, so that its entry names
+    // its own output rather than another file's; nothing is created.
+    m_Log.LogAbortedEntry(inputName, OutputNameFor(inputName), tablePath);
+}
