@@ -1,0 +1,101 @@
+// The list of sample tables and the text they are written in. Bytes that
+// stay the same get no line: the loader starts from the identity, and a
+// table that names only what changes is easier to review.
+#include "SampleTables.h"
+
+#include <cstdio>
+
+namespace {
+
+// A code page as iconv names it and as the description names it.
+struct TCodePage {
+    const char* iconvName;
+    const char* longName;
+    const char* shortName;
+};
+
+const TCodePage cEbcdic037{"IBM037", "EBCDIC code page 037", "code page 037"};
+const TCodePage cLatin1{"ISO-8859-1", "ISO-8859-1 (Latin-1)", "ISO-8859-1"};
+const TCodePage cCp850{"IBM850", "IBM PC code page 850", "code page 850"};
+const TCodePage cCp866{"IBM866", "Cyrillic code page 866", "code page 866"};
+const TCodePage cKoi8r{"KOI8-R", "KOI8-R", "KOI8-R"};
+const TCodePage cCp1251{"CP1251", "Windows-1251", "Windows-1251"};
+const TCodePage cMacRoman{"MACINTOSH", "Mac Roman", "Mac Roman"};
+
+TSampleTable CodePageTable(const std::string& fileName, const TCodePage& from,
+                           const TCodePage& to) {
+    TByteMapping mapping = CodePageMapping(from.iconvName, to.iconvName);
+    int unmapped = 0;
+    for (const auto& target : mapping)
+        unmapped += target ? 0 : 1;
+    std::string description = std::string(from.longName) + " to " + to.longName + "; ";
+    if (unmapped == 0)
+        description += std::string("every byte has its counterpart in ") + to.shortName;
+    else if (unmapped == 1)
+        description +=
+            std::string("the one byte that ") + to.shortName + " cannot hold passes unchanged";
+    else
+        description += "the " + std::to_string(unmapped) + " bytes that " + to.shortName +
+                       " cannot hold pass unchanged";
+    return {fileName, description, mapping};
+}
+
+// Maps each character of `from` to the character at the same place in `to`;
+// every other byte passes unchanged.
+TSampleTable LetterTable(const std::string& fileName, const std::string& description,
+                         const std::string& from, const std::string& to) {
+    TByteMapping mapping;
+    for (std::size_t i = 0; i < from.size(); ++i)
+        mapping[static_cast<std::uint8_t>(from[i])] = static_cast<std::uint8_t>(to[i]);
+    return {fileName, description, mapping};
+}
+
+const std::string cUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string cLower = "abcdefghijklmnopqrstuvwxyz";
+const std::string cUpperRot13 = "NOPQRSTUVWXYZABCDEFGHIJKLM";
+const std::string cLowerRot13 = "nopqrstuvwxyzabcdefghijklm";
+
+std::string Hex(std::uint8_t value) {
+    char text[4];
+    std::snprintf(text, sizeof text, "$%02X", value);
+    return text;
+}
+
+} // namespace
+
+std::vector<TSampleTable> SampleTables() {
+    return {
+        CodePageTable("ebcdic037-to-latin1.tbl", cEbcdic037, cLatin1),
+        CodePageTable("latin1-to-ebcdic037.tbl", cLatin1, cEbcdic037),
+        CodePageTable("cp850-to-latin1.tbl", cCp850, cLatin1),
+        CodePageTable("latin1-to-cp850.tbl", cLatin1, cCp850),
+        CodePageTable("cp866-to-koi8r.tbl", cCp866, cKoi8r),
+        CodePageTable("koi8r-to-cp866.tbl", cKoi8r, cCp866),
+        CodePageTable("cp1251-to-koi8r.tbl", cCp1251, cKoi8r),
+        CodePageTable("koi8r-to-cp1251.tbl", cKoi8r, cCp1251),
+        CodePageTable("macroman-to-latin1.tbl", cMacRoman, cLatin1),
+        CodePageTable("latin1-to-macroman.tbl", cLatin1, cMacRoman),
+        LetterTable("ascii-upper-to-lower.tbl",
+                    "ASCII upper case to lower case: A-Z become a-z, every other byte passes "
+                    "unchanged",
+                    cUpper, cLower),
+        LetterTable("ascii-lower-to-upper.tbl",
+                    "ASCII lower case to upper case: a-z become A-Z, every other byte passes "
+                    "unchanged",
+                    cLower, cUpper),
+        LetterTable("rot13.tbl",
+                    "ROT13 on ASCII letters: A-Z and a-z move 13 places round the alphabet, "
+                    "every other byte passes unchanged",
+                    cUpper + cLower, cUpperRot13 + cLowerRot13),
+    };
+}
+
+std::string TableText(const TSampleTable& table) {
+    std::string text = table.description + "\r\n";
+    for (unsigned value = 0; value < 256; ++value) {
+        const auto& target = table.mapping[value];
+        if (target && *target != value)
+            text += Hex(static_cast<std::uint8_t>(value)) + "=" + Hex(*target) + "\r\n";
+    }
+    return text;
+}
