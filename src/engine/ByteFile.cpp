@@ -1,0 +1,97 @@
+#include "engine/ByteFile.h"
+
+#include "runtime/IoError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+int OpenOrThrow(const std::string& path, int flags) {
+    int fd;
+    do {
+        fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        ThrowIoError(errno, path);
+    return fd;
+}
+
+} // namespace
+
+TByteFile::TByteFile(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+
+TByteFile TByteFile::OpenRead(const std::string& path) {
+    return TByteFile(path, OpenOrThrow(path, O_RDONLY));
+}
+
+TByteFile TByteFile::Create(const std::string& path) {
+    return TByteFile(path, OpenOrThrow(path, O_RDWR | O_CREAT | O_TRUNC));
+}
+
+TByteFile::TByteFile(TByteFile&& other) noexcept
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)) {}
+
+TByteFile& TByteFile::operator=(TByteFile&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_path = std::move(other.m_path);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+TByteFile::~TByteFile() {
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+std::size_t TByteFile::Read(void* data, std::size_t size) {
+    if (m_fd < 0)
+        throw EInOutError(ioFileNotOpen);
+    ssize_t length;
+    do {
+        length = read(m_fd, data, size);
+    } while (length < 0 && errno == EINTR);
+    if (length < 0)
+        ThrowIoError(errno, m_path);
+    return static_cast<std::size_t>(length);
+}
+
+std::size_t TByteFile::WritePart(const void* data, std::size_t size) {
+    if (m_fd < 0)
+        throw EInOutError(ioFileNotOpenForOutput);
+    ssize_t length;
+    do {
+        length = write(m_fd, data, size);
+    } while (length < 0 && errno == EINTR);
+    if (length < 0)
+        ThrowIoError(errno, m_path);
+    if (length == 0 && size > 0)
+        throw EInOutError(ioDiskFull);
+    return static_cast<std::size_t>(length);
+}
+
+std::int64_t TByteFile::Size() {
+    if (m_fd < 0)
+        throw EInOutError(ioFileNotOpen);
+    struct stat info {};
+    if (fstat(m_fd, &info) != 0)
+        ThrowIoError(errno, m_path);
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+void TByteFile::Close() {
+    if (m_fd < 0)
+        throw EInOutError(ioFileNotOpen);
+    // The descriptor is gone after close() whatever it reports, so it is
+    // never closed a second time.
+    int fd = std::exchange(m_fd, -1);
+    if (close(fd) != 0 && errno != EINTR)
+        ThrowIoError(errno, m_path);
+}

@@ -1,0 +1,38 @@
+// A file of bytes, read and written in blocks straight through the system's
+// calls. Every failure raises EInOutError; the file is closed on destruction.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class TByteFile {
+public:
+    /// Opens the existing file `path` for reading only.
+    static TByteFile OpenRead(const std::string& path);
+    /// Creates `path` for reading and writing; an existing file of that name
+    /// is emptied.
+    static TByteFile Create(const std::string& path);
+
+    TByteFile(TByteFile&& other) noexcept;
+    TByteFile& operator=(TByteFile&& other) noexcept;
+    TByteFile(const TByteFile&) = delete;
+    TByteFile& operator=(const TByteFile&) = delete;
+    ~TByteFile();
+
+    /// Reads up to `size` bytes into `data`; 0 only at the end of the file.
+    std::size_t Read(void* data, std::size_t size);
+    /// Writes the first of `size` bytes of `data` and as many more as the
+    /// system takes at once (at least one); returns how many were written.
+    std::size_t WritePart(const void* data, std::size_t size);
+    /// The current size of the file in bytes.
+    std::int64_t Size();
+    /// Closes the file; the destructor closes it too, ignoring errors.
+    void Close();
+
+private:
+    TByteFile(std::string path, int fd);
+
+    std::string m_path;
+    int m_fd = -1;
+};

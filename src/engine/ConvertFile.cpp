@@ -1,0 +1,105 @@
+#include "engine/ConvertFile.h"
+
+#include "engine/ByteFile.h"
+#include "engine/ConversionTable.h"
+#include "engine/Translate.h"
+#include "runtime/FileSystem.h"
+
+#include <vector>
+
+namespace {
+
+// Large enough that the system calls cost little beside the copying, small
+// enough to stay in the processor's cache between the read and the write.
+constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::int64_t kProgressStep = 32;
+
+// Opens the input, reads its first byte and takes its size. An empty input
+// fails here, as its first byte cannot be read.
+bool ProbeInput(const std::string& inputName, std::uint8_t& probeByte, std::int64_t& total) {
+    try {
+        TByteFile input = TByteFile::OpenRead(inputName);
+        if (input.Read(&probeByte, 1) != 1)
+            return false;
+        total = input.Size();
+        input.Close();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Creates the output and writes the probe byte into it, untranslated.
+bool ProbeOutput(const std::string& outputName, std::uint8_t probeByte) {
+    try {
+        TByteFile output = TByteFile::Create(outputName);
+        output.WritePart(&probeByte, 1);
+        output.Close();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Calls the host at every multiple of the progress step above `from` up to
+// and including `to`, in order.
+void ReportProgress(IConvertHost& host, std::int64_t from, std::int64_t to, std::int64_t total) {
+    for (std::int64_t count = (from / kProgressStep + 1) * kProgressStep; count <= to;
+         count += kProgressStep) {
+        host.ShowProgress(count, total);
+        host.ProcessPendingEvents();
+    }
+}
+
+// Converts the whole input into a new output. Progress is reported for the
+// bytes that are written, so the host sees the same counts as if each byte
+// were written on its own, and a failure leaves what was written before it.
+bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
+                 const std::string& outputName, std::int64_t total, IConvertHost& host) {
+    try {
+        TByteFile input = TByteFile::OpenRead(inputName);
+        TByteFile output = TByteFile::Create(outputName);
+        std::vector<std::uint8_t> block(kBlockSize);
+        TTranslateFunction translate = BestTranslator();
+        std::int64_t count = 0;
+        // The end is the size the input has now: a file that grows while it
+        // is converted is converted to its new end.
+        while (count < input.Size()) {
+            std::size_t length = input.Read(block.data(), block.size());
+            if (length == 0)
+                break;
+            translate(map, block.data(), block.data(), length);
+            for (std::size_t written = 0; written < length;) {
+                std::size_t part = output.WritePart(block.data() + written, length - written);
+                ReportProgress(host, count, count + static_cast<std::int64_t>(part), total);
+                written += part;
+                count += static_cast<std::int64_t>(part);
+            }
+        }
+        input.Close();
+        output.Close();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+TConvertResult ConvertFile(const std::string& tableName, const std::string& inputName,
+                           const std::string& outputName, IConvertHost& host) {
+    if (!FileExists(tableName))
+        return crNoTableFile;
+    TTranslationMap map;
+    if (!LoadConversionTable(tableName, map))
+        return crTableCorrupt;
+    std::uint8_t probeByte = 0;
+    std::int64_t total = 0;
+    if (!ProbeInput(inputName, probeByte, total))
+        return crInputReadError;
+    if (!ProbeOutput(outputName, probeByte))
+        return crOutputWriteError;
+    if (!ConvertPass(map, inputName, outputName, total, host))
+        return crSeriousError;
+    return crDone;
+}

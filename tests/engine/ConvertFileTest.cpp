@@ -1,0 +1,250 @@
+// ConvertFile: the result code of each stage, what is left on disk after it,
+// the converted bytes, and no file left open after any outcome.
+#include "engine/ConvertFile.h"
+
+#include "ConvertTestSupport.h"
+#include "Files.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+const std::string kTable = "Upper A to lower a\r\n65=97\r\n";
+const std::string kInput = "ABAC";
+
+class ConvertFileTest : public testing::Test {
+protected:
+    ConvertFileTest() {
+        WriteBytes(table, kTable);
+        WriteBytes(input, kInput);
+    }
+
+    // Converts and checks that the call left no file open.
+    TConvertResult Convert(const std::string& tableName, const std::string& inputName,
+                           const std::string& outputName) {
+        int openBefore = OpenFileCount();
+        TConvertResult result = ConvertFile(tableName, inputName, outputName, host);
+        EXPECT_EQ(OpenFileCount(), openBefore);
+        return result;
+    }
+
+    TTempDir dir;
+    std::string table = dir / "t.tbl";
+    std::string input = dir / "in.bin";
+    std::string output = dir / "out.bin";
+    TRecordingHost host;
+};
+
+// Runs `body` as an unprivileged user when the tests run as root, so that
+// permission bits take effect; returns what it returns.
+int RunUnprivileged(const std::function<int()>& body) {
+    if (geteuid() != 0)
+        return body();
+    pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Limits the size of the files this process writes to `bytes` while it
+// lives; a write beyond the limit fails instead of ending the process.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            throw std::runtime_error("cannot limit the file size");
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+// What a failing case is given and what it must leave. Names without a
+// leading "/" lie in the test's folder, which holds t.tbl and in.bin.
+struct TFailureCase {
+    const char* name;
+    std::function<void(const TTempDir&)> setup;
+    std::string table;
+    std::string input;
+    std::string output;
+    TConvertResult result;
+    bool outputMustNotExist;
+};
+
+const TFailureCase kFailureCases[] = {
+    {"MissingTableIsNoTableFile", nullptr, "none.tbl", "in.bin", "out.bin", crNoTableFile, true},
+    {"TableFolderIsNoTableFile", [](const TTempDir& d) { MakeDir(d / "folder.tbl"); }, "folder.tbl",
+     "in.bin", "out.bin", crNoTableFile, true},
+    {"UnparsableLineIsTableCorrupt",
+     [](const TTempDir& d) { WriteBytes(d / "bad.tbl", "d\r\n65=97\r\n66=98x\r\n"); }, "bad.tbl",
+     "in.bin", "out.bin", crTableCorrupt, true},
+    {"SourceOutside0To255IsTableCorrupt",
+     [](const TTempDir& d) { WriteBytes(d / "bad.tbl", "d\r\n256=97\r\n"); }, "bad.tbl", "in.bin",
+     "out.bin", crTableCorrupt, true},
+    {"MissingInputIsInputReadError", nullptr, "t.tbl", "none.bin", "out.bin", crInputReadError,
+     true},
+    {"EmptyInputIsInputReadError", [](const TTempDir& d) { WriteBytes(d / "empty.bin", ""); },
+     "t.tbl", "empty.bin", "out.bin", crInputReadError, true},
+    {"InputFolderIsInputReadError", [](const TTempDir& d) { MakeDir(d / "folder"); }, "t.tbl",
+     "folder", "out.bin", crInputReadError, true},
+    {"OutputInMissingFolderIsOutputWriteError", nullptr, "t.tbl", "in.bin", "missing/out.bin",
+     crOutputWriteError, true},
+    {"OutputFolderIsOutputWriteError", [](const TTempDir& d) { MakeDir(d / "folder"); }, "t.tbl",
+     "in.bin", "folder", crOutputWriteError, false},
+    {"FullDiskIsOutputWriteError", nullptr, "t.tbl", "in.bin", "/dev/full", crOutputWriteError,
+     false},
+};
+
+class ConvertFileFailure : public ConvertFileTest,
+                           public testing::WithParamInterface<TFailureCase> {
+protected:
+    std::string InDir(const std::string& name) const { return name[0] == '/' ? name : dir / name; }
+};
+
+TEST_P(ConvertFileFailure, GivesItsCodeAndChangesNoInput) {
+    const TFailureCase& c = GetParam();
+    if (c.setup)
+        c.setup(dir);
+    EXPECT_EQ(Convert(InDir(c.table), InDir(c.input), InDir(c.output)), c.result);
+    if (c.outputMustNotExist) {
+        EXPECT_FALSE(Exists(InDir(c.output)));
+    }
+    EXPECT_EQ(ReadBytes(table), kTable);
+    EXPECT_EQ(ReadBytes(input), kInput);
+    EXPECT_TRUE(host.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ConvertFileFailure, testing::ValuesIn(kFailureCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ConvertFileTest, MapsTheNamedBytesAndPassesTheOthers) {
+    EXPECT_EQ(Convert(table, input, output), crDone);
+    EXPECT_EQ(ReadBytes(output), "aBaC");
+    EXPECT_EQ(ReadBytes(input), kInput);
+}
+
+TEST_F(ConvertFileTest, OneByteGivesItsEntryAndNoProgress) {
+    WriteBytes(input, "A");
+    EXPECT_EQ(Convert(table, input, output), crDone);
+    EXPECT_EQ(ReadBytes(output), "a");
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(ConvertFileTest, DescriptionOnlyTableCopiesTheInput) {
+    std::mt19937 random(4);
+    std::string bytes(600001, '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(random());
+    WriteBytes(input, bytes);
+    WriteBytes(table, "nothing changes");
+    EXPECT_EQ(Convert(table, input, output), crDone);
+    EXPECT_EQ(ReadBytes(output), bytes);
+}
+
+TEST_F(ConvertFileTest, FullPermutationTranslatesEveryByte) {
+    std::mt19937 random(5);
+    std::string text = "reverse\r\n";
+    for (int i = 0; i < 256; ++i)
+        text += std::to_string(i) + "=" + std::to_string(255 - i) + "\r\n";
+    WriteBytes(table, text);
+    std::string bytes(700003, '\0');
+    std::string expected(bytes.size(), '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(random());
+        expected[i] = static_cast<char>(255 - static_cast<unsigned char>(bytes[i]));
+    }
+    WriteBytes(input, bytes);
+    EXPECT_EQ(Convert(table, input, output), crDone);
+    EXPECT_EQ(ReadBytes(output), expected);
+}
+
+TEST_F(ConvertFileTest, ReplacesAnExistingOutput) {
+    WriteBytes(output, "a longer file that was there before");
+    EXPECT_EQ(Convert(table, input, output), crDone);
+    EXPECT_EQ(ReadBytes(output), "aBaC");
+}
+
+TEST_F(ConvertFileTest, LoadsTheTableAfreshForEveryFile) {
+    EXPECT_EQ(Convert(table, input, output), crDone);
+    WriteBytes(table, "d\r\n66=98\r\n");
+    EXPECT_EQ(Convert(table, input, output), crDone);
+    EXPECT_EQ(ReadBytes(output), "AbAC");
+}
+
+TEST_F(ConvertFileTest, WriteFailureInMainPassIsSeriousAndKeepsWhatWasWritten) {
+    WriteBytes(input, std::string(1000, 'A'));
+    TConvertResult result;
+    {
+        TFileSizeLimit limit(100);
+        result = Convert(table, input, output);
+    }
+    EXPECT_EQ(result, crSeriousError);
+    EXPECT_EQ(ReadBytes(output), std::string(100, 'a'));
+    EXPECT_EQ(host.calls, ExpectedCalls({32, 64, 96}, 1000));
+}
+
+TEST_F(ConvertFileTest, HostFailureIsSeriousAndEscapesNot) {
+    WriteBytes(input, std::string(100, 'A'));
+    host.onEvents = [](std::int64_t) { throw std::runtime_error("the window went away"); };
+    EXPECT_EQ(Convert(table, input, output), crSeriousError);
+    EXPECT_EQ(host.calls, ExpectedCalls({32}, 100));
+}
+
+TEST_F(ConvertFileTest, ReadOnlyInputConverts) {
+    chmod(dir.Path().c_str(), 0777);
+    chmod(input.c_str(), 0444);
+    EXPECT_EQ(
+        RunUnprivileged([&] { return static_cast<int>(ConvertFile(table, input, output, host)); }),
+        crDone);
+    EXPECT_EQ(ReadBytes(output), "aBaC");
+}
+
+TEST_F(ConvertFileTest, ReadOnlyOutputIsOutputWriteError) {
+    chmod(dir.Path().c_str(), 0777);
+    WriteBytes(output, "kept");
+    chmod(output.c_str(), 0444);
+    EXPECT_EQ(
+        RunUnprivileged([&] { return static_cast<int>(ConvertFile(table, input, output, host)); }),
+        crOutputWriteError);
+    EXPECT_EQ(ReadBytes(output), "kept");
+}
+
+TEST_F(ConvertFileTest, UnreadableTableIsTableCorrupt) {
+    chmod(dir.Path().c_str(), 0777);
+    chmod(table.c_str(), 0);
+    EXPECT_EQ(
+        RunUnprivileged([&] { return static_cast<int>(ConvertFile(table, input, output, host)); }),
+        crTableCorrupt);
+    EXPECT_FALSE(Exists(output));
+}
+
+} // namespace

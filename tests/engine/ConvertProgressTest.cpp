@@ -1,0 +1,76 @@
+// The progress that ConvertFile reports: at every multiple of 32 converted
+// bytes and only there, with the total from the probe.
+#include "engine/ConvertFile.h"
+
+#include "ConvertTestSupport.h"
+#include "Files.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+std::vector<std::int64_t> MultiplesOf32UpTo(std::int64_t size) {
+    std::vector<std::int64_t> counts;
+    for (std::int64_t count = 32; count <= size; count += 32)
+        counts.push_back(count);
+    return counts;
+}
+
+class ConvertProgress : public testing::TestWithParam<std::int64_t> {};
+
+TEST_P(ConvertProgress, ComesAtEveryMultipleOf32AndOnlyThere) {
+    const std::int64_t size = GetParam();
+    TTempDir dir;
+    WriteBytes(dir / "t.tbl", "d\r\n");
+    WriteBytes(dir / "in.bin", std::string(static_cast<std::size_t>(size), 'x'));
+    TRecordingHost host;
+    ASSERT_EQ(ConvertFile(dir / "t.tbl", dir / "in.bin", dir / "out.bin", host), crDone);
+    EXPECT_EQ(host.calls, ExpectedCalls(MultiplesOf32UpTo(size), size));
+}
+
+// Around the sizes where the texts start and end, and across the blocks in
+// which the file is read.
+INSTANTIATE_TEST_SUITE_P(Sizes, ConvertProgress,
+                         testing::Values(1, 31, 32, 33, 63, 64, 100, 262143, 262144, 262145, 262176,
+                                         262180, 700001));
+
+TEST(ConvertProgress, NamesTheTotalFromTheProbeWhenTheInputGrows) {
+    TTempDir dir;
+    WriteBytes(dir / "t.tbl", "d\r\n65=97\r\n");
+    WriteBytes(dir / "in.bin", std::string(100, 'A'));
+    TRecordingHost host;
+    bool grown = false;
+    host.onEvents = [&](std::int64_t) {
+        if (!grown) {
+            std::ofstream(dir / "in.bin", std::ios::binary | std::ios::app) << std::string(50, 'A');
+            grown = true;
+        }
+    };
+    ASSERT_EQ(ConvertFile(dir / "t.tbl", dir / "in.bin", dir / "out.bin", host), crDone);
+    EXPECT_EQ(ReadBytes(dir / "out.bin"), std::string(150, 'a'));
+    EXPECT_EQ(host.calls, ExpectedCalls({32, 64, 96, 128}, 100));
+}
+
+struct TTextCase {
+    std::int64_t count;
+    std::int64_t total;
+    const char* text;
+};
+
+class ProgressTextCase : public testing::TestWithParam<TTextCase> {};
+
+TEST_P(ProgressTextCase, IsCountOfTotalProcessed) {
+    EXPECT_EQ(ProgressText(GetParam().count, GetParam().total), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProgressTextCase,
+    testing::Values(TTextCase{32, 100, "32 of 100 processed."},
+                    TTextCase{1024, 1024, "1024 of 1024 processed."},
+                    TTextCase{2147483648, 3000000000, "2147483648 of 3000000000 processed."},
+                    TTextCase{4294967296, 4294967297, "4294967296 of 4294967297 processed."}));
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "ConvertTestSupport.h"
+
+#include <filesystem>
+#include <iterator>
+
+void TRecordingHost::ShowProgress(std::int64_t count, std::int64_t total) {
+    calls.push_back(ProgressText(count, total));
+    m_lastCount = count;
+}
+
+void TRecordingHost::ProcessPendingEvents() {
+    calls.push_back("events");
+    if (onEvents)
+        onEvents(m_lastCount);
+}
+
+std::vector<std::string> ExpectedCalls(const std::vector<std::int64_t>& counts,
+                                       std::int64_t total) {
+    std::vector<std::string> calls;
+    for (std::int64_t count : counts) {
+        calls.push_back(ProgressText(count, total));
+        calls.push_back("events");
+    }
+    return calls;
+}
+
+int OpenFileCount() {
+    std::filesystem::directory_iterator entries("/proc/self/fd");
+    return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator()));
+}
