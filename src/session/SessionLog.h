@@ -6,10 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/TextFile.h"
 
+/// The session log. A group that fails closes the log before its error goes
+/// on, so every later group opens the file anew and may still succeed.
 class TSessionLog {
 public:
     /// A log in the folder prefix `logsDir`, dated by `clock`.
@@ -27,7 +30,8 @@ public:
     /// Writes an entry for a file that a stopped run skipped.
     void LogAbortedEntry(const std::string& inputName, const std::string& outputName,
                          const std::string& tableName);
-    /// Writes the closing lines.
+    /// Writes the closing lines. Must not be called while IsOpen(): the
+    /// closing lines would land inside the open entry.
     void EndSessionLog();
 
     /// The log's full name; empty before StartSessionLog chose it.
@@ -36,8 +40,15 @@ public:
     bool IsOpen() const { return m_LogFile.has_value(); }
 
 private:
+    void CreateLog();
+    void OpenForAppend();
+    void WriteLines(std::initializer_list<std::string_view> lines);
+    void CloseLog();
+    std::string DateTimeNow() const;
+
     std::string m_LogsDir;
     const IClock& m_Clock;
+    std::string m_SessionNumber;
     std::string m_LogFileName;
     std::optional<TTextWriter> m_LogFile;
 };
