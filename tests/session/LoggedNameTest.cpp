@@ -1,0 +1,29 @@
+// File names as the session log writes them.
+#include "session/LoggedName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase {
+    std::string name;
+    const char* logged;
+};
+
+const NameCase kNames[] = {
+    {"/data/plain name.txt", "/data/plain name.txt"},
+    {"/data/\xE9t\xE9 \x01\t.txt", "/data/\xE9t\xE9 \x01\t.txt"},
+    {"/data/a\rb", "/data/a\\x0Db"},
+    {"/data/a\nb", "/data/a\\x0Ab"},
+    {"/data/a\r\nConverting forged", "/data/a\\x0D\\x0AConverting forged"},
+    {"/data/a\x1A", "/data/a\\x1A"},
+    {"/data/a\\x0Db", "/data/a\\x5Cx0Db"},
+    {"", ""},
+};
+
+TEST(LoggedName, EscapesLineEndsCtrlZAndTheEscapeCharacterOnly) {
+    for (const NameCase& c : kNames)
+        EXPECT_EQ(LoggedName(c.name), c.logged) << c.name;
+}
+
+} // namespace
