@@ -1,0 +1,39 @@
+#include "window/EventPacer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+std::int64_t SteadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+TEventPacer::TEventPacer(TClock clock) : m_Clock(clock ? std::move(clock) : SteadyNow) {
+    // The first report of all is due at once, so that progress shows early.
+    m_LastCheck = m_Clock();
+    m_LastWork = m_LastCheck - kWorkPeriod;
+}
+
+bool TEventPacer::Check() {
+    std::int64_t now = m_Clock();
+    std::int64_t elapsed = std::max<std::int64_t>(now - m_LastCheck, 1);
+    m_Batch = std::clamp(m_Batch * kCheckPeriod / elapsed, std::int64_t{1}, kMaxBatch);
+    m_Countdown = m_Batch;
+    m_LastCheck = now;
+    if (now - m_LastWork >= kWorkPeriod)
+        return true;
+    m_Missed = true;
+    return false;
+}
+
+void TEventPacer::Done() {
+    // The time the work took is left out of the next rate.
+    m_LastCheck = m_Clock();
+    m_LastWork = m_LastCheck;
+    m_Missed = false;
+}

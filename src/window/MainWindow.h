@@ -1,0 +1,149 @@
+// The program's one window, frmMain: its components under their layout
+// names, the start-up and close sequences, the handlers of the two lists and
+// the host of the batch run.
+#pragma once
+
+#include "session/Clock.h"
+#include "session/SessionLog.h"
+#include "session/Settings.h"
+#include "window/BatchHost.h"
+#include "window/BatchRun.h"
+#include "window/ErrorBox.h"
+#include "window/EventPacer.h"
+#include "window/Layout.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class TListBox;
+class TOpenDialog;
+
+/// The application title: the window's caption and every error box's.
+inline constexpr char kApplicationTitle[] = "Korvantile Convertor 1.0";
+
+/// What the window needs from outside when it is created.
+struct TStartup {
+    /// The executable's full file name; the settings file lies beside it.
+    std::string ExeName;
+    /// The error box to use; null for the real one.
+    IErrorBox* ErrorBox = nullptr;
+    /// The file-open dialog to use; null for the real one. Not owned.
+    TOpenDialog* OpenDialog = nullptr;
+};
+
+class TfrmMain : public QWidget, public IBatchHost {
+    Q_OBJECT
+
+public:
+    /// Creates the window from its layout and runs FormCreate; an error of
+    /// start-up is shown in the error box before the window is shown.
+    explicit TfrmMain(const TStartup& startup, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The components, in the order of the layout.
+    QPushButton* btnExit;
+    TOpenDialog* OpenDialog1;
+    QPushButton* btnConvert;
+    TListBox* LBTables;
+    QListWidget* LBFiles;
+    QPushButton* btnAdd;
+    QPushButton* btnRemove;
+    QPushButton* btnClear;
+    QLabel* lblTable;
+    QPlainTextEdit* Memo1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* lblRes1;
+    QLabel* lblRes2;
+    QPushButton* btnStop;
+    QFrame* Panel1;
+    QFrame* Panel2;
+
+    // The handlers.
+    /// Asks the window to close.
+    void btnExitClick();
+    /// Runs the batch; a close asked meanwhile is carried out when it ends.
+    void btnConvertClick();
+    /// The start-up steps, in order; the first error ends them.
+    void FormCreate();
+    /// Adds the files chosen in the file-open dialog to the list of files.
+    void btnAddClick();
+    /// Removes the selected file from the list of files.
+    void btnRemoveClick();
+    /// Empties the list of files.
+    void btnClearClick();
+    /// Writes the closing lines of the session log.
+    void FormClose();
+    /// Shows the chosen table's description and enables "Run batch".
+    void LBTablesClick();
+    /// Asks a batch run under way to stop after the file being converted.
+    void btnStopClick();
+    /// Puts the window into the no-tables state when no table was found.
+    void FormActivate();
+
+    /// The folders settled at start-up.
+    const TSettings& Settings() const { return m_Settings; }
+    /// This run's session log.
+    const TSessionLog& SessionLog() const { return *m_Log; }
+    /// The batch run of "Run batch".
+    const TBatchRun& BatchRun() const { return *m_BatchRun; }
+
+    // IBatchHost
+    void ShowProgress(std::int64_t count, std::int64_t total) override;
+    void ProcessPendingEvents() override;
+    int FileCount() const override;
+    std::string FileAt(int position) const override;
+    void SelectFile(int position) override;
+    void SetStatus1(const std::string& text) override;
+    std::string Status1() const override;
+    void SetStatus2(const std::string& text) override;
+    void ShowStatusLines() override;
+    std::string ChosenTable() const override;
+    void SetTablesEnabled(bool enabled) override;
+    void SetFilesEnabled(bool enabled) override;
+    void SetConvertEnabled(bool enabled) override;
+    void SetStopEnabled(bool enabled) override;
+    void SetListButtonsEnabled(bool enabled) override;
+    void FocusExit() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateComponents();
+    QPushButton* NewButton(const char* name, const char* caption, const QRect& rect);
+    QLabel* NewLabel(const char* name, const char* caption, const QRect& rect);
+    QFrame* NewPanel(const char* name, const QRect& rect);
+    void SetTabOrder();
+    void ConnectHandlers();
+    void SetCaption(QLabel* label, const std::string& text);
+    void StartSession();
+    void ListTables();
+    void CatchUpEvents();
+    template <class Handler> auto Guarded(Handler handler);
+
+    TLayoutScale m_Scale;
+    std::string m_ExeName;
+    TSystemClock m_Clock;
+    std::unique_ptr<IErrorBox> m_OwnErrorBox;
+    IErrorBox* m_ErrorBox;
+    TSettings m_Settings;
+    std::optional<TSessionLog> m_Log;
+    std::optional<TBatchRun> m_BatchRun;
+    TEventPacer m_Pacer;
+    bool m_EventsDue = false;
+    std::string m_ChosenTable;
+    bool m_NoTables = false;
+    bool m_Activated = false;
+    bool m_ClosePending = false;
+    bool m_Closed = false;
+};

@@ -1,0 +1,109 @@
+// The window as the host of the batch run and of the conversion routine.
+#include "window/ListBoxes.h"
+#include "window/MainWindow.h"
+
+#include "engine/ConvertHost.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+void TfrmMain::btnConvertClick() {
+    ShowErrors(*m_ErrorBox, [this] { m_BatchRun->btnConvertClick(); });
+    if (m_ClosePending)
+        close();
+}
+
+void TfrmMain::btnStopClick() {
+    m_BatchRun->btnStopClick();
+}
+
+void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
+    // Called every 32 bytes: the text is formed and shown only when the
+    // pacer says the real work is due, and ProcessPendingEvents follows.
+    m_EventsDue = m_Pacer.Due();
+    if (m_EventsDue)
+        SetCaption(lblRes2, ProgressText(count, total));
+}
+
+void TfrmMain::ProcessPendingEvents() {
+    if (!m_EventsDue)
+        return;
+    m_EventsDue = false;
+    QCoreApplication::processEvents();
+    m_Pacer.Done();
+}
+
+void TfrmMain::CatchUpEvents() {
+    // Events that came in after the last handling during a conversion are
+    // handled before the run goes on, as they would have been at the
+    // conversion's last report: a Stop clicked late in a file still stops
+    // the run after that file.
+    if (!m_Pacer.Missed())
+        return;
+    QCoreApplication::processEvents();
+    m_Pacer.Done();
+}
+
+int TfrmMain::FileCount() const {
+    return LBFiles->count();
+}
+
+std::string TfrmMain::FileAt(int position) const {
+    return ItemName(*LBFiles, position);
+}
+
+void TfrmMain::SelectFile(int position) {
+    LBFiles->setCurrentRow(position);
+}
+
+void TfrmMain::SetStatus1(const std::string& text) {
+    CatchUpEvents();
+    SetCaption(lblRes1, text);
+}
+
+std::string TfrmMain::Status1() const {
+    return QFile::encodeName(lblRes1->text()).toStdString();
+}
+
+void TfrmMain::SetStatus2(const std::string& text) {
+    CatchUpEvents();
+    SetCaption(lblRes2, text);
+}
+
+void TfrmMain::ShowStatusLines() {
+    lblRes1->show();
+    lblRes2->show();
+}
+
+std::string TfrmMain::ChosenTable() const {
+    return m_ChosenTable;
+}
+
+void TfrmMain::SetTablesEnabled(bool enabled) {
+    LBTables->setEnabled(enabled);
+}
+
+void TfrmMain::SetFilesEnabled(bool enabled) {
+    LBFiles->setEnabled(enabled);
+}
+
+void TfrmMain::SetConvertEnabled(bool enabled) {
+    btnConvert->setEnabled(enabled);
+}
+
+void TfrmMain::SetStopEnabled(bool enabled) {
+    btnStop->setEnabled(enabled);
+}
+
+void TfrmMain::SetListButtonsEnabled(bool enabled) {
+    // In the no-tables state these stay disabled for good.
+    for (QPushButton* button : {btnAdd, btnRemove, btnClear})
+        button->setEnabled(enabled && !m_NoTables);
+}
+
+void TfrmMain::FocusExit() {
+    btnExit->setFocus();
+}

@@ -1,0 +1,61 @@
+// The handlers of the two lists: choosing a table, and adding, removing and
+// clearing the files to convert.
+#include "window/ListBoxes.h"
+#include "window/MainWindow.h"
+#include "window/OpenDialog.h"
+
+#include "runtime/TextFile.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Whether `text` holds anything but control characters and blanks.
+bool HasVisibleText(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > ' ')
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TfrmMain::LBTablesClick() {
+    Memo1->clear();
+    m_ChosenTable = ItemName(*LBTables, LBTables->currentRow());
+    SetCaption(lblTable, m_ChosenTable);
+    TTextReader table(m_Settings.TablesDir + m_ChosenTable);
+    std::string description = table.ReadLine();
+    table.Close();
+    // Shown as it stands: not trimmed, an empty one as an empty line.
+    Memo1->setPlainText(
+        QString::fromLocal8Bit(description.data(), static_cast<qsizetype>(description.size())));
+    Memo1->show();
+    btnConvert->setEnabled(HasVisibleText(m_ChosenTable));
+}
+
+void TfrmMain::btnAddClick() {
+    std::optional<std::vector<std::string>> chosen = OpenDialog1->Execute(m_Settings.WorkingDir);
+    if (!chosen)
+        return;
+    // Names added in this pass count for the ones after them, so a name
+    // chosen twice is listed once; names equal but for case are both listed.
+    for (const std::string& name : *chosen)
+        if (!ContainsExactly(*LBFiles, name))
+            InsertSorted(*LBFiles, name);
+}
+
+void TfrmMain::btnRemoveClick() {
+    int selected = -1;
+    for (int row = 0; row < LBFiles->count(); ++row)
+        if (LBFiles->item(row)->isSelected())
+            selected = row;
+    if (selected >= 0)
+        delete LBFiles->takeItem(selected);
+}
+
+void TfrmMain::btnClearClick() {
+    LBFiles->clear();
+}

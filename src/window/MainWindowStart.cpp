@@ -1,0 +1,139 @@
+// The window's life: creation with the start-up steps, the first activation,
+// and the close with the session log's closing lines.
+#include "window/ListBoxes.h"
+#include "window/MainWindow.h"
+#include "window/OpenDialog.h"
+
+#include "runtime/FileSystem.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// Wraps a handler so that an error escaping it is shown in the error box and
+// the event loop goes on: Qt does not carry exceptions through its loop.
+template <class Handler> auto TfrmMain::Guarded(Handler handler) {
+    return [this, handler] { ShowErrors(*m_ErrorBox, [this, handler] { (this->*handler)(); }); };
+}
+
+TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
+    : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_ExeName(startup.ExeName),
+      m_ErrorBox(startup.ErrorBox) {
+    if (m_ErrorBox == nullptr) {
+        m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
+        m_ErrorBox = m_OwnErrorBox.get();
+    }
+    CreateComponents();
+    OpenDialog1 = startup.OpenDialog != nullptr ? startup.OpenDialog : new TFileOpenDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    ConnectHandlers();
+
+    Guarded (&TfrmMain::FormCreate)();
+    // When start-up ended before the session log was set up, the log and the
+    // batch run still exist with the folders as far as they were settled, so
+    // that the close can report why it cannot write the closing lines.
+    if (!m_Log)
+        StartSession();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::ConnectHandlers() {
+    connect(btnExit, &QPushButton::clicked, this, Guarded(&TfrmMain::btnExitClick));
+    // btnConvertClick shows its own errors: a close asked during the run is
+    // carried out after the error box.
+    connect(btnConvert, &QPushButton::clicked, this, &TfrmMain::btnConvertClick);
+    connect(btnAdd, &QPushButton::clicked, this, Guarded(&TfrmMain::btnAddClick));
+    connect(btnRemove, &QPushButton::clicked, this, Guarded(&TfrmMain::btnRemoveClick));
+    connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
+    connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
+    LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
+}
+
+void TfrmMain::FormCreate() {
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    SetCaption(lblTable, "");
+    SetCaption(lblRes1, "");
+    SetCaption(lblRes2, "");
+    // The memo reads like text on the window: no border, the window's colour.
+    Memo1->clear();
+    Memo1->hide();
+    Memo1->setFrameShape(QFrame::NoFrame);
+    QPalette colours = Memo1->palette();
+    colours.setColor(QPalette::Base, palette().color(QPalette::Window));
+    Memo1->setPalette(colours);
+
+    LoadSettings(m_ExeName, m_Settings);
+    MakeFolders(m_Settings);
+    StartSession();
+    m_Log->StartSessionLog();
+    ListTables();
+}
+
+void TfrmMain::StartSession() {
+    m_Log.emplace(m_Settings.LogsDir, m_Clock);
+    m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
+}
+
+void TfrmMain::ListTables() {
+    LBTables->clear();
+    for (const std::string& name : FindFiles(m_Settings.TablesDir + "*.tbl"))
+        AddItem(*LBTables, name);
+    m_Log->LogTableList(ItemNames(*LBTables));
+}
+
+bool TfrmMain::event(QEvent* event) {
+    // Only the first activation counts: later ones come back from the
+    // program's own dialogs or from other programs.
+    if (event->type() == QEvent::WindowActivate && !m_Activated) {
+        m_Activated = true;
+        Guarded (&TfrmMain::FormActivate)();
+    }
+    return QWidget::event(event);
+}
+
+void TfrmMain::FormActivate() {
+    if (LBTables->count() > 0)
+        return;
+    m_NoTables = true;
+    for (QPushButton* button : {btnAdd, btnRemove, btnClear, btnConvert, btnStop})
+        button->setEnabled(false);
+    SetCaption(lblRes1, "Converter could not find any tables to use!");
+    SetCaption(lblRes2, "Install tables before running the software.");
+    lblRes1->show();
+    lblRes2->show();
+    btnExit->setFocus();
+}
+
+void TfrmMain::btnExitClick() {
+    close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (m_Closed) {
+        event->accept();
+        return;
+    }
+    if (m_BatchRun->Running()) {
+        // The run holds the session log open for the file being converted:
+        // the close acts as Stop and is carried out once the run has ended,
+        // so that the closing lines come last and no entry is cut.
+        event->ignore();
+        m_ClosePending = true;
+        m_BatchRun->btnStopClick();
+        return;
+    }
+    // The window closes even when the closing lines cannot be written; the
+    // error box says why.
+    m_Closed = true;
+    Guarded (&TfrmMain::FormClose)();
+    event->accept();
+}
+
+void TfrmMain::FormClose() {
+    m_Log->EndSessionLog();
+}
