@@ -1,0 +1,417 @@
+// The batch run against a recording host, the real ConvertFile and the real
+// session log in a temporary folder.
+#include "window/BatchRun.h"
+
+#include "Files.h"
+#include "IoErrorAssert.h"
+#include "RecordingBatchHost.h"
+#include "TempDir.h"
+#include "session/SessionLog.h"
+#include "window/OutputName.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TLines = std::vector<std::string>;
+
+class TFixedClock : public IClock {
+public:
+    std::tm Now() const override {
+        std::tm time{};
+        time.tm_year = 126;
+        time.tm_mon = 11;
+        time.tm_mday = 15;
+        time.tm_hour = 8;
+        return time;
+    }
+};
+
+const TLines runStartCalls = {"Disable LBTables", "Disable LBFiles", "Disable btnConvert",
+                              "Enable btnStop", "Disable list buttons"};
+const TLines runEndCalls = {"Enable LBTables", "Enable LBFiles", "Enable list buttons",
+                            "Disable btnStop", "FocusExit"};
+
+// "AbAb...": the test table turns each "A" into "a" and leaves "b" alone.
+std::string InputBytes(std::size_t size) {
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes += i % 2 == 0 ? 'A' : 'b';
+    }
+    return bytes;
+}
+
+std::string ConvertedBytes(std::size_t size) {
+    std::string bytes = InputBytes(size);
+    std::replace(bytes.begin(), bytes.end(), 'A', 'a');
+    return bytes;
+}
+
+TLines ConversionEntry(const std::string& input, const std::string& output,
+                       const std::string& table, const std::string& result) {
+    return {"Converting " + input, "     to " + output, "     using " + table, result, ""};
+}
+
+TLines AbortedEntry(const std::string& input, const std::string& output, const std::string& table) {
+    return {"Conversion of " + input, "     to " + output, "     using " + table, "aborted by user",
+            ""};
+}
+
+TLines Joined(std::initializer_list<TLines> parts) {
+    TLines all;
+    for (const TLines& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+class BatchRunTest : public ::testing::Test {
+protected:
+    BatchRunTest() {
+        MakeDir(tablesDir);
+        MakeDir(dataDir);
+        MakeDir(dir / "logs");
+        WriteBytes(tablesDir + "upper.tbl", "A to a\r\n65=97\r\n");
+        host.chosenTable = "upper.tbl";
+        log.StartSessionLog();
+        log.LogTableList({});
+    }
+
+    /// Puts a file of `size` bytes on the list and gives its full name.
+    std::string AddInput(const std::string& name, std::size_t size) {
+        const std::string path = dataDir + name;
+        WriteBytes(path, InputBytes(size));
+        host.files.push_back(path);
+        return path;
+    }
+
+    /// The lines of the log after its header (which has no table list).
+    TLines LogEntries() const {
+        const std::string text = ReadBytes(log.LogFileName());
+        TLines lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        EXPECT_EQ(start, text.size()) << "the log's last line has no CR LF";
+        const std::size_t headerLines = 6;
+        EXPECT_GE(lines.size(), headerLines);
+        lines.erase(lines.begin(), lines.begin() + static_cast<long>(headerLines));
+        return lines;
+    }
+
+    void ExpectEndedNormally() const {
+        EXPECT_FALSE(run.Running());
+        EXPECT_TRUE(run.KeepRunning());
+        EXPECT_TRUE(host.tablesEnabled);
+        EXPECT_TRUE(host.filesEnabled);
+        EXPECT_TRUE(host.listButtonsEnabled);
+        EXPECT_FALSE(host.convertEnabled);
+        EXPECT_FALSE(host.stopEnabled);
+        EXPECT_TRUE(host.exitFocused);
+        ASSERT_GE(host.calls.size(), runEndCalls.size());
+        EXPECT_EQ(
+            TLines(host.calls.end() - static_cast<long>(runEndCalls.size()), host.calls.end()),
+            runEndCalls);
+    }
+
+    /// A log failure leaves the controls as the run's start set them.
+    void ExpectEndedByLogFailure() const {
+        EXPECT_FALSE(run.Running());
+        EXPECT_FALSE(host.tablesEnabled);
+        EXPECT_FALSE(host.filesEnabled);
+        EXPECT_FALSE(host.listButtonsEnabled);
+        EXPECT_FALSE(host.convertEnabled);
+        EXPECT_TRUE(host.stopEnabled);
+        EXPECT_FALSE(host.exitFocused);
+        for (const std::string& call : runEndCalls) {
+            EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), call), 0) << call;
+        }
+    }
+
+    TTempDir dir;
+    TFixedClock clock;
+    const std::string tablesDir = dir / "tables/";
+    const std::string tablePath = tablesDir + "upper.tbl";
+    const std::string dataDir = dir / "data/";
+    TSessionLog log{dir / "logs/", clock};
+    TRecordingBatchHost host;
+    TBatchRun run{host, log, tablesDir};
+};
+
+TEST_F(BatchRunTest, ConvertsEachFileWithStatusLinesInOrder) {
+    const std::string a = AddInput("a.txt", 70);
+    const std::string b = AddInput("b.txt", 40);
+
+    run.btnConvertClick();
+
+    const TLines perFile[] = {
+        {"Select 0", "Status1 Converting " + a, "Status2 0 bytes processed", "ShowStatus",
+         "Status2 ", "Status1 Done"},
+        {"Select 1", "Status1 Converting " + b, "Status2 0 bytes processed", "ShowStatus",
+         "Status2 ", "Status1 Done"},
+    };
+    EXPECT_EQ(host.calls, Joined({runStartCalls, perFile[0], perFile[1], runEndCalls}));
+    EXPECT_EQ(host.progressCounts, (std::vector<std::int64_t>{32, 64, 32}));
+    EXPECT_EQ(host.fileCountCalls, 1);
+    EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(70));
+    EXPECT_EQ(ReadBytes(dataDir + "C1_b.txt"), ConvertedBytes(40));
+}
+
+TEST_F(BatchRunTest, LogsAConversionEntryPerFile) {
+    const std::string a = AddInput("a.txt", 64);
+    const std::string b = AddInput("b.txt", 3);
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                                    ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Done")}));
+}
+
+TEST_F(BatchRunTest, NormalRunLeavesLastResultShownAndControlsForTheNextChoice) {
+    AddInput("a.txt", 64);
+    AddInput("b.txt", 64);
+
+    run.btnConvertClick();
+
+    ExpectEndedNormally();
+    EXPECT_EQ(host.status1, "Done");
+    EXPECT_EQ(host.status2, "");
+    EXPECT_TRUE(host.statusVisible);
+    EXPECT_EQ(host.selected, 1);
+}
+
+TEST_F(BatchRunTest, IsRunningWhileItConvertsAndShowsWhatItConverts) {
+    const std::string a = AddInput("a.txt", 32);
+    std::vector<bool> runningDuringEvents;
+    std::string status1DuringEvents;
+    host.onEvents = [&] {
+        runningDuringEvents.push_back(run.Running());
+        status1DuringEvents = host.status1;
+    };
+    EXPECT_FALSE(run.Running());
+    EXPECT_FALSE(run.KeepRunning());
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(runningDuringEvents, std::vector<bool>{true});
+    EXPECT_EQ(status1DuringEvents, "Converting " + a);
+    EXPECT_FALSE(run.Running());
+}
+
+TEST_F(BatchRunTest, EmptyListLogsNothingAndLeavesStatusLinesAlone) {
+    const std::string logBefore = ReadBytes(log.LogFileName());
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(host.calls, Joined({runStartCalls, runEndCalls}));
+    EXPECT_EQ(ReadBytes(log.LogFileName()), logBefore);
+    EXPECT_EQ(host.status1, "before 1");
+    EXPECT_EQ(host.status2, "before 2");
+    EXPECT_FALSE(host.statusVisible);
+    EXPECT_EQ(host.selected, -1);
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
+    TLines inputs;
+    for (const char* name : {"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt"}) {
+        inputs.push_back(AddInput(name, 100));
+    }
+    // One of the skipped files already has a C1_ copy: its aborted entry
+    // names the output it would have been given now.
+    WriteBytes(dataDir + "C1_f4.txt", "old");
+    int stopClicks = 0;
+    host.onEvents = [&] {
+        if (host.selected == 1) {
+            run.btnStopClick();
+            ++stopClicks;
+        }
+    };
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(stopClicks, 3);
+    EXPECT_EQ(ReadBytes(dataDir + "C1_f2.txt"), ConvertedBytes(100));
+    EXPECT_FALSE(Exists(dataDir + "C1_f3.txt"));
+    EXPECT_EQ(ReadBytes(dataDir + "C1_f4.txt"), "old");
+    EXPECT_FALSE(Exists(dataDir + "C2_f4.txt"));
+    EXPECT_FALSE(Exists(dataDir + "C1_f5.txt"));
+    EXPECT_EQ(LogEntries(),
+              Joined({ConversionEntry(inputs[0], dataDir + "C1_f1.txt", tablePath, "Done"),
+                      ConversionEntry(inputs[1], dataDir + "C1_f2.txt", tablePath, "Done"),
+                      AbortedEntry(inputs[2], dataDir + "C1_f3.txt", tablePath),
+                      AbortedEntry(inputs[3], dataDir + "C2_f4.txt", tablePath),
+                      AbortedEntry(inputs[4], dataDir + "C1_f5.txt", tablePath)}));
+    EXPECT_EQ(host.status1, "Done");
+    EXPECT_EQ(host.status2, "");
+    EXPECT_EQ(host.selected, 1);
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowStatus"), 2);
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, StopDuringLastFileWritesNoAbortedEntry) {
+    const std::string a = AddInput("a.txt", 64);
+    const std::string b = AddInput("b.txt", 64);
+    host.onEvents = [&] {
+        if (host.selected == 1) {
+            run.btnStopClick();
+        }
+    };
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                                    ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Done")}));
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, StopAskedInOneRunDoesNotReachTheNext) {
+    AddInput("a.txt", 64);
+    AddInput("b.txt", 64);
+    host.onEvents = [&] { run.btnStopClick(); };
+    run.btnConvertClick();
+    host.onEvents = nullptr;
+
+    run.btnConvertClick();
+
+    // The second run converts both files: a again beside its first copy, and
+    // b, which the first run skipped.
+    EXPECT_TRUE(Exists(dataDir + "C2_a.txt"));
+    EXPECT_TRUE(Exists(dataDir + "C1_b.txt"));
+    EXPECT_FALSE(Exists(dataDir + "C2_b.txt"));
+    EXPECT_EQ(host.status1, "Done");
+    EXPECT_EQ(host.selected, 1);
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, MissingInputIsAReadErrorAndTheRunGoesOn) {
+    const std::string a = AddInput("a.txt", 40);
+    const std::string gone = dataDir + "gone.txt";
+    host.files.push_back(gone);
+    const std::string c = AddInput("c.txt", 40);
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                                    ConversionEntry(gone, dataDir + "C1_gone.txt", tablePath,
+                                                    "Error : read error on input file"),
+                                    ConversionEntry(c, dataDir + "C1_c.txt", tablePath, "Done")}));
+    EXPECT_FALSE(Exists(dataDir + "C1_gone.txt"));
+    EXPECT_TRUE(Exists(dataDir + "C1_c.txt"));
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, RemovedTableFailsEveryFile) {
+    const std::string a = AddInput("a.txt", 40);
+    const std::string b = AddInput("b.txt", 40);
+    std::remove(tablePath.c_str());
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(
+        LogEntries(),
+        Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Error : No table file"),
+                ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Error : No table file")}));
+    EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
+    EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
+    EXPECT_EQ(host.status1, "Error : No table file");
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, SecondRunOverTheSameListTakesC2Names) {
+    const std::string a = AddInput("a.txt", 40);
+    run.btnConvertClick();
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                                    ConversionEntry(a, dataDir + "C2_a.txt", tablePath, "Done")}));
+    EXPECT_EQ(ReadBytes(dataDir + "C2_a.txt"), ConvertedBytes(40));
+}
+
+struct TResultCase {
+    const char* behaviour;
+    const char* table;     // content of the chosen table; nullptr: no such file
+    std::size_t inputSize; // 0: an empty input file
+    bool outputIsFolder;   // a folder stands where the output goes
+    const char* result;
+};
+
+class BatchRunResult : public BatchRunTest, public ::testing::WithParamInterface<TResultCase> {};
+
+TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
+    const TResultCase& c = GetParam();
+    host.chosenTable = "chosen.tbl";
+    if (c.table != nullptr) {
+        WriteBytes(tablesDir + "chosen.tbl", c.table);
+    }
+    const std::string a = AddInput("a.txt", c.inputSize);
+    if (c.outputIsFolder) {
+        MakeDir(dataDir + "C1_a.txt");
+    }
+
+    run.btnConvertClick();
+
+    EXPECT_EQ(host.status1, c.result);
+    EXPECT_EQ(host.status2, "");
+    EXPECT_EQ(LogEntries(),
+              ConversionEntry(a, dataDir + "C1_a.txt", tablesDir + "chosen.tbl", c.result));
+    ExpectEndedNormally();
+}
+
+const TResultCase resultCases[] = {
+    {"Done", "copy\r\n", 40, false, "Done"},
+    {"NoTableFile", nullptr, 40, false, "Error : No table file"},
+    {"TableCorrupt", "bad\r\nremark\r\n", 40, false, "Error : Table file corrupt"},
+    {"EmptyInput", "copy\r\n", 0, false, "Error : read error on input file"},
+    {"OutputNameIsAFolder", "copy\r\n", 40, true, "Error : write error on output file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, BatchRunResult, ::testing::ValuesIn(resultCases),
+                         [](const auto& row) { return std::string(row.param.behaviour); });
+
+TEST_F(BatchRunTest, LogGoneBeforeTheRunEndsItAtTheFirstEntry) {
+    const std::string a = AddInput("a.txt", 40);
+    AddInput("b.txt", 40);
+    std::remove(log.LogFileName().c_str());
+
+    EXPECT_IO_ERROR(run.btnConvertClick(), 2, "File not found");
+
+    ExpectEndedByLogFailure();
+    EXPECT_TRUE(run.KeepRunning());
+    EXPECT_EQ(host.status1, "Converting " + a);
+    EXPECT_EQ(host.status2, "0 bytes processed");
+    EXPECT_EQ(host.selected, 0);
+    EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
+    EXPECT_FALSE(Exists(log.LogFileName()));
+}
+
+TEST_F(BatchRunTest, LogGoneAfterAStopEndsItAtTheAbortedEntry) {
+    const std::string a = AddInput("a.txt", 40);
+    AddInput("b.txt", 40);
+    AddInput("c.txt", 40);
+    host.onEvents = [&] {
+        run.btnStopClick();
+        std::remove(log.LogFileName().c_str());
+    };
+
+    EXPECT_IO_ERROR(run.btnConvertClick(), 2, "File not found");
+
+    ExpectEndedByLogFailure();
+    // The stop asked stays asked: the end of the run that would clear it was
+    // never reached.
+    EXPECT_FALSE(run.KeepRunning());
+    EXPECT_EQ(host.status1, "Done");
+    EXPECT_EQ(host.status2, "");
+    EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(40));
+    EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
+}
+
+} // namespace
