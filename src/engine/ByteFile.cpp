@@ -33,6 +33,10 @@ TByteFile TByteFile::Create(const std::string& path) {
     return TByteFile(path, OpenOrThrow(path, O_RDWR | O_CREAT | O_TRUNC));
 }
 
+TByteFile TByteFile::OpenRewrite(const std::string& path) {
+    return TByteFile(path, OpenOrThrow(path, O_RDWR | O_CREAT));
+}
+
 TByteFile::TByteFile(TByteFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)) {}
 
@@ -84,6 +88,17 @@ std::int64_t TByteFile::Size() {
     if (fstat(m_fd, &info) != 0)
         ThrowIoError(errno, m_path);
     return static_cast<std::int64_t>(info.st_size);
+}
+
+void TByteFile::Truncate(std::int64_t size) {
+    if (m_fd < 0)
+        throw EInOutError(ioFileNotOpen);
+    int result;
+    do {
+        result = ftruncate(m_fd, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0)
+        ThrowIoError(errno, m_path);
 }
 
 void TByteFile::Close() {

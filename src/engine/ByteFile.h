@@ -13,6 +13,9 @@ public:
     /// Creates `path` for reading and writing; an existing file of that name
     /// is emptied.
     static TByteFile Create(const std::string& path);
+    /// Opens `path` for reading and writing from its start, creating it when
+    /// missing; what it holds stays until it is overwritten or cut.
+    static TByteFile OpenRewrite(const std::string& path);
 
     TByteFile(TByteFile&& other) noexcept;
     TByteFile& operator=(TByteFile&& other) noexcept;
@@ -27,6 +30,8 @@ public:
     std::size_t WritePart(const void* data, std::size_t size);
     /// The current size of the file in bytes.
     std::int64_t Size();
+    /// Cuts the file to `size` bytes.
+    void Truncate(std::int64_t size);
     /// Closes the file; the destructor closes it too, ignoring errors.
     void Close();
 

@@ -51,17 +51,15 @@ void ReportProgress(IConvertHost& host, std::int64_t from, std::int64_t to, std:
     }
 }
 
-// Converts the whole input into a new output. Progress is reported for the
-// bytes that are written, so the host sees the same counts as if each byte
-// were written on its own, and a failure leaves what was written before it.
-bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
-                 const std::string& outputName, std::int64_t total, IConvertHost& host) {
+// Copies the input through the map into the output until the input's end,
+// counting the bytes written in `count`; false when a step fails. Progress is
+// reported for the bytes that are written, so the host sees the same counts
+// as if each byte were written on its own.
+bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& output,
+                    std::int64_t total, IConvertHost& host, std::int64_t& count) {
     try {
-        TByteFile input = TByteFile::OpenRead(inputName);
-        TByteFile output = TByteFile::Create(outputName);
         std::vector<std::uint8_t> block(kBlockSize);
         TTranslateFunction translate = BestTranslator();
-        std::int64_t count = 0;
         // The end is the size the input has now: a file that grows while it
         // is converted is converted to its new end.
         while (count < input.Size()) {
@@ -76,6 +74,28 @@ bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
                 count += static_cast<std::int64_t>(part);
             }
         }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Converts the whole input into the output anew. The output ends up holding
+// exactly the bytes written, also after a failure. It is overwritten from its
+// start and then cut, not emptied first: a file emptied and then written makes
+// ext4 write it all out to disk when it is closed, which costs more than the
+// conversion.
+bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
+                 const std::string& outputName, std::int64_t total, IConvertHost& host) {
+    try {
+        TByteFile input = TByteFile::OpenRead(inputName);
+        TByteFile output = TByteFile::OpenRewrite(outputName);
+        std::int64_t count = 0;
+        bool copied = CopyTranslated(map, input, output, total, host, count);
+        if (output.Size() > count)
+            output.Truncate(count);
+        if (!copied)
+            return false;
         input.Close();
         output.Close();
         return true;

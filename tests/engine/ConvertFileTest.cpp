@@ -200,17 +200,32 @@ TEST_F(ConvertFileTest, LoadsTheTableAfreshForEveryFile) {
     EXPECT_EQ(ReadBytes(output), "AbAC");
 }
 
-TEST_F(ConvertFileTest, WriteFailureInMainPassIsSeriousAndKeepsWhatWasWritten) {
+struct TWriteLimitCase {
+    rlim_t limit;
+    std::vector<std::int64_t> counts;
+};
+
+class ConvertFileWriteLimit : public ConvertFileTest,
+                              public testing::WithParamInterface<TWriteLimitCase> {};
+
+// The probe's one byte fits under every limit; the main pass then stops where
+// the output reaches the limit, and what it wrote is the converted start of
+// the input, never the untranslated probe byte.
+TEST_P(ConvertFileWriteLimit, WriteFailureInMainPassIsSeriousAndKeepsWhatWasWritten) {
     WriteBytes(input, std::string(1000, 'A'));
     TConvertResult result;
     {
-        TFileSizeLimit limit(100);
+        TFileSizeLimit limit(GetParam().limit);
         result = Convert(table, input, output);
     }
     EXPECT_EQ(result, crSeriousError);
-    EXPECT_EQ(ReadBytes(output), std::string(100, 'a'));
-    EXPECT_EQ(host.calls, ExpectedCalls({32, 64, 96}, 1000));
+    EXPECT_EQ(ReadBytes(output), std::string(GetParam().limit, 'a'));
+    EXPECT_EQ(host.calls, ExpectedCalls(GetParam().counts, 1000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, ConvertFileWriteLimit,
+                         testing::Values(TWriteLimitCase{1, {}}, TWriteLimitCase{64, {32, 64}},
+                                         TWriteLimitCase{100, {32, 64, 96}}));
 
 TEST_F(ConvertFileTest, HostFailureIsSeriousAndEscapesNot) {
     WriteBytes(input, std::string(100, 'A'));

@@ -1,0 +1,219 @@
+// Times ConvertFile against GNU tr doing the same mapping and against a plain
+// dd copy, on one file of random bytes in a warm page cache, interleaved
+// run by run, and reports medians, throughput, ratios and peak memory.
+//
+//   convert_bench [--size MiB] [--runs N] [--dir FOLDER]
+#include "engine/ConvertFile.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TOptions {
+    std::int64_t sizeMiB = 256;
+    int runs = 7;
+    std::string dir = "/tmp";
+};
+
+class TNullHost : public IConvertHost {
+public:
+    void ShowProgress(std::int64_t, std::int64_t) override {}
+    void ProcessPendingEvents() override {}
+};
+
+// One timed run: wall seconds and the peak resident memory of the child that
+// did the work, in KiB.
+struct TRun {
+    double seconds;
+    long peakKiB;
+};
+
+struct TContender {
+    std::string name;
+    std::string output;
+    std::function<void()> work; // runs in a child process, which then ends
+    std::vector<TRun> runs;
+};
+
+TOptions ParseOptions(int argc, char** argv) {
+    TOptions options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string name = argv[i];
+        if (name == "--size")
+            options.sizeMiB = std::atoll(argv[i + 1]);
+        else if (name == "--runs")
+            options.runs = std::atoi(argv[i + 1]);
+        else if (name == "--dir")
+            options.dir = argv[i + 1];
+        else
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+    }
+    return options;
+}
+
+void WriteRandomFile(const std::string& path, std::int64_t size) {
+    std::ofstream out(path, std::ios::binary);
+    std::mt19937_64 random(42);
+    std::vector<std::uint64_t> block(1 << 17); // 1 MiB
+    for (std::int64_t written = 0; written < size;) {
+        for (auto& word : block)
+            word = random();
+        auto length = std::min<std::int64_t>(size - written, 1 << 20);
+        out.write(reinterpret_cast<const char*>(block.data()), length);
+        written += length;
+    }
+}
+
+std::string Octal(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\%03o", value);
+    return text;
+}
+
+// Runs `work` in a child process and times it from the fork to the child's end.
+TRun TimeInChild(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "a run failed\n");
+        std::exit(1);
+    }
+    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+}
+
+// Replaces this child by `program` with `argv`, reading `input` on its
+// standard input and writing `output` on its standard output when given.
+[[noreturn]] void Exec(std::vector<std::string> argv, const std::string& input = "",
+                       const std::string& output = "") {
+    if (!input.empty() && !std::freopen(input.c_str(), "rb", stdin))
+        _exit(2);
+    if (!output.empty() && !std::freopen(output.c_str(), "wb", stdout))
+        _exit(2);
+    std::vector<char*> args;
+    for (auto& arg : argv)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string Content(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TOptions options = ParseOptions(argc, argv);
+    std::string pattern = options.dir + "/convert-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string dir = pattern + "/";
+    const std::string input = dir + "input.bin";
+    const std::string table = dir + "permutation.tbl";
+    const std::int64_t size = options.sizeMiB << 20;
+
+    WriteRandomFile(input, size);
+    std::vector<int> permutation(256);
+    std::iota(permutation.begin(), permutation.end(), 0);
+    std::shuffle(permutation.begin(), permutation.end(), std::mt19937(7));
+    std::string tableText = "A permutation of every byte value\r\n";
+    std::string fromSet;
+    std::string toSet;
+    for (int i = 0; i < 256; ++i) {
+        int target = permutation[static_cast<std::size_t>(i)];
+        tableText += std::to_string(i) + "=" + std::to_string(target) + "\r\n";
+        fromSet += Octal(i);
+        toSet += Octal(target);
+    }
+    std::ofstream(table, std::ios::binary) << tableText;
+
+    std::vector<TContender> contenders;
+    contenders.push_back({"ConvertFile", dir + "out-convert.bin", nullptr, {}});
+    contenders.push_back({"tr", dir + "out-tr.bin", nullptr, {}});
+    contenders.push_back({"dd bs=1M", dir + "out-dd.bin", nullptr, {}});
+    contenders[0].work = [&] {
+        TNullHost host;
+        _exit(ConvertFile(table, input, contenders[0].output, host) == crDone ? 0 : 3);
+    };
+    contenders[1].work = [&] { Exec({"tr", fromSet, toSet}, input, contenders[1].output); };
+    contenders[2].work = [&] {
+        Exec({"dd", "if=" + input, "of=" + contenders[2].output, "bs=1M", "status=none"});
+    };
+
+    // The peak memory of a conversion of a small file, to compare.
+    const std::string smallInput = dir + "small.bin";
+    WriteRandomFile(smallInput, 1 << 20);
+    TRun small = TimeInChild([&] {
+        TNullHost host;
+        _exit(ConvertFile(table, smallInput, dir + "out-small.bin", host) == crDone ? 0 : 3);
+    });
+
+    // The first round warms the page cache and is not counted.
+    for (int round = 0; round <= options.runs; ++round) {
+        for (auto& contender : contenders) {
+            std::filesystem::remove(contender.output);
+            TRun run = TimeInChild(contender.work);
+            if (round > 0)
+                contender.runs.push_back(run);
+        }
+    }
+    bool same = Content(contenders[0].output) == Content(contenders[1].output);
+
+    std::printf("%lld MiB of random bytes through a 256-value permutation, %d runs, medians:\n",
+                static_cast<long long>(options.sizeMiB), options.runs);
+    std::vector<double> medians;
+    for (auto& contender : contenders) {
+        std::vector<double> seconds;
+        long peak = 0;
+        for (const TRun& run : contender.runs) {
+            seconds.push_back(run.seconds);
+            peak = std::max(peak, run.peakKiB);
+        }
+        double median = Median(seconds);
+        medians.push_back(median);
+        std::printf("  %-12s %8.3f s %9.1f MB/s   peak RSS %6ld KiB\n", contender.name.c_str(),
+                    median, static_cast<double>(size) / median / 1e6, peak);
+    }
+    std::printf("  ConvertFile throughput / tr throughput: %.2fx (target at least 2x)\n",
+                medians[1] / medians[0]);
+    std::printf("  ConvertFile time / dd copy time:         %.2fx (target at most 1.3x)\n",
+                medians[0] / medians[2]);
+    std::printf("  ConvertFile peak RSS on a 1 MiB file:   %ld KiB\n", small.peakKiB);
+    std::printf("  ConvertFile output equals tr output:    %s\n", same ? "yes" : "NO");
+
+    std::filesystem::remove_all(dir);
+    return same ? 0 : 1;
+}
