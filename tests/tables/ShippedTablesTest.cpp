@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -61,6 +61,22 @@ std::vector<std::string> CrLfLines(const std::string& name, const std::string& t
     return lines;
 }
 
+// Source and target of a line "$XX=$YY" with upper-case hexadecimal digits.
+std::optional<std::pair<int, int>> ParseHexMappingLine(const std::string& line) {
+    const std::string digits = "0123456789ABCDEF";
+    if (line.size() != 7 || line[0] != '$' || line[3] != '=' || line[4] != '$')
+        return std::nullopt;
+    int values[4];
+    const std::size_t places[4] = {1, 2, 5, 6};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t digit = digits.find(line[places[i]]);
+        if (digit == std::string::npos)
+            return std::nullopt;
+        values[i] = static_cast<int>(digit);
+    }
+    return std::pair{values[0] * 16 + values[1], values[2] * 16 + values[3]};
+}
+
 TEST(ShippedTables, DescriptionSaysWhatHappensToTheOtherBytes) {
     for (const auto& name : GeneratedNames()) {
         const std::string text = ReadBytes(ShippedTablePath(name));
@@ -73,18 +89,16 @@ TEST(ShippedTables, DescriptionSaysWhatHappensToTheOtherBytes) {
 }
 
 TEST(ShippedTables, MappingLinesAreChangedBytesInHexInSourceOrder) {
-    const std::regex mappingLine(R"(\$([0-9A-F]{2})=\$([0-9A-F]{2}))");
     for (const auto& name : GeneratedNames()) {
         const std::vector<std::string> lines = CrLfLines(name, ReadBytes(ShippedTablePath(name)));
         ASSERT_GE(lines.size(), 2u) << name << " maps nothing";
         int previousSource = -1;
         for (std::size_t i = 1; i < lines.size(); ++i) {
-            std::smatch match;
-            ASSERT_TRUE(std::regex_match(lines[i], match, mappingLine)) << name << ": " << lines[i];
-            const int source = std::stoi(match[1], nullptr, 16);
-            EXPECT_GT(source, previousSource) << name << ": " << lines[i];
-            EXPECT_NE(match[1], match[2]) << name << " names a byte that stays: " << lines[i];
-            previousSource = source;
+            const auto mapping = ParseHexMappingLine(lines[i]);
+            ASSERT_TRUE(mapping) << name << ": " << lines[i];
+            EXPECT_GT(mapping->first, previousSource) << name << ": " << lines[i];
+            EXPECT_NE(mapping->first, mapping->second) << name << " names a byte that stays";
+            previousSource = mapping->first;
         }
     }
 }
