@@ -64,6 +64,13 @@ void TSessionLog::WriteLines(std::initializer_list<std::string_view> lines) {
     }
 }
 
+void TSessionLog::WriteEntryHead(std::string_view opening, const std::string& inputName,
+                                 const std::string& outputName, const std::string& tableName) {
+    WriteLines({std::string(opening) + LoggedName(inputName),
+                std::string(kIndent) + "to " + LoggedName(outputName),
+                std::string(kIndent) + "using " + LoggedName(tableName)});
+}
+
 void TSessionLog::CloseLog() {
     if (!m_LogFile)
         throw EInOutError(ioFileNotOpen);
@@ -91,9 +98,7 @@ void TSessionLog::LogTableList(const std::vector<std::string>& tableNames) {
 void TSessionLog::BeginConversionEntry(const std::string& inputName, const std::string& outputName,
                                        const std::string& tableName) {
     OpenForAppend();
-    WriteLines({"Converting " + LoggedName(inputName),
-                std::string(kIndent) + "to " + LoggedName(outputName),
-                std::string(kIndent) + "using " + LoggedName(tableName)});
+    WriteEntryHead("Converting ", inputName, outputName, tableName);
 }
 
 void TSessionLog::EndConversionEntry(const std::string& resultText) {
@@ -104,9 +109,8 @@ void TSessionLog::EndConversionEntry(const std::string& resultText) {
 void TSessionLog::LogAbortedEntry(const std::string& inputName, const std::string& outputName,
                                   const std::string& tableName) {
     OpenForAppend();
-    WriteLines({"Conversion of " + LoggedName(inputName),
-                std::string(kIndent) + "to " + LoggedName(outputName),
-                std::string(kIndent) + "using " + LoggedName(tableName), "aborted by user", ""});
+    WriteEntryHead("Conversion of ", inputName, outputName, tableName);
+    WriteLines({"aborted by user", ""});
     CloseLog();
 }
 

@@ -43,6 +43,8 @@ private:
     void CreateLog();
     void OpenForAppend();
     void WriteLines(std::initializer_list<std::string_view> lines);
+    void WriteEntryHead(std::string_view opening, const std::string& inputName,
+                        const std::string& outputName, const std::string& tableName);
     void CloseLog();
     std::string DateTimeNow() const;
 

@@ -37,6 +37,14 @@ private:
     std::tm m_Time{};
 };
 
+// The header of a first log started at 08:05:09 on 15 December 2026.
+const std::string kHeader = "Korvantile Converter 1.0\r\n"
+                            "\r\n"
+                            "Session 10000001\r\n"
+                            "started on 12/15/26 08:05:09\r\n"
+                            "\r\n"
+                            "Getting list of tables :\r\n";
+
 std::set<std::string> FolderNames(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -107,15 +115,9 @@ TEST_F(SessionLogTest, RunWithoutTablesOrEntriesEndingAtMidnight) {
     clock.Set(0, 0, 0, 16);
     log.EndSessionLog();
 
-    EXPECT_EQ(ReadBytes(log.LogFileName()), "Korvantile Converter 1.0\r\n"
-                                            "\r\n"
-                                            "Session 10000001\r\n"
-                                            "started on 12/15/26 08:05:09\r\n"
-                                            "\r\n"
-                                            "Getting list of tables :\r\n"
-                                            "\r\n"
-                                            "Korvantile Converter 1.0\r\n"
-                                            "Session ended : 12/16/26\r\n");
+    EXPECT_EQ(ReadBytes(log.LogFileName()), kHeader + "\r\n"
+                                                      "Korvantile Converter 1.0\r\n"
+                                                      "Session ended : 12/16/26\r\n");
 }
 
 TEST_F(SessionLogTest, OneTableStillSaysTables) {
