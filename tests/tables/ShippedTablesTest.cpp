@@ -5,7 +5,6 @@
 #include "Files.h"
 #include "SampleTables.h"
 #include "TableCases.h"
-#include "TableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +38,7 @@ TEST(ShippedTables, FolderHoldsTheGeneratedTablesAndNoOthers) {
 
 TEST(ShippedTables, EveryGeneratedTableIsCheckedAgainstAReference) {
     std::set<std::string> checked;
-    for (const auto& testCase : CodePageCases())
-        checked.insert(testCase.fileName);
-    for (const auto& testCase : LetterCases())
+    for (const auto& testCase : ShippedTableCases())
         checked.insert(testCase.fileName);
     EXPECT_EQ(checked, GeneratedNames());
 }

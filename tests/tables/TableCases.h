@@ -2,31 +2,26 @@
 // reference it is checked against.
 #pragma once
 
-#include <cstdint>
+#include "engine/ConversionTable.h"
+
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-/// A table generated from a code page, with iconv's names of its two code
-/// pages.
-struct TCodePageCase {
+/// A shipped table and what it should make of each byte value.
+struct TTableCase {
     std::string fileName;
-    std::string fromCode;
-    std::string toCode;
+    /// Where the expected map comes from, for test output.
+    std::string reference;
+    std::function<TTranslationMap()> expectedMap;
 };
 
-/// A table on ASCII letters, with what it should make of each byte.
-struct TLetterCase {
-    std::string fileName;
-    std::uint8_t (*expected)(std::uint8_t);
-};
+/// Every table in tables/, with its reference.
+const std::vector<TTableCase>& ShippedTableCases();
 
-/// Every code page table in tables/.
-const std::vector<TCodePageCase>& CodePageCases();
-/// Every ASCII letter table in tables/.
-const std::vector<TLetterCase>& LetterCases();
+/// The full name of the shipped table `fileName` in tables/.
+std::string ShippedTablePath(const std::string& fileName);
 
-/// Names a case by its file in test output.
-void PrintTo(const TCodePageCase& testCase, std::ostream* out);
-/// Names a case by its file in test output.
-void PrintTo(const TLetterCase& testCase, std::ostream* out);
+/// Names a case by its file and reference in test output.
+void PrintTo(const TTableCase& testCase, std::ostream* out);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +27,10 @@ const TByteCase cByteCases[] = {
     {"ISO-8859-1", "UTF-8", 0x41, 0x41},  // one byte is
     {"ASCII", "ISO-8859-1", 0x80, {}},    // not a character of the source
 };
+
+void PrintTo(const TByteCase& c, std::ostream* out) {
+    *out << c.fromCode << " to " << c.toCode << ", byte " << int(c.source);
+}
 
 class CodePageMappingByte : public testing::TestWithParam<TByteCase> {};
 
