@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -16,15 +15,16 @@ namespace {
 // back where it was afterwards.
 class TCurrentFolder {
 public:
-    explicit TCurrentFolder(const std::string& folder) : m_Previous(getcwd(nullptr, 0)) {
-        EXPECT_EQ(chdir(folder.c_str()), 0);
+    explicit TCurrentFolder(const std::string& folder)
+        : m_Previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
     }
-    ~TCurrentFolder() { EXPECT_EQ(chdir(m_Previous.c_str()), 0); }
+    ~TCurrentFolder() { std::filesystem::current_path(m_Previous); }
     TCurrentFolder(const TCurrentFolder&) = delete;
     TCurrentFolder& operator=(const TCurrentFolder&) = delete;
 
 private:
-    std::string m_Previous;
+    std::filesystem::path m_Previous;
 };
 
 void ExpectUnableToCreate(const TSettings& settings) {
