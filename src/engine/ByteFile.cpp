@@ -1,6 +1,7 @@
 #include "engine/ByteFile.h"
 
 #include "runtime/IoError.h"
+#include "runtime/SystemFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,20 +9,6 @@
 
 #include <cerrno>
 #include <utility>
-
-namespace {
-
-int OpenOrThrow(const std::string& path, int flags) {
-    int fd;
-    do {
-        fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        ThrowIoError(errno, path);
-    return fd;
-}
-
-} // namespace
 
 TByteFile::TByteFile(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
 
@@ -104,9 +91,5 @@ void TByteFile::Truncate(std::int64_t size) {
 void TByteFile::Close() {
     if (m_fd < 0)
         throw EInOutError(ioFileNotOpen);
-    // The descriptor is gone after close() whatever it reports, so it is
-    // never closed a second time.
-    int fd = std::exchange(m_fd, -1);
-    if (close(fd) != 0 && errno != EINTR)
-        ThrowIoError(errno, m_path);
+    CloseOrThrow(std::exchange(m_fd, -1), m_path);
 }

@@ -1,6 +1,7 @@
 #include "runtime/TextFile.h"
 
 #include "runtime/IoError.h"
+#include "runtime/SystemFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,21 +18,6 @@ constexpr char kLineFeed = '\n';
 constexpr char kEndOfText = 26; // Ctrl-Z
 constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr off_t kEndOfTextSearch = 128;
-
-int OpenOrThrow(const std::string& path, int flags) {
-    int fd;
-    do {
-        fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        ThrowIoError(errno, path);
-    return fd;
-}
-
-void CloseOrThrow(int fd, const std::string& path) {
-    if (close(fd) != 0 && errno != EINTR)
-        ThrowIoError(errno, path);
-}
 
 // Cuts the file at the first Ctrl-Z among its last bytes, so that lines
 // appended after a text end are not hidden behind it.
