@@ -24,19 +24,6 @@ TByteFile TByteFile::OpenRewrite(const std::string& path) {
     return TByteFile(path, OpenOrThrow(path, O_RDWR | O_CREAT));
 }
 
-TByteFile::TByteFile(TByteFile&& other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)) {}
-
-TByteFile& TByteFile::operator=(TByteFile&& other) noexcept {
-    if (this != &other) {
-        if (m_fd >= 0)
-            close(m_fd);
-        m_path = std::move(other.m_path);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
 TByteFile::~TByteFile() {
     if (m_fd >= 0)
         close(m_fd);

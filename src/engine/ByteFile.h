@@ -17,8 +17,6 @@ public:
     /// missing; what it holds stays until it is overwritten or cut.
     static TByteFile OpenRewrite(const std::string& path);
 
-    TByteFile(TByteFile&& other) noexcept;
-    TByteFile& operator=(TByteFile&& other) noexcept;
     TByteFile(const TByteFile&) = delete;
     TByteFile& operator=(const TByteFile&) = delete;
     ~TByteFile();

@@ -234,32 +234,50 @@ TEST_F(ConvertFileTest, HostFailureIsSeriousAndEscapesNot) {
     EXPECT_EQ(host.calls, ExpectedCalls({32}, 100));
 }
 
-TEST_F(ConvertFileTest, ReadOnlyInputConverts) {
+// What permission bits do to a conversion by a user they bind. The folder is
+// opened to everyone so that such a user may create the output in it.
+struct TPermissionCase {
+    const char* name;
+    std::function<void(const std::string& table, const std::string& input,
+                       const std::string& output)>
+        setup;
+    TConvertResult result;
+    const char* outputAfter; // nullptr: no output file
+};
+
+const TPermissionCase kPermissionCases[] = {
+    {"ReadOnlyInputConverts",
+     [](const std::string&, const std::string& in, const std::string&) { chmod(in.c_str(), 0444); },
+     crDone, "aBaC"},
+    {"ReadOnlyOutputIsOutputWriteError",
+     [](const std::string&, const std::string&, const std::string& out) {
+         WriteBytes(out, "kept");
+         chmod(out.c_str(), 0444);
+     },
+     crOutputWriteError, "kept"},
+    {"UnreadableTableIsTableCorrupt",
+     [](const std::string& t, const std::string&, const std::string&) { chmod(t.c_str(), 0); },
+     crTableCorrupt, nullptr},
+};
+
+class ConvertFilePermission : public ConvertFileTest,
+                              public testing::WithParamInterface<TPermissionCase> {};
+
+TEST_P(ConvertFilePermission, GivesItsCodeToAnUnprivilegedUser) {
     chmod(dir.Path().c_str(), 0777);
-    chmod(input.c_str(), 0444);
+    GetParam().setup(table, input, output);
     EXPECT_EQ(
         RunUnprivileged([&] { return static_cast<int>(ConvertFile(table, input, output, host)); }),
-        crDone);
-    EXPECT_EQ(ReadBytes(output), "aBaC");
+        GetParam().result);
+    if (GetParam().outputAfter) {
+        EXPECT_EQ(ReadBytes(output), GetParam().outputAfter);
+    } else {
+        EXPECT_FALSE(Exists(output));
+    }
+    EXPECT_EQ(ReadBytes(input), kInput);
 }
 
-TEST_F(ConvertFileTest, ReadOnlyOutputIsOutputWriteError) {
-    chmod(dir.Path().c_str(), 0777);
-    WriteBytes(output, "kept");
-    chmod(output.c_str(), 0444);
-    EXPECT_EQ(
-        RunUnprivileged([&] { return static_cast<int>(ConvertFile(table, input, output, host)); }),
-        crOutputWriteError);
-    EXPECT_EQ(ReadBytes(output), "kept");
-}
-
-TEST_F(ConvertFileTest, UnreadableTableIsTableCorrupt) {
-    chmod(dir.Path().c_str(), 0777);
-    chmod(table.c_str(), 0);
-    EXPECT_EQ(
-        RunUnprivileged([&] { return static_cast<int>(ConvertFile(table, input, output, host)); }),
-        crTableCorrupt);
-    EXPECT_FALSE(Exists(output));
-}
+INSTANTIATE_TEST_SUITE_P(Permissions, ConvertFilePermission, testing::ValuesIn(kPermissionCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
