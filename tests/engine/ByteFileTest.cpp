@@ -32,6 +32,23 @@ TEST(ByteFile, CreateEmptiesAnExistingFile) {
     EXPECT_EQ(ReadBytes(dir / "f.bin"), "");
 }
 
+TEST(ByteFile, RewriteOverwritesFromTheStartAndTruncateCuts) {
+    TTempDir dir;
+    WriteBytes(dir / "f.bin", "0123456789");
+    TByteFile file = TByteFile::OpenRewrite(dir / "f.bin");
+    EXPECT_EQ(file.WritePart("ab", 2), 2u);
+    EXPECT_EQ(file.Size(), 10);
+    file.Truncate(2);
+    file.Close();
+    EXPECT_EQ(ReadBytes(dir / "f.bin"), "ab");
+}
+
+TEST(ByteFile, RewriteCreatesAMissingFile) {
+    TTempDir dir;
+    TByteFile::OpenRewrite(dir / "new.bin").Close();
+    EXPECT_EQ(ReadBytes(dir / "new.bin"), "");
+}
+
 TEST(ByteFile, OpeningAMissingFileIsFileNotFound) {
     TTempDir dir;
     EXPECT_IO_ERROR(TByteFile::OpenRead(dir / "none.bin"), 2, "File not found");
