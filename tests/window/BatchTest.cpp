@@ -1,0 +1,139 @@
+// A batch run through the window: the window as the run's host, a real
+// click on Stop during a long file, and the host's pacing of its work.
+#include "WindowFixture.h"
+
+#include "Files.h"
+
+#include "window/ListBoxes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Maps "A" to "a"; everything else passes unchanged.
+constexpr const char* kTable = "Upper A to lower\r\n65=97\r\n";
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+class BatchTest : public WindowTest {
+protected:
+    /// Starts the window with the table chosen and `files` on the list.
+    TfrmMain& StartWithFiles(const std::vector<std::string>& files) {
+        WriteTable("lower.tbl", kTable);
+        TfrmMain& window = Start();
+        ShowWindow();
+        m_OpenDialog.answers.push_back(files);
+        Click(window.btnAdd);
+        ClickItem(window.LBTables, 0);
+        return window;
+    }
+};
+
+TEST_F(BatchTest, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
+    std::string first = WriteFile("1.txt", std::string(100, 'A'));
+    std::string second = WriteFile("2.txt", "xAyA");
+    TfrmMain& window = StartWithFiles({first, second});
+    Click(window.btnConvert);
+
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+    EXPECT_EQ(ReadBytes(m_Dir / "C1_1.txt"), std::string(100, 'a'));
+    EXPECT_EQ(ReadBytes(m_Dir / "C1_2.txt"), "xaya");
+    EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
+    EXPECT_TRUE(window.lblRes2->text().isEmpty());
+    EXPECT_TRUE(window.lblRes1->isVisible());
+    EXPECT_TRUE(window.lblRes2->isVisible());
+    EXPECT_EQ(window.LBFiles->currentRow(), 1);
+    EXPECT_TRUE(window.LBTables->isEnabled());
+    EXPECT_TRUE(window.LBFiles->isEnabled());
+    EXPECT_FALSE(window.btnConvert->isEnabled());
+    EXPECT_FALSE(window.btnStop->isEnabled());
+    for (QPushButton* button : {window.btnAdd, window.btnRemove, window.btnClear})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), window.btnExit);
+    EXPECT_EQ(Count(LogText(), "Converting "), 2);
+    EXPECT_EQ(Count(LogText(), "\r\nDone\r\n\r\n"), 2);
+
+    // Choosing the table again enables the next run.
+    ClickItem(window.LBTables, 0);
+    EXPECT_TRUE(window.btnConvert->isEnabled());
+}
+
+TEST_F(BatchTest, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
+    const std::size_t size = 4 << 20;
+    std::vector<std::string> files;
+    for (const char* name : {"1.bin", "2.bin", "3.bin"})
+        files.push_back(WriteFile(name, std::string(size, 'A')));
+    TfrmMain& window = StartWithFiles(files);
+
+    // The click waits in the event queue until the conversion lets events run.
+    QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
+    std::vector<QString> progress;
+    bool listButtonsUsable = false;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        progress.push_back(window.lblRes2->text());
+        listButtonsUsable = listButtonsUsable || window.btnAdd->isEnabled();
+    });
+    sampler.start(0);
+    Click(window.btnConvert);
+    sampler.stop();
+
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+    EXPECT_EQ(ReadBytes(m_Dir / "C1_1.bin"), std::string(size, 'a'));
+    EXPECT_FALSE(Exists(m_Dir / "C1_2.bin"));
+    EXPECT_FALSE(Exists(m_Dir / "C1_3.bin"));
+    std::string log = LogText();
+    EXPECT_EQ(Count(log, "Converting "), 1);
+    EXPECT_EQ(Count(log, "\r\nDone\r\n\r\n"), 1);
+    EXPECT_EQ(Count(log, "Conversion of "), 2);
+    EXPECT_EQ(Count(log, "\r\naborted by user\r\n\r\n"), 2);
+    EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
+    EXPECT_EQ(window.LBFiles->currentRow(), 0);
+    EXPECT_FALSE(window.btnStop->isEnabled());
+    EXPECT_TRUE(window.btnAdd->isEnabled());
+    EXPECT_TRUE(window.BatchRun().KeepRunning());
+
+    // While it ran, the status line only ever showed counts the conversion
+    // reported, and the list could not be changed.
+    EXPECT_FALSE(listButtonsUsable);
+    ASSERT_FALSE(progress.empty());
+    QRegularExpression pattern(QStringLiteral("^(\\d+) of (\\d+) processed\\.$"));
+    for (const QString& text : progress) {
+        if (text == QStringLiteral("0 bytes processed"))
+            continue;
+        QRegularExpressionMatch match = pattern.match(text);
+        ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+        long long count = match.captured(1).toLongLong();
+        EXPECT_EQ(count % 32, 0) << text.toStdString();
+        EXPECT_LE(count, static_cast<long long>(size));
+        EXPECT_EQ(match.captured(2).toLongLong(), static_cast<long long>(size));
+    }
+}
+
+TEST_F(BatchTest, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
+    TfrmMain& window = StartWithFiles({});
+    window.ShowProgress(32, 64);
+    window.ProcessPendingEvents();
+    EXPECT_EQ(window.lblRes2->text(), QStringLiteral("32 of 64 processed."));
+    // A Stop clicked now is seen at the latest when the run, after the
+    // conversion, empties the second status line.
+    QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
+    window.SetStopEnabled(true);
+    window.ShowProgress(64, 64);
+    window.ProcessPendingEvents();
+    EXPECT_TRUE(window.lblRes2->text() == QStringLiteral("32 of 64 processed.") ||
+                window.lblRes2->text() == QStringLiteral("64 of 64 processed."));
+    window.SetStatus2("");
+    EXPECT_FALSE(window.BatchRun().KeepRunning());
+}

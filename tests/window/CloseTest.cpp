@@ -1,0 +1,139 @@
+// Closing the window: the closing lines by every way of closing, a close
+// that cannot write them, and a close asked during a batch run.
+#include "WindowFixture.h"
+
+#include "Files.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <functional>
+#include <regex>
+
+namespace {
+
+constexpr const char* kClosingLines = "\r\n\r\nKorvantile Converter 1.0\r\nSession ended : ";
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// True when `log` ends with the closing lines, nothing after them.
+bool EndsWithClosingLines(const std::string& log) {
+    static const std::regex closing(
+        "\r\n\r\nKorvantile Converter 1\\.0\r\nSession ended : [^\r\n]+\r\n$");
+    return std::regex_search(log, closing);
+}
+
+struct CloseWay {
+    const char* name;
+    std::function<void(TfrmMain&)> close;
+};
+
+const CloseWay kWays[] = {
+    {"ExitButton", [](TfrmMain& window) { QTest::mouseClick(window.btnExit, Qt::LeftButton); }},
+    {"CloseBox", [](TfrmMain& window) { window.windowHandle()->close(); }},
+};
+
+// Alt+E clicks Exit after the button's short press animation.
+void CloseByAccessKey(TfrmMain& window) {
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+}
+
+} // namespace
+
+class CloseTest : public WindowTest, public testing::WithParamInterface<CloseWay> {};
+
+TEST_P(CloseTest, ClosingWritesTheClosingLinesOnceAndHidesTheWindow) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    GetParam().close(window);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+    std::string log = LogText();
+    EXPECT_TRUE(EndsWithClosingLines(log)) << log;
+    EXPECT_NE(log.find("     a.tbl\r\n\r\n\r\nKorvantile Converter 1.0\r\n"), std::string::npos);
+
+    // A further close writes nothing more.
+    window.close();
+    EXPECT_EQ(LogText(), log);
+}
+
+TEST_P(CloseTest, CloseDuringARunActsAsStopAndClosesWhenTheRunHasEnded) {
+    WriteTable("lower.tbl", "lower\r\n65=97\r\n");
+    const std::size_t size = 4 << 20;
+    std::vector<std::string> files;
+    for (const char* name : {"1.bin", "2.bin", "3.bin"})
+        files.push_back(WriteFile(name, std::string(size, 'A')));
+    TfrmMain& window = Start();
+    ShowWindow();
+    m_OpenDialog.answers.push_back(files);
+    Click(window.btnAdd);
+    ClickItem(window.LBTables, 0);
+
+    bool visibleAfterAsking = false;
+    QTimer::singleShot(0, &window, [&] {
+        GetParam().close(window);
+        visibleAfterAsking = window.isVisible();
+    });
+    Click(window.btnConvert);
+
+    EXPECT_TRUE(visibleAfterAsking) << "the close waits for the run";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+    EXPECT_EQ(ReadBytes(m_Dir / "C1_1.bin"), std::string(size, 'a'));
+    EXPECT_FALSE(Exists(m_Dir / "C1_2.bin"));
+    std::string log = LogText();
+    std::size_t closing = log.find(kClosingLines);
+    ASSERT_NE(closing, std::string::npos) << log;
+    EXPECT_TRUE(EndsWithClosingLines(log)) << log;
+    // The entries are whole and come before the closing lines.
+    EXPECT_EQ(Count(log, "\r\nDone\r\n\r\n"), 1);
+    EXPECT_EQ(Count(log, "\r\naborted by user\r\n\r\n"), 2);
+    EXPECT_LT(log.rfind("aborted by user"), closing);
+}
+
+TEST_F(WindowTest, ClosingByTheAccessKeyOfExitWritesTheClosingLines) {
+    TfrmMain& window = Start();
+    ShowWindow();
+    CloseByAccessKey(window);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(EndsWithClosingLines(LogText())) << LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, CloseTest, testing::ValuesIn(kWays),
+                         [](const testing::TestParamInfo<CloseWay>& param) {
+                             return param.param.name;
+                         });
+
+TEST_F(WindowTest, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
+    MakeDir(ProgramDir() + "convertor.INI");
+    TfrmMain& window = Start();
+    ShowWindow();
+    window.close();
+    ASSERT_EQ(m_ErrorBox.shown.size(), 2u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
+    EXPECT_FALSE(m_ErrorBox.shown[1].message.empty());
+    EXPECT_TRUE(m_ErrorBox.shown[1].windowVisible) << "shown before the window goes";
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WindowTest, CloseAfterTheLogWasRemovedShowsFileNotFoundAndStillCloses) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    std::remove(window.SessionLog().LogFileName().c_str());
+    Click(window.btnExit);
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "File not found.");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(Exists(window.SessionLog().LogFileName()));
+}

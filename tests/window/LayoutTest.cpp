@@ -1,0 +1,133 @@
+// The window's layout: names, places scaled to the font, captions, tab
+// order, size, colour and icon; and the scaling rule itself.
+#include "WindowFixture.h"
+
+#include "window/Layout.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <vector>
+
+TEST(LayoutScale, KeepsTheLayoutAtItsOwnLineHeight) {
+    TLayoutScale scale(16);
+    EXPECT_EQ(scale(LayoutRect::LBFiles), LayoutRect::LBFiles);
+    EXPECT_EQ(scale(kLayoutClientSize), kLayoutClientSize);
+}
+
+TEST(LayoutScale, ScalesByTheLineHeightOverSixteenRounded) {
+    struct Case {
+        int lineHeight;
+        int value;
+        int scaled;
+    };
+    for (Case c : {Case{13, 761, 618}, Case{13, 569, 462}, Case{20, 761, 951}, Case{20, 10, 13},
+                   Case{24, 9, 14}, Case{12, 2, 2}, Case{8, 1, 1}})
+        EXPECT_EQ(TLayoutScale(c.lineHeight)(c.value), c.scaled)
+            << c.value << " at line height " << c.lineHeight;
+}
+
+namespace {
+
+struct Placed {
+    const char* name;
+    QRect rect;
+    bool label;
+};
+
+const std::vector<Placed> kPlaced = {
+    {"lblTable", LayoutRect::lblTable, true},      {"Label1", LayoutRect::Label1, true},
+    {"Label2", LayoutRect::Label2, true},          {"lblRes1", LayoutRect::lblRes1, true},
+    {"lblRes2", LayoutRect::lblRes2, true},        {"btnExit", LayoutRect::btnExit, false},
+    {"btnConvert", LayoutRect::btnConvert, false}, {"LBTables", LayoutRect::LBTables, false},
+    {"LBFiles", LayoutRect::LBFiles, false},       {"btnAdd", LayoutRect::btnAdd, false},
+    {"btnRemove", LayoutRect::btnRemove, false},   {"btnClear", LayoutRect::btnClear, false},
+    {"Memo1", LayoutRect::Memo1, false},           {"btnStop", LayoutRect::btnStop, false},
+    {"Panel1", LayoutRect::Panel1, false},         {"Panel2", LayoutRect::Panel2, false},
+};
+
+} // namespace
+
+TEST_F(WindowTest, ComponentsStandAtTheirScaledPlaces) {
+    TfrmMain& window = Start();
+    TLayoutScale scale(QFontMetrics(window.font()).height());
+    for (const Placed& placed : kPlaced) {
+        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(placed.name));
+        ASSERT_NE(widget, nullptr) << placed.name;
+        QRect expected = scale(placed.rect);
+        if (placed.label) {
+            // Labels size themselves to their text.
+            EXPECT_EQ(widget->pos(), expected.topLeft()) << placed.name;
+            EXPECT_EQ(widget->height(), expected.height()) << placed.name;
+        } else {
+            EXPECT_EQ(widget->geometry(), expected) << placed.name;
+        }
+    }
+    EXPECT_EQ(window.size(), scale(kLayoutClientSize));
+    EXPECT_EQ(window.objectName(), QStringLiteral("frmMain"));
+    EXPECT_EQ(window.findChild<QObject*>(QStringLiteral("OpenDialog1")), nullptr)
+        << "a replaced dialog is not the window's own";
+    EXPECT_EQ(window.OpenDialog1->objectName(), QStringLiteral("OpenDialog1"));
+}
+
+TEST_F(WindowTest, LabelsGrowWithTheirText) {
+    TfrmMain& window = Start();
+    int before = window.lblRes1->width();
+    window.SetStatus1("Converting " + std::string(200, 'x'));
+    EXPECT_GT(window.lblRes1->width(), before);
+    EXPECT_GE(window.lblRes1->width(), window.lblRes1->sizeHint().width());
+}
+
+TEST_F(WindowTest, CaptionsCarryTheirAccessKeys) {
+    TfrmMain& window = Start();
+    EXPECT_EQ(window.btnExit->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(window.btnConvert->text(), QStringLiteral("Run &batch"));
+    EXPECT_EQ(window.btnAdd->text(), QStringLiteral("&Add file"));
+    EXPECT_EQ(window.btnRemove->text(), QStringLiteral("&Remove file"));
+    EXPECT_EQ(window.btnClear->text(), QStringLiteral("&Clear list"));
+    EXPECT_EQ(window.btnStop->text(), QStringLiteral("&Stop"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Available Conversion Tables :"));
+    EXPECT_EQ(window.Label2->text(), QStringLiteral("Files to convert :"));
+}
+
+TEST_F(WindowTest, TabOrderRunsFromExitToStop) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    std::vector<QWidget*> order;
+    QWidget* widget = window.btnExit;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order.push_back(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != window.btnExit);
+    EXPECT_EQ(order, (std::vector<QWidget*>{window.btnExit, window.btnConvert, window.LBTables,
+                                            window.LBFiles, window.btnAdd, window.btnRemove,
+                                            window.btnClear, window.Memo1, window.btnStop}));
+}
+
+TEST_F(WindowTest, WindowHasButtonFaceColourIconAndBorderlessMemo) {
+    TfrmMain& window = Start();
+    EXPECT_EQ(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
+    EXPECT_TRUE(window.autoFillBackground());
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+    EXPECT_EQ(window.Memo1->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(window.Memo1->palette().color(QPalette::Base),
+              window.palette().color(QPalette::Window));
+    EXPECT_FALSE(window.Memo1->isReadOnly());
+    EXPECT_EQ(window.Panel1->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(window.Panel1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(WindowTest, WindowIsCentredOnTheScreen) {
+    TfrmMain& window = Start();
+    ShowWindow();
+    QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    // Within the frame's size: centred as a whole, not just its client area.
+    EXPECT_LE(std::abs(offset.x()), window.frameGeometry().width() - window.width() + 1);
+    EXPECT_LE(std::abs(offset.y()), window.frameGeometry().height() - window.height() + 1);
+}

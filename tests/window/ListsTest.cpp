@@ -1,0 +1,187 @@
+// Choosing a table, and adding, removing and clearing the files to convert.
+#include "WindowFixture.h"
+
+#include "Files.h"
+
+#include "window/ListBoxes.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+std::vector<std::string> Items(const QListWidget* list) {
+    return ItemNames(*list);
+}
+
+} // namespace
+
+// A table's description is its first line as it stands.
+struct DescriptionCase {
+    const char* name;
+    const char* content;
+    const char* description;
+};
+
+class DescriptionTest : public WindowTest, public testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(DescriptionTest, ChoosingATableShowsItsFirstLineAndEnablesRunBatch) {
+    WriteTable("t.tbl", GetParam().content);
+    TfrmMain& window = Start();
+    ShowWindow();
+    ClickItem(window.LBTables, 0);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+    EXPECT_EQ(window.Memo1->toPlainText(), QString::fromLatin1(GetParam().description));
+    EXPECT_TRUE(window.Memo1->isVisible());
+    EXPECT_EQ(window.lblTable->text(), QStringLiteral("t.tbl"));
+    EXPECT_FALSE(window.lblTable->isVisible());
+    EXPECT_EQ(window.ChosenTable(), "t.tbl");
+    EXPECT_TRUE(window.btnConvert->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DescriptionTest,
+    testing::Values(DescriptionCase{"Plain", "Upper to lower\r\n65=97\r\n", "Upper to lower"},
+                    DescriptionCase{"BlanksKept", "  both ends \t\r\n65=97\r\n", "  both ends \t"},
+                    DescriptionCase{"EmptyFirstLine", "\r\n65=97\r\n", ""},
+                    DescriptionCase{"EmptyFile", "", ""},
+                    DescriptionCase{"NoLineEnd", "only line", "only line"}),
+    [](const testing::TestParamInfo<DescriptionCase>& param) { return param.param.name; });
+
+TEST_F(WindowTest, ChoosingAFolderNamedLikeATableShowsFileAccessDenied) {
+    MakeDir(TablesDir() + "x.tbl");
+    TfrmMain& window = Start();
+    ShowWindow();
+    ClickItem(window.LBTables, 0);
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
+    EXPECT_TRUE(m_ErrorBox.shown[0].windowVisible);
+    EXPECT_EQ(window.lblTable->text(), QStringLiteral("x.tbl"));
+    EXPECT_TRUE(window.Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(window.Memo1->isVisible());
+    EXPECT_FALSE(window.btnConvert->isEnabled());
+}
+
+TEST_F(WindowTest, ChoosingATableRemovedSinceStartShowsFileNotFoundAndKeepsTheState) {
+    WriteTable("a.tbl", "A\r\n");
+    WriteTable("b.tbl", "B\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    int rowA = window.LBTables->item(0)->text() == QStringLiteral("a.tbl") ? 0 : 1;
+    ClickItem(window.LBTables, rowA);
+    std::remove((TablesDir() + "b.tbl").c_str());
+    ClickItem(window.LBTables, 1 - rowA);
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "File not found.");
+    EXPECT_EQ(window.lblTable->text(), QStringLiteral("b.tbl"));
+    EXPECT_TRUE(window.Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(window.Memo1->isVisible());
+    EXPECT_TRUE(window.btnConvert->isEnabled());
+}
+
+TEST_F(WindowTest, ClickingTheSelectedTableAgainOrMovingByKeyReadsItAgain) {
+    WriteTable("a.tbl", "first\r\n");
+    WriteTable("b.tbl", "second\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    ClickItem(window.LBTables, 0);
+    window.btnConvert->setEnabled(false);
+    WriteTable(window.LBTables->item(0)->text().toStdString(), "changed\r\n");
+    ClickItem(window.LBTables, 0);
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("changed"));
+    EXPECT_TRUE(window.btnConvert->isEnabled());
+
+    QTest::keyClick(window.LBTables, Qt::Key_Down);
+    EXPECT_EQ(window.lblTable->text(), window.LBTables->item(1)->text());
+    EXPECT_EQ(window.Memo1->toPlainText(),
+              window.LBTables->item(1)->text() == QStringLiteral("a.tbl")
+                  ? QStringLiteral("first")
+                  : QStringLiteral("second"));
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
+
+TEST_F(WindowTest, AddListsChosenFilesOnceInCaseBlindOrderStartingInTheWorkingFolder) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    const std::string dir = ProgramDir();
+    m_OpenDialog.answers.push_back(
+        std::vector<std::string>{dir + "b.txt", dir + "C.txt", dir + "a.txt", dir + "b.txt"});
+    m_OpenDialog.answers.push_back(std::vector<std::string>{dir + "a.txt", dir + "B.txt"});
+    Click(window.btnAdd);
+    EXPECT_EQ(Items(window.LBFiles),
+              (std::vector<std::string>{dir + "a.txt", dir + "b.txt", dir + "C.txt"}));
+    Click(window.btnAdd);
+    EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{dir + "a.txt", dir + "B.txt",
+                                                               dir + "b.txt", dir + "C.txt"}));
+    EXPECT_EQ(m_OpenDialog.initialDirs,
+              (std::vector<std::string>{dir + "Working/", dir + "Working/"}));
+}
+
+TEST_F(WindowTest, OrderOfTheFilesFollowsFromTheirNamesAlone) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    const std::vector<std::string> names = {"/d/B.txt", "/d/a.txt", "/d/b.txt", "/d/A.txt", "/d/c"};
+    m_OpenDialog.answers.push_back(names);
+    m_OpenDialog.answers.push_back(std::vector<std::string>(names.rbegin(), names.rend()));
+    window.btnAddClick();
+    std::vector<std::string> first = Items(window.LBFiles);
+    window.btnClearClick();
+    window.btnAddClick();
+    EXPECT_EQ(Items(window.LBFiles), first);
+    EXPECT_EQ(first,
+              (std::vector<std::string>{"/d/A.txt", "/d/a.txt", "/d/B.txt", "/d/b.txt", "/d/c"}));
+}
+
+TEST_F(WindowTest, CancellingTheDialogChangesNothing) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    m_OpenDialog.answers.push_back(std::vector<std::string>{"/d/x"});
+    m_OpenDialog.answers.push_back(std::nullopt);
+    window.btnAddClick();
+    window.LBFiles->setCurrentRow(0);
+    window.btnAddClick();
+    EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{"/d/x"}));
+    EXPECT_EQ(window.LBFiles->currentRow(), 0);
+}
+
+TEST_F(WindowTest, RemoveDeletesTheSelectedFileOnly) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    m_OpenDialog.answers.push_back(std::vector<std::string>{"/d/1", "/d/2", "/d/3"});
+    Click(window.btnAdd);
+    Click(window.btnRemove);
+    EXPECT_EQ(Items(window.LBFiles).size(), 3u) << "nothing selected, nothing removed";
+    ClickItem(window.LBFiles, 1);
+    Click(window.btnRemove);
+    EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{"/d/1", "/d/3"}));
+}
+
+TEST_F(WindowTest, ClearEmptiesTheListAndAnEmptyListStaysEmpty) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    m_OpenDialog.answers.push_back(std::vector<std::string>{"/d/1", "/d/2"});
+    Click(window.btnAdd);
+    Click(window.btnClear);
+    EXPECT_EQ(window.LBFiles->count(), 0);
+    Click(window.btnClear);
+    EXPECT_EQ(window.LBFiles->count(), 0);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
+
+TEST_F(WindowTest, FileNamesKeepTheirExactBytes) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    // Not valid UTF-8: shown with a stand-in character, kept as given.
+    const std::string latin1 = "/d/caf\xE9.txt";
+    m_OpenDialog.answers.push_back(std::vector<std::string>{latin1, "/d/caf\xC3\xA9.txt"});
+    window.btnAddClick();
+    ASSERT_EQ(window.FileCount(), 2);
+    EXPECT_TRUE(window.FileAt(0) == latin1 || window.FileAt(1) == latin1);
+}

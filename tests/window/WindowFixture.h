@@ -1,0 +1,70 @@
+// A window started in a temporary program folder, with the error box and the
+// file-open dialog replaced by stand-ins that record and answer.
+#pragma once
+
+#include "window/ErrorBox.h"
+#include "window/ListBoxes.h"
+#include "window/MainWindow.h"
+#include "window/OpenDialog.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+/// Records each error shown, and whether the window was visible then.
+class TRecordingErrorBox : public IErrorBox {
+public:
+    struct TShown {
+        std::string message;
+        bool windowVisible;
+    };
+    std::vector<TShown> shown;
+
+    void Show(const std::string& message) override;
+};
+
+/// Answers each Execute with the next answer given, recording its folder.
+class TScriptedOpenDialog : public TOpenDialog {
+public:
+    std::deque<std::optional<std::vector<std::string>>> answers;
+    std::vector<std::string> initialDirs;
+
+    std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
+};
+
+class WindowTest : public testing::Test {
+protected:
+    /// The program folder, ending with "/".
+    const std::string& ProgramDir() const { return m_Dir.Path(); }
+    /// The default tables folder, made before the window starts.
+    std::string TablesDir() const { return m_Dir / "Tables/"; }
+    /// Writes a table `name` with `content` into the tables folder.
+    void WriteTable(const std::string& name, const std::string& content) const;
+    /// Writes `content` to the file `name` of the program folder; its full name.
+    std::string WriteFile(const std::string& name, const std::string& content) const;
+
+    /// Creates the window for the executable `exeName` (default: "convertor"
+    /// in the program folder).
+    TfrmMain& Start(const std::string& exeName = {});
+    /// Shows the window as the program does, and waits until it is active.
+    void ShowWindow();
+    /// The session log's whole text.
+    std::string LogText() const;
+    /// Clicks the item at `row` of `list`.
+    static void ClickItem(QWidget* list, int row);
+    /// Clicks `widget` with the left mouse button.
+    static void Click(QWidget* widget);
+
+    TTempDir m_Dir;
+    TRecordingErrorBox m_ErrorBox;
+    TScriptedOpenDialog m_OpenDialog;
+    std::unique_ptr<TfrmMain> m_Window;
+};
