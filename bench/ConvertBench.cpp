@@ -36,12 +36,17 @@ public:
     void ProcessPendingEvents() override {}
 };
 
-// One timed run: wall seconds and the peak resident memory of the child that
-// did the work, in KiB.
+// One timed run: wall seconds, the processor time (user and system) and the
+// peak resident memory in KiB of the child that did the work.
 struct TRun {
     double seconds;
+    double cpuSeconds;
     long peakKiB;
 };
+
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 struct TContender {
     std::string name;
@@ -101,7 +106,8 @@ TRun TimeInChild(const std::function<void()>& work) {
         std::fprintf(stderr, "a run failed\n");
         std::exit(1);
     }
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double>(end - start).count(),
+            Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 // Replaces this child by `program` with `argv`, reading `input` on its
@@ -197,15 +203,18 @@ int main(int argc, char** argv) {
     std::vector<double> medians;
     for (auto& contender : contenders) {
         std::vector<double> seconds;
+        std::vector<double> cpuSeconds;
         long peak = 0;
         for (const TRun& run : contender.runs) {
             seconds.push_back(run.seconds);
+            cpuSeconds.push_back(run.cpuSeconds);
             peak = std::max(peak, run.peakKiB);
         }
         double median = Median(seconds);
         medians.push_back(median);
-        std::printf("  %-12s %8.3f s %9.1f MB/s   peak RSS %6ld KiB\n", contender.name.c_str(),
-                    median, static_cast<double>(size) / median / 1e6, peak);
+        std::printf("  %-12s %8.3f s %9.1f MB/s   processor %6.3f s   peak RSS %6ld KiB\n",
+                    contender.name.c_str(), median, static_cast<double>(size) / median / 1e6,
+                    Median(cpuSeconds), peak);
     }
     std::printf("  ConvertFile throughput / tr throughput: %.2fx (target at least 2x)\n",
                 medians[1] / medians[0]);
