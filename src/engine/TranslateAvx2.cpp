@@ -31,14 +31,18 @@ __attribute__((target("avx2"))) void TranslateAvx2(const TTranslationMap& map,
         __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         __m256i index = _mm256_and_si256(bytes, lowNibble);
         __m256i select = BitToTop(bytes, 4);
+        // Unrolled, the 16 parts and the partial results stay in registers.
         __m256i found[8];
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k)
             found[k] = _mm256_blendv_epi8(_mm256_shuffle_epi8(parts[2 * k], index),
                                           _mm256_shuffle_epi8(parts[2 * k + 1], index), select);
         select = BitToTop(bytes, 5);
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k)
             found[k] = _mm256_blendv_epi8(found[2 * k], found[2 * k + 1], select);
         select = BitToTop(bytes, 6);
+#pragma GCC unroll 2
         for (int k = 0; k < 2; ++k)
             found[k] = _mm256_blendv_epi8(found[2 * k], found[2 * k + 1], select);
         __m256i result = _mm256_blendv_epi8(found[0], found[1], bytes);
