@@ -19,6 +19,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,8 @@ TRun TimeInChild(const std::function<void()>& work) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "a run failed\n");
-        std::exit(1);
-    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("a run failed");
     return {std::chrono::duration<double>(end - start).count(),
             Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
 }
@@ -137,16 +136,9 @@ std::string Content(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    TOptions options = ParseOptions(argc, argv);
-    std::string pattern = options.dir + "/convert-bench-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const std::string dir = pattern + "/";
+// Makes the files in `dir`, times the contenders and prints what they did;
+// 0 when the conversion wrote what tr wrote.
+int RunBench(const TOptions& options, const std::string& dir) {
     const std::string input = dir + "input.bin";
     const std::string table = dir + "permutation.tbl";
     const std::int64_t size = options.sizeMiB << 20;
@@ -222,7 +214,24 @@ int main(int argc, char** argv) {
                 medians[0] / medians[2]);
     std::printf("  ConvertFile peak RSS on a 1 MiB file:   %ld KiB\n", small.peakKiB);
     std::printf("  ConvertFile output equals tr output:    %s\n", same ? "yes" : "NO");
-
-    std::filesystem::remove_all(dir);
     return same ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TOptions options = ParseOptions(argc, argv);
+    std::string pattern = options.dir + "/convert-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    int result = 1;
+    try {
+        result = RunBench(options, pattern + "/");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    std::filesystem::remove_all(pattern);
+    return result;
 }
