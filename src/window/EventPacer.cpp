@@ -35,5 +35,6 @@ void TEventPacer::Done() {
     // The time the work took is left out of the next rate.
     m_LastCheck = m_Clock();
     m_LastWork = m_LastCheck;
+    m_Countdown = m_Batch;
     m_Missed = false;
 }

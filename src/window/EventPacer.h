@@ -27,16 +27,14 @@ public:
     /// Called at every progress report: true when the host should show this
     /// report and handle waiting events now.
     bool Due() {
-        if (--m_Countdown > 0) {
-            m_Missed = true;
+        if (--m_Countdown > 0)
             return false;
-        }
         return Check();
     }
     /// The host has shown a report and handled the waiting events.
     void Done();
     /// True when reports were passed over since the host last handled events.
-    bool Missed() const { return m_Missed; }
+    bool Missed() const { return m_Missed || m_Countdown != m_Batch; }
 
 private:
     bool Check();

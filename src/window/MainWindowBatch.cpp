@@ -23,9 +23,10 @@ void TfrmMain::btnStopClick() {
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
     // Called every 32 bytes: the text is formed and shown only when the
     // pacer says the real work is due, and ProcessPendingEvents follows.
-    m_EventsDue = m_Pacer.Due();
-    if (m_EventsDue)
+    if (m_Pacer.Due()) {
+        m_EventsDue = true;
         SetCaption(lblRes2, ProgressText(count, total));
+    }
 }
 
 void TfrmMain::ProcessPendingEvents() {
