@@ -64,6 +64,18 @@ std::int64_t TByteFile::Size() {
     return static_cast<std::int64_t>(info.st_size);
 }
 
+bool TByteFile::IsSameFile(TByteFile& other) {
+    if (m_fd < 0 || other.m_fd < 0)
+        throw EInOutError(ioFileNotOpen);
+    struct stat mine {};
+    struct stat theirs {};
+    if (fstat(m_fd, &mine) != 0)
+        ThrowIoError(errno, m_path);
+    if (fstat(other.m_fd, &theirs) != 0)
+        ThrowIoError(errno, other.m_path);
+    return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}
+
 void TByteFile::Truncate(std::int64_t size) {
     if (m_fd < 0)
         throw EInOutError(ioFileNotOpen);

@@ -28,6 +28,8 @@ public:
     std::size_t WritePart(const void* data, std::size_t size);
     /// The current size of the file in bytes.
     std::int64_t Size();
+    /// True when `other` is open on the same file as this one.
+    bool IsSameFile(TByteFile& other);
     /// Cuts the file to `size` bytes.
     void Truncate(std::int64_t size);
     /// Closes the file; the destructor closes it too, ignoring errors.

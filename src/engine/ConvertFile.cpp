@@ -90,6 +90,10 @@ bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
     try {
         TByteFile input = TByteFile::OpenRead(inputName);
         TByteFile output = TByteFile::OpenRewrite(outputName);
+        // An output that is the input itself is emptied before the first
+        // read, as creating it again would, and so converts to nothing.
+        if (output.IsSameFile(input))
+            output.Truncate(0);
         std::int64_t count = 0;
         bool copied = CopyTranslated(map, input, output, total, host, count);
         if (output.Size() > count)

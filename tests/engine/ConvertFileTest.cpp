@@ -193,6 +193,11 @@ TEST_F(ConvertFileTest, ReplacesAnExistingOutput) {
     EXPECT_EQ(ReadBytes(output), "aBaC");
 }
 
+TEST_F(ConvertFileTest, InputAsItsOwnOutputEndsEmpty) {
+    EXPECT_EQ(Convert(table, input, input), crDone);
+    EXPECT_EQ(ReadBytes(input), "");
+}
+
 TEST_F(ConvertFileTest, LoadsTheTableAfreshForEveryFile) {
     EXPECT_EQ(Convert(table, input, output), crDone);
     WriteBytes(table, "d\r\n66=98\r\n");
