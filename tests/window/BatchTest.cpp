@@ -126,8 +126,10 @@ TEST_F(BatchTest, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
     window.ShowProgress(32, 64);
     window.ProcessPendingEvents();
     EXPECT_EQ(window.lblRes2->text(), QStringLiteral("32 of 64 processed."));
-    // A Stop clicked now is seen at the latest when the run, after the
-    // conversion, empties the second status line.
+    // A Stop clicked now, within the pacing period, is handled at the latest
+    // when the run, after the conversion, empties the second status line.
+    bool stopClicked = false;
+    QObject::connect(window.btnStop, &QPushButton::clicked, [&] { stopClicked = true; });
     QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
     window.SetStopEnabled(true);
     window.ShowProgress(64, 64);
@@ -135,5 +137,6 @@ TEST_F(BatchTest, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
     EXPECT_TRUE(window.lblRes2->text() == QStringLiteral("32 of 64 processed.") ||
                 window.lblRes2->text() == QStringLiteral("64 of 64 processed."));
     window.SetStatus2("");
+    EXPECT_TRUE(stopClicked);
     EXPECT_FALSE(window.BatchRun().KeepRunning());
 }

@@ -137,3 +137,30 @@ TEST_F(WindowTest, CloseAfterTheLogWasRemovedShowsFileNotFoundAndStillCloses) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(Exists(window.SessionLog().LogFileName()));
 }
+
+TEST_F(WindowTest, CloseDuringARunThatEndsInAnErrorStillCloses) {
+    WriteTable("lower.tbl", "lower\r\n65=97\r\n");
+    std::vector<std::string> files;
+    for (const char* name : {"1.bin", "2.bin"})
+        files.push_back(WriteFile(name, std::string(4 << 20, 'A')));
+    TfrmMain& window = Start();
+    ShowWindow();
+    m_OpenDialog.answers.push_back(files);
+    Click(window.btnAdd);
+    ClickItem(window.LBTables, 0);
+
+    // With the log gone, the aborted entry of the second file fails and ends
+    // the run; the close asked meanwhile is carried out all the same.
+    QTimer::singleShot(0, &window, [&] {
+        std::remove(window.SessionLog().LogFileName().c_str());
+        window.close();
+    });
+    Click(window.btnConvert);
+
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(m_ErrorBox.shown.size(), 2u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "File not found.");
+    EXPECT_TRUE(m_ErrorBox.shown[0].windowVisible) << "the run's error comes first";
+    EXPECT_EQ(m_ErrorBox.shown[1].message, "File not found.");
+    EXPECT_FALSE(Exists(window.SessionLog().LogFileName()));
+}
