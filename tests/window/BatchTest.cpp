@@ -12,33 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-// Maps "A" to "a"; everything else passes unchanged.
-constexpr const char* kTable = "Upper A to lower\r\n65=97\r\n";
-
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
-} // namespace
-
-class BatchTest : public WindowTest {
-protected:
-    /// Starts the window with the table chosen and `files` on the list.
-    TfrmMain& StartWithFiles(const std::vector<std::string>& files) {
-        WriteTable("lower.tbl", kTable);
-        TfrmMain& window = Start();
-        ShowWindow();
-        m_OpenDialog.answers.push_back(files);
-        Click(window.btnAdd);
-        ClickItem(window.LBTables, 0);
-        return window;
-    }
-};
+using BatchTest = WindowTest;
 
 TEST_F(BatchTest, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
     std::string first = WriteFile("1.txt", std::string(100, 'A'));
@@ -61,8 +35,8 @@ TEST_F(BatchTest, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
     for (QPushButton* button : {window.btnAdd, window.btnRemove, window.btnClear})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), window.btnExit);
-    EXPECT_EQ(Count(LogText(), "Converting "), 2);
-    EXPECT_EQ(Count(LogText(), "\r\nDone\r\n\r\n"), 2);
+    EXPECT_EQ(Occurrences(LogText(), "Converting "), 2);
+    EXPECT_EQ(Occurrences(LogText(), "\r\nDone\r\n\r\n"), 2);
 
     // Choosing the table again enables the next run.
     ClickItem(window.LBTables, 0);
@@ -70,11 +44,8 @@ TEST_F(BatchTest, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
 }
 
 TEST_F(BatchTest, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
-    const std::size_t size = 4 << 20;
-    std::vector<std::string> files;
-    for (const char* name : {"1.bin", "2.bin", "3.bin"})
-        files.push_back(WriteFile(name, std::string(size, 'A')));
-    TfrmMain& window = StartWithFiles(files);
+    const std::size_t size = kLongFileSize;
+    TfrmMain& window = StartWithFiles(WriteLongFiles(3));
 
     // The click waits in the event queue until the conversion lets events run.
     QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
@@ -94,10 +65,10 @@ TEST_F(BatchTest, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
     EXPECT_FALSE(Exists(m_Dir / "C1_2.bin"));
     EXPECT_FALSE(Exists(m_Dir / "C1_3.bin"));
     std::string log = LogText();
-    EXPECT_EQ(Count(log, "Converting "), 1);
-    EXPECT_EQ(Count(log, "\r\nDone\r\n\r\n"), 1);
-    EXPECT_EQ(Count(log, "Conversion of "), 2);
-    EXPECT_EQ(Count(log, "\r\naborted by user\r\n\r\n"), 2);
+    EXPECT_EQ(Occurrences(log, "Converting "), 1);
+    EXPECT_EQ(Occurrences(log, "\r\nDone\r\n\r\n"), 1);
+    EXPECT_EQ(Occurrences(log, "Conversion of "), 2);
+    EXPECT_EQ(Occurrences(log, "\r\naborted by user\r\n\r\n"), 2);
     EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
     EXPECT_EQ(window.LBFiles->currentRow(), 0);
     EXPECT_FALSE(window.btnStop->isEnabled());

@@ -17,13 +17,6 @@ namespace {
 
 constexpr const char* kClosingLines = "\r\n\r\nKorvantile Converter 1.0\r\nSession ended : ";
 
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 // True when `log` ends with the closing lines, nothing after them.
 bool EndsWithClosingLines(const std::string& log) {
     static const std::regex closing(
@@ -68,16 +61,7 @@ TEST_P(CloseTest, ClosingWritesTheClosingLinesOnceAndHidesTheWindow) {
 }
 
 TEST_P(CloseTest, CloseDuringARunActsAsStopAndClosesWhenTheRunHasEnded) {
-    WriteTable("lower.tbl", "lower\r\n65=97\r\n");
-    const std::size_t size = 4 << 20;
-    std::vector<std::string> files;
-    for (const char* name : {"1.bin", "2.bin", "3.bin"})
-        files.push_back(WriteFile(name, std::string(size, 'A')));
-    TfrmMain& window = Start();
-    ShowWindow();
-    m_OpenDialog.answers.push_back(files);
-    Click(window.btnAdd);
-    ClickItem(window.LBTables, 0);
+    TfrmMain& window = StartWithFiles(WriteLongFiles(3));
 
     bool visibleAfterAsking = false;
     QTimer::singleShot(0, &window, [&] {
@@ -89,15 +73,15 @@ TEST_P(CloseTest, CloseDuringARunActsAsStopAndClosesWhenTheRunHasEnded) {
     EXPECT_TRUE(visibleAfterAsking) << "the close waits for the run";
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(m_ErrorBox.shown.empty());
-    EXPECT_EQ(ReadBytes(m_Dir / "C1_1.bin"), std::string(size, 'a'));
+    EXPECT_EQ(ReadBytes(m_Dir / "C1_1.bin"), std::string(kLongFileSize, 'a'));
     EXPECT_FALSE(Exists(m_Dir / "C1_2.bin"));
     std::string log = LogText();
     std::size_t closing = log.find(kClosingLines);
     ASSERT_NE(closing, std::string::npos) << log;
     EXPECT_TRUE(EndsWithClosingLines(log)) << log;
     // The entries are whole and come before the closing lines.
-    EXPECT_EQ(Count(log, "\r\nDone\r\n\r\n"), 1);
-    EXPECT_EQ(Count(log, "\r\naborted by user\r\n\r\n"), 2);
+    EXPECT_EQ(Occurrences(log, "\r\nDone\r\n\r\n"), 1);
+    EXPECT_EQ(Occurrences(log, "\r\naborted by user\r\n\r\n"), 2);
     EXPECT_LT(log.rfind("aborted by user"), closing);
 }
 
@@ -139,15 +123,7 @@ TEST_F(WindowTest, CloseAfterTheLogWasRemovedShowsFileNotFoundAndStillCloses) {
 }
 
 TEST_F(WindowTest, CloseDuringARunThatEndsInAnErrorStillCloses) {
-    WriteTable("lower.tbl", "lower\r\n65=97\r\n");
-    std::vector<std::string> files;
-    for (const char* name : {"1.bin", "2.bin"})
-        files.push_back(WriteFile(name, std::string(4 << 20, 'A')));
-    TfrmMain& window = Start();
-    ShowWindow();
-    m_OpenDialog.answers.push_back(files);
-    Click(window.btnAdd);
-    ClickItem(window.LBTables, 0);
+    TfrmMain& window = StartWithFiles(WriteLongFiles(2));
 
     // With the log gone, the aborted entry of the second file fails and ends
     // the run; the close asked meanwhile is carried out all the same.

@@ -4,7 +4,15 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
 
 void TRecordingErrorBox::Show(const std::string& message) {
     bool visible = false;
@@ -42,6 +50,23 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.OpenDialog = &m_OpenDialog;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
+}
+
+TfrmMain& WindowTest::StartWithFiles(const std::vector<std::string>& files) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    m_OpenDialog.answers.push_back(files);
+    Click(window.btnAdd);
+    ClickItem(window.LBTables, 0);
+    return window;
+}
+
+std::vector<std::string> WindowTest::WriteLongFiles(int count) const {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back(WriteFile(std::to_string(i) + ".bin", std::string(kLongFileSize, 'A')));
+    return names;
 }
 
 void WindowTest::ShowWindow() {

@@ -40,6 +40,12 @@ public:
     std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
 };
 
+/// How often `part` occurs in `text`.
+int Occurrences(const std::string& text, const std::string& part);
+
+/// The size of each file of WindowTest::WriteLongFiles.
+inline constexpr std::size_t kLongFileSize = 4 << 20;
+
 class WindowTest : public testing::Test {
 protected:
     /// The program folder, ending with "/".
@@ -54,6 +60,12 @@ protected:
     /// Creates the window for the executable `exeName` (default: "convertor"
     /// in the program folder).
     TfrmMain& Start(const std::string& exeName = {});
+    /// Starts and shows the window with the table "lower.tbl" (which maps
+    /// "A" to "a") chosen and `files` on the list of files.
+    TfrmMain& StartWithFiles(const std::vector<std::string>& files);
+    /// Writes `count` files of 4 MiB of "A", long enough to click during
+    /// their conversion; their full names.
+    std::vector<std::string> WriteLongFiles(int count) const;
     /// Shows the window as the program does, and waits until it is active.
     void ShowWindow();
     /// The session log's whole text.
