@@ -105,7 +105,8 @@ TEST_F(WindowTest, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
     window.close();
     ASSERT_EQ(m_ErrorBox.shown.size(), 2u);
     EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
-    EXPECT_FALSE(m_ErrorBox.shown[1].message.empty());
+    // No log file was ever named: the append finds nothing.
+    EXPECT_EQ(m_ErrorBox.shown[1].message, "File not found.");
     EXPECT_TRUE(m_ErrorBox.shown[1].windowVisible) << "shown before the window goes";
     EXPECT_FALSE(window.isVisible());
 }
