@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+    // Headless unless told otherwise, also when ctest lists the tests.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     // The tests close windows and go on running.
