@@ -32,7 +32,7 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     ConnectHandlers();
 
-    Guarded (&TfrmMain::FormCreate)();
+    ShowErrors(*m_ErrorBox, [this] { FormCreate(); });
     // When start-up ended before the session log was set up, the log and the
     // batch run still exist with the folders as far as they were settled, so
     // that the close can report why it cannot write the closing lines.
@@ -91,7 +91,7 @@ bool TfrmMain::event(QEvent* event) {
     // program's own dialogs or from other programs.
     if (event->type() == QEvent::WindowActivate && !m_Activated) {
         m_Activated = true;
-        Guarded (&TfrmMain::FormActivate)();
+        ShowErrors(*m_ErrorBox, [this] { FormActivate(); });
     }
     return QWidget::event(event);
 }
@@ -130,7 +130,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     // The window closes even when the closing lines cannot be written; the
     // error box says why.
     m_Closed = true;
-    Guarded (&TfrmMain::FormClose)();
+    ShowErrors(*m_ErrorBox, [this] { FormClose(); });
     event->accept();
 }
 
