@@ -3,6 +3,7 @@
 // run by run, and reports medians, throughput, ratios and peak memory.
 //
 //   convert_bench [--size MiB] [--runs N] [--dir FOLDER]
+#include "BenchSupport.h"
 #include "engine/ConvertFile.h"
 
 #include <sys/resource.h>
@@ -25,18 +26,6 @@
 
 namespace {
 
-struct TOptions {
-    std::int64_t sizeMiB = 256;
-    int runs = 7;
-    std::string dir = "/tmp";
-};
-
-class TNullHost : public IConvertHost {
-public:
-    void ShowProgress(std::int64_t, std::int64_t) override {}
-    void ProcessPendingEvents() override {}
-};
-
 // One timed run: wall seconds, the processor time (user and system) and the
 // peak resident memory in KiB of the child that did the work.
 struct TRun {
@@ -55,35 +44,6 @@ struct TContender {
     std::function<void()> work; // runs in a child process, which then ends
     std::vector<TRun> runs;
 };
-
-TOptions ParseOptions(int argc, char** argv) {
-    TOptions options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string name = argv[i];
-        if (name == "--size")
-            options.sizeMiB = std::atoll(argv[i + 1]);
-        else if (name == "--runs")
-            options.runs = std::atoi(argv[i + 1]);
-        else if (name == "--dir")
-            options.dir = argv[i + 1];
-        else
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
-    }
-    return options;
-}
-
-void WriteRandomFile(const std::string& path, std::int64_t size) {
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937_64 random(42);
-    std::vector<std::uint64_t> block(1 << 17); // 1 MiB
-    for (std::int64_t written = 0; written < size;) {
-        for (auto& word : block)
-            word = random();
-        auto length = std::min<std::int64_t>(size - written, 1 << 20);
-        out.write(reinterpret_cast<const char*>(block.data()), length);
-        written += length;
-    }
-}
 
 std::string Octal(int value) {
     char text[8];
@@ -125,12 +85,6 @@ TRun TimeInChild(const std::function<void()>& work) {
     _exit(127);
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 std::string Content(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -138,25 +92,20 @@ std::string Content(const std::string& path) {
 
 // Makes the files in `dir`, times the contenders and prints what they did;
 // 0 when the conversion wrote what tr wrote.
-int RunBench(const TOptions& options, const std::string& dir) {
+int RunBench(const TBenchOptions& options, const std::string& dir) {
     const std::string input = dir + "input.bin";
     const std::string table = dir + "permutation.tbl";
     const std::int64_t size = options.sizeMiB << 20;
 
     WriteRandomFile(input, size);
-    std::vector<int> permutation(256);
-    std::iota(permutation.begin(), permutation.end(), 0);
-    std::shuffle(permutation.begin(), permutation.end(), std::mt19937(7));
-    std::string tableText = "A permutation of every byte value\r\n";
+    std::vector<int> permutation = BytePermutation();
+    WritePermutationTable(table, permutation);
     std::string fromSet;
     std::string toSet;
     for (int i = 0; i < 256; ++i) {
-        int target = permutation[static_cast<std::size_t>(i)];
-        tableText += std::to_string(i) + "=" + std::to_string(target) + "\r\n";
         fromSet += Octal(i);
-        toSet += Octal(target);
+        toSet += Octal(permutation[static_cast<std::size_t>(i)]);
     }
-    std::ofstream(table, std::ios::binary) << tableText;
 
     std::vector<TContender> contenders;
     contenders.push_back({"ConvertFile", dir + "out-convert.bin", nullptr, {}});
@@ -220,7 +169,7 @@ int RunBench(const TOptions& options, const std::string& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TOptions options = ParseOptions(argc, argv);
+    TBenchOptions options = ParseBenchOptions(argc, argv);
     std::string pattern = options.dir + "/convert-bench-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");

@@ -3,6 +3,7 @@
 // of random bytes, interleaved run by run, and reports the window's share.
 //
 //   QT_QPA_PLATFORM=offscreen window_host_bench [--size MiB] [--runs N] [--dir FOLDER]
+#include "BenchSupport.h"
 #include "engine/ConvertFile.h"
 #include "window/MainWindow.h"
 
@@ -24,18 +25,6 @@
 
 namespace {
 
-struct TOptions {
-    long long sizeMiB = 256;
-    int runs = 5;
-    std::string dir = "/tmp";
-};
-
-class TNullHost : public IConvertHost {
-public:
-    void ShowProgress(std::int64_t, std::int64_t) override {}
-    void ProcessPendingEvents() override {}
-};
-
 // Reports an error on the terminal instead of a box that would wait.
 class TPrintedErrorBox : public IErrorBox {
 public:
@@ -43,45 +32,6 @@ public:
         std::fprintf(stderr, "error: %s\n", message.c_str());
     }
 };
-
-TOptions ParseOptions(int argc, char** argv) {
-    TOptions options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string name = argv[i];
-        if (name == "--size")
-            options.sizeMiB = std::atoll(argv[i + 1]);
-        else if (name == "--runs")
-            options.runs = std::atoi(argv[i + 1]);
-        else if (name == "--dir")
-            options.dir = argv[i + 1];
-        else
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
-    }
-    return options;
-}
-
-void WriteRandomFile(const std::string& path, long long size) {
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937_64 random(42);
-    std::vector<std::uint64_t> block(1 << 17); // 1 MiB
-    for (long long written = 0; written < size;) {
-        for (auto& word : block)
-            word = random();
-        long long length = std::min<long long>(size - written, 1 << 20);
-        out.write(reinterpret_cast<const char*>(block.data()), length);
-        written += length;
-    }
-}
-
-void WritePermutationTable(const std::string& path) {
-    std::vector<int> permutation(256);
-    std::iota(permutation.begin(), permutation.end(), 0);
-    std::shuffle(permutation.begin(), permutation.end(), std::mt19937(7));
-    std::ofstream out(path, std::ios::binary);
-    out << "A permutation of every byte value\r\n";
-    for (std::size_t i = 0; i < permutation.size(); ++i)
-        out << i << "=" << permutation[i] << "\r\n";
-}
 
 double TimeConversion(const std::string& table, const std::string& input, const std::string& output,
                       IConvertHost& host) {
@@ -96,17 +46,11 @@ double TimeConversion(const std::string& table, const std::string& input, const 
     return std::chrono::duration<double>(end - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    TOptions options = ParseOptions(argc, argv);
+    TBenchOptions options = ParseBenchOptions(argc, argv, {256, 5, "/tmp"});
     std::string pattern = options.dir + "/window-host-bench-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
@@ -117,7 +61,7 @@ int main(int argc, char** argv) {
     const std::string table = dir + "permutation.tbl";
     const std::string output = dir + "output.bin";
     WriteRandomFile(input, options.sizeMiB << 20);
-    WritePermutationTable(table);
+    WritePermutationTable(table, BytePermutation());
 
     TPrintedErrorBox errorBox;
     TStartup startup;
@@ -143,8 +87,8 @@ int main(int argc, char** argv) {
 
     double nullMedian = Median(nullSeconds);
     double windowMedian = Median(windowSeconds);
-    std::printf("%lld MiB through a 256-value permutation, %d runs, medians:\n", options.sizeMiB,
-                options.runs);
+    std::printf("%lld MiB through a 256-value permutation, %d runs, medians:\n",
+                static_cast<long long>(options.sizeMiB), options.runs);
     std::printf("  host doing nothing   %8.3f s\n", nullMedian);
     std::printf("  the window's host    %8.3f s   (last progress shown: %s)\n", windowMedian,
                 window.lblRes2->text().toStdString().c_str());

@@ -78,5 +78,18 @@ void ThrowIoError(int error, const std::string& path) {
     throw IoErrorFromErrno(error, path);
 }
 
+namespace {
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on the same text
+// joined with operator+.
+std::string ConvertErrorMessage(std::string_view text) {
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid integer value");
+    return message;
+}
+
+} // namespace
+
 EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+    : std::runtime_error(ConvertErrorMessage(text)) {}
