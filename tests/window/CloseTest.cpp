@@ -11,17 +11,20 @@
 
 #include <cstdio>
 #include <functional>
-#include <regex>
 
 namespace {
 
 constexpr const char* kClosingLines = "\r\n\r\nKorvantile Converter 1.0\r\nSession ended : ";
 
-// True when `log` ends with the closing lines, nothing after them.
+// True when `log` ends with the closing lines, nothing after them: the last
+// line is the session end with a date, the only line after the banner.
 bool EndsWithClosingLines(const std::string& log) {
-    static const std::regex closing(
-        "\r\n\r\nKorvantile Converter 1\\.0\r\nSession ended : [^\r\n]+\r\n$");
-    return std::regex_search(log, closing);
+    const std::string head = kClosingLines;
+    std::size_t start = log.rfind(head);
+    if (start == std::string::npos || !log.ends_with("\r\n"))
+        return false;
+    std::string date = log.substr(start + head.size(), log.size() - 2 - start - head.size());
+    return !date.empty() && date.find_first_of("\r\n") == std::string::npos;
 }
 
 struct CloseWay {
