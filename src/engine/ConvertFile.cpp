@@ -2,16 +2,17 @@
 
 #include "engine/ByteFile.h"
 #include "engine/ConversionTable.h"
-#include "engine/Translate.h"
+#include "engine/TranslatingWriter.h"
 #include "runtime/FileSystem.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Large enough that the system calls cost little beside the copying, small
-// enough to stay in the processor's cache between the read and the write.
-constexpr std::size_t kBlockSize = 256 * 1024;
+// Large enough that the system calls and the handing over of blocks between
+// the threads cost little beside the copying.
+constexpr std::size_t kBlockSize = 512 * 1024;
 constexpr std::int64_t kProgressStep = 32;
 
 // Opens the input, reads its first byte and takes its size. An empty input
@@ -41,40 +42,72 @@ bool ProbeOutput(const std::string& outputName, std::uint8_t probeByte) {
     }
 }
 
-// Calls the host at every multiple of the progress step above `from` up to
-// and including `to`, in order.
-void ReportProgress(IConvertHost& host, std::int64_t from, std::int64_t to, std::int64_t total) {
-    for (std::int64_t count = (from / kProgressStep + 1) * kProgressStep; count <= to;
-         count += kProgressStep) {
-        host.ShowProgress(count, total);
+// Calls the host at every multiple of the progress step above `count` up to
+// and including `count + written`, in order, moving `count` along. When the
+// host fails, `count` stays at the call that failed: the bytes written before
+// that failure.
+void ReportProgress(IConvertHost& host, std::int64_t& count, std::size_t written,
+                    std::int64_t total) {
+    const std::int64_t end = count + static_cast<std::int64_t>(written);
+    for (std::int64_t next = (count / kProgressStep + 1) * kProgressStep; next <= end;
+         next += kProgressStep) {
+        count = next;
+        host.ShowProgress(next, total);
         host.ProcessPendingEvents();
     }
+    count = end;
+}
+
+// Reads the next block of the input into `block`, moving `position` along; 0
+// at the input's end. The end is the size the input has now: a file that
+// grows while it is converted is converted to its new end.
+std::size_t ReadBlock(TByteFile& input, std::int64_t& position, std::vector<std::uint8_t>& block) {
+    if (position >= input.Size())
+        return 0;
+    std::size_t length = input.Read(block.data(), block.size());
+    position += static_cast<std::int64_t>(length);
+    return length;
 }
 
 // Copies the input through the map into the output until the input's end,
-// counting the bytes written in `count`; false when a step fails. Progress is
-// reported for the bytes that are written, so the host sees the same counts
-// as if each byte were written on its own.
+// counting in `count` the bytes written and reported; false when a step
+// fails. The host sees the same counts as if each byte were written on its
+// own, each call only after the bytes it counts are written.
+//
+// The host calls every 32 bytes cost as much time as the copying itself, so
+// they overlap with it: while the writer's thread translates and writes one
+// block, this thread tells the host of the block before it and reads the
+// block after it. The host is called only on this thread.
 bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& output,
                     std::int64_t total, IConvertHost& host, std::int64_t& count) {
     try {
-        std::vector<std::uint8_t> block(kBlockSize);
-        TTranslateFunction translate = BestTranslator();
-        // The end is the size the input has now: a file that grows while it
-        // is converted is converted to its new end.
-        while (count < input.Size()) {
-            std::size_t length = input.Read(block.data(), block.size());
-            if (length == 0)
-                break;
-            translate(map, block.data(), block.data(), length);
-            for (std::size_t written = 0; written < length;) {
-                std::size_t part = output.WritePart(block.data() + written, length - written);
-                ReportProgress(host, count, count + static_cast<std::int64_t>(part), total);
-                written += part;
-                count += static_cast<std::int64_t>(part);
+        // Before the writer, which may be writing one of them until it ends.
+        std::vector<std::uint8_t> ready(kBlockSize);
+        std::vector<std::uint8_t> writing(kBlockSize);
+        TTranslatingWriter writer(output, map);
+        std::int64_t position = 0;
+        for (;;) {
+            std::size_t length = 0;
+            bool readFailed = false;
+            try {
+                length = ReadBlock(input, position, ready);
+            } catch (...) {
+                readFailed = true;
             }
+            TBlockWritten done = writer.Wait();
+            bool submitted = length > 0 && !done.failed;
+            if (submitted) {
+                writer.Submit(ready.data(), length);
+                std::swap(ready, writing);
+            }
+            ReportProgress(host, count, done.written, total);
+            if (done.failed || readFailed)
+                return false;
+            // The end test is made once more after the host has been told of
+            // the last block, as the host may have made the input grow.
+            if (!submitted && done.written == 0)
+                return true;
         }
-        return true;
     } catch (...) {
         return false;
     }

@@ -232,12 +232,60 @@ INSTANTIATE_TEST_SUITE_P(Limits, ConvertFileWriteLimit,
                          testing::Values(TWriteLimitCase{1, {}}, TWriteLimitCase{64, {32, 64}},
                                          TWriteLimitCase{100, {32, 64, 96}}));
 
+// A file of several blocks, failing where a later block is written: the
+// blocks read and translated ahead of the failing write are neither written
+// nor counted.
+class ConvertFileLaterWriteLimit : public ConvertFileTest,
+                                   public testing::WithParamInterface<rlim_t> {};
+
+TEST_P(ConvertFileLaterWriteLimit, KeepsAndCountsExactlyTheBytesWritten) {
+    const std::int64_t size = 1300001;
+    WriteBytes(input, std::string(size, 'A'));
+    TConvertResult result;
+    {
+        TFileSizeLimit limit(GetParam());
+        result = Convert(table, input, output);
+    }
+    EXPECT_EQ(result, crSeriousError);
+    EXPECT_EQ(ReadBytes(output), std::string(GetParam(), 'a'));
+    EXPECT_EQ(host.calls,
+              ExpectedCalls(MultiplesOf32UpTo(static_cast<std::int64_t>(GetParam())), size));
+}
+
+// At the ends of blocks of 256 and 512 KiB, just after one, and near the end.
+INSTANTIATE_TEST_SUITE_P(Limits, ConvertFileLaterWriteLimit,
+                         testing::Values(262144, 524288, 524388, 1200000));
+
 TEST_F(ConvertFileTest, HostFailureIsSeriousAndEscapesNot) {
     WriteBytes(input, std::string(100, 'A'));
     host.onEvents = [](std::int64_t) { throw std::runtime_error("the window went away"); };
     EXPECT_EQ(Convert(table, input, output), crSeriousError);
     EXPECT_EQ(host.calls, ExpectedCalls({32}, 100));
 }
+
+class ConvertFileHostFailure : public ConvertFileTest,
+                               public testing::WithParamInterface<std::int64_t> {};
+
+// The host fails at the given count, mostly while a later block is being
+// written: the output keeps the bytes written before the failure, as many as
+// the host was told of, and nothing after them.
+TEST_P(ConvertFileHostFailure, LeavesTheBytesCountedBeforeTheFailure) {
+    const std::int64_t size = 1300001;
+    const std::int64_t failAt = GetParam();
+    WriteBytes(input, std::string(size, 'A'));
+    host.onEvents = [failAt](std::int64_t count) {
+        if (count == failAt)
+            throw std::runtime_error("the window went away");
+    };
+    EXPECT_EQ(Convert(table, input, output), crSeriousError);
+    EXPECT_EQ(ReadBytes(output), std::string(static_cast<std::size_t>(failAt), 'a'));
+    EXPECT_EQ(host.calls, ExpectedCalls(MultiplesOf32UpTo(failAt), size));
+}
+
+// At the first call, at the ends of blocks of 256 and 512 KiB, just after one,
+// and at the last call, when no write is pending.
+INSTANTIATE_TEST_SUITE_P(Counts, ConvertFileHostFailure,
+                         testing::Values(32, 262144, 524288, 524320, 1300000));
 
 // What permission bits do to a conversion by a user they bind. The folder is
 // opened to everyone so that such a user may create the output in it.

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::vector<std::int64_t> MultiplesOf32UpTo(std::int64_t size) {
-    std::vector<std::int64_t> counts;
-    for (std::int64_t count = 32; count <= size; count += 32)
-        counts.push_back(count);
-    return counts;
-}
-
 class ConvertProgress : public testing::TestWithParam<std::int64_t> {};
 
 TEST_P(ConvertProgress, ComesAtEveryMultipleOf32AndOnlyThere) {
@@ -35,7 +28,7 @@ TEST_P(ConvertProgress, ComesAtEveryMultipleOf32AndOnlyThere) {
 // which the file is read.
 INSTANTIATE_TEST_SUITE_P(Sizes, ConvertProgress,
                          testing::Values(1, 31, 32, 33, 63, 64, 100, 262143, 262144, 262145, 262176,
-                                         262180, 700001));
+                                         262180, 524287, 524288, 524289, 700001, 1048577));
 
 TEST(ConvertProgress, NamesTheTotalFromTheProbeWhenTheInputGrows) {
     TTempDir dir;

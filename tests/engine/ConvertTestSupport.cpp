@@ -24,6 +24,13 @@ std::vector<std::string> ExpectedCalls(const std::vector<std::int64_t>& counts,
     return calls;
 }
 
+std::vector<std::int64_t> MultiplesOf32UpTo(std::int64_t size) {
+    std::vector<std::int64_t> counts;
+    for (std::int64_t count = 32; count <= size; count += 32)
+        counts.push_back(count);
+    return counts;
+}
+
 int OpenFileCount() {
     std::filesystem::directory_iterator entries("/proc/self/fd");
     return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator()));

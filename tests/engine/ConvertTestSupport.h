@@ -4,6 +4,7 @@
 
 #include "engine/ConvertHost.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ private:
 
 /// The progress texts of `counts` with `total`, each followed by "events".
 std::vector<std::string> ExpectedCalls(const std::vector<std::int64_t>& counts, std::int64_t total);
+
+/// 32, 64, ... up to and including `size`.
+std::vector<std::int64_t> MultiplesOf32UpTo(std::int64_t size);
 
 /// How many file descriptors this process has open.
 int OpenFileCount();
