@@ -92,6 +92,7 @@ bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& out
             try {
                 length = ReadBlock(input, position, ready);
             } catch (...) {
+                // The block being written still counts: the host is told of it first.
                 readFailed = true;
             }
             TBlockWritten done = writer.Wait();
