@@ -1,18 +1,12 @@
 #include "engine/ConvertFile.h"
 
+#include "engine/BlockCopier.h"
 #include "engine/ByteFile.h"
 #include "engine/ConversionTable.h"
-#include "engine/TranslatingWriter.h"
 #include "runtime/FileSystem.h"
-
-#include <utility>
-#include <vector>
 
 namespace {
 
-// Large enough that the system calls and the handing over of blocks between
-// the threads cost little beside the copying.
-constexpr std::size_t kBlockSize = 512 * 1024;
 constexpr std::int64_t kProgressStep = 32;
 
 // Opens the input, reads its first byte and takes its size. An empty input
@@ -46,9 +40,9 @@ bool ProbeOutput(const std::string& outputName, std::uint8_t probeByte) {
 // and including `count + written`, in order, moving `count` along. When the
 // host fails, `count` stays at the call that failed: the bytes written before
 // that failure.
-void ReportProgress(IConvertHost& host, std::int64_t& count, std::size_t written,
+void ReportProgress(IConvertHost& host, std::int64_t& count, std::int64_t written,
                     std::int64_t total) {
-    const std::int64_t end = count + static_cast<std::int64_t>(written);
+    const std::int64_t end = count + written;
     for (std::int64_t next = (count / kProgressStep + 1) * kProgressStep; next <= end;
          next += kProgressStep) {
         count = next;
@@ -58,57 +52,34 @@ void ReportProgress(IConvertHost& host, std::int64_t& count, std::size_t written
     count = end;
 }
 
-// Reads the next block of the input into `block`, moving `position` along; 0
-// at the input's end. The end is the size the input has now: a file that
-// grows while it is converted is converted to its new end.
-std::size_t ReadBlock(TByteFile& input, std::int64_t& position, std::vector<std::uint8_t>& block) {
-    if (position >= input.Size())
-        return 0;
-    std::size_t length = input.Read(block.data(), block.size());
-    position += static_cast<std::int64_t>(length);
-    return length;
-}
-
 // Copies the input through the map into the output until the input's end,
 // counting in `count` the bytes written and reported; false when a step
 // fails. The host sees the same counts as if each byte were written on its
 // own, each call only after the bytes it counts are written.
 //
 // The host calls every 32 bytes cost as much time as the copying itself, so
-// they overlap with it: while the writer's thread translates and writes one
-// block, this thread tells the host of the block before it and reads the
-// block after it. The host is called only on this thread.
+// the copying runs on a thread of its own while this thread makes the calls.
+// The host is called only on this thread.
 bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& output,
                     std::int64_t total, IConvertHost& host, std::int64_t& count) {
     try {
-        // Before the writer, which may be writing one of them until it ends.
-        std::vector<std::uint8_t> ready(kBlockSize);
-        std::vector<std::uint8_t> writing(kBlockSize);
-        TTranslatingWriter writer(output, map);
-        std::int64_t position = 0;
-        for (;;) {
-            std::size_t length = 0;
-            bool readFailed = false;
-            try {
-                length = ReadBlock(input, position, ready);
-            } catch (...) {
-                // The block being written still counts: the host is told of it first.
-                readFailed = true;
+        // The end test is made once more after the host has been told of the
+        // last bytes, as the host may have made the input grow; a round that
+        // finds nothing more to read ends the pass.
+        std::int64_t start = 0;
+        do {
+            start = count;
+            TBlockCopier copier(input, output, map, count);
+            for (;;) {
+                TCopyProgress progress = copier.WaitBeyond(count);
+                ReportProgress(host, count, progress.written - count, total);
+                if (progress.failed)
+                    return false;
+                if (progress.ended)
+                    break;
             }
-            TBlockWritten done = writer.Wait();
-            bool submitted = length > 0 && !done.failed;
-            if (submitted) {
-                writer.Submit(ready.data(), length);
-                std::swap(ready, writing);
-            }
-            ReportProgress(host, count, done.written, total);
-            if (done.failed || readFailed)
-                return false;
-            // The end test is made once more after the host has been told of
-            // the last block, as the host may have made the input grow.
-            if (!submitted && done.written == 0)
-                return true;
-        }
+        } while (count > start && count < input.Size());
+        return true;
     } catch (...) {
         return false;
     }
