@@ -9,6 +9,7 @@ namespace {
 // Large enough that the system calls and the waking of the caller cost
 // little beside the copying.
 constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::int64_t kWakeStep = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -27,7 +28,12 @@ TBlockCopier::~TBlockCopier() {
 
 TCopyProgress TBlockCopier::WaitBeyond(std::int64_t written) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_progress.written > written || m_progress.ended; });
+    if (m_progress.written > written || m_progress.ended)
+        return m_progress;
+    // Woken only once a good stretch more is written: waking a sleeping
+    // thread costs more than the host's calls for a whole block.
+    m_wanted = written + kWakeStep;
+    m_changed.wait(lock, [&] { return m_progress.written >= m_wanted || m_progress.ended; });
     return m_progress;
 }
 
@@ -70,6 +76,7 @@ void TBlockCopier::Copy() {
 bool TBlockCopier::Publish(std::size_t written) {
     std::lock_guard lock(m_mutex);
     m_progress.written += static_cast<std::int64_t>(written);
-    m_changed.notify_one();
+    if (m_progress.written >= m_wanted)
+        m_changed.notify_one();
     return !m_stop;
 }

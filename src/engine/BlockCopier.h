@@ -36,7 +36,8 @@ public:
     TBlockCopier(const TBlockCopier&) = delete;
     TBlockCopier& operator=(const TBlockCopier&) = delete;
 
-    /// Waits until more than `written` bytes are written or the copy has ended.
+    /// Waits until more than `written` bytes are written or the copy has ended;
+    /// a caller that has to sleep is woken only after some megabytes more.
     TCopyProgress WaitBeyond(std::int64_t written);
 
 private:
@@ -49,6 +50,8 @@ private:
     const TTranslationMap& m_map;
     std::int64_t m_position;
     TCopyProgress m_progress;
+    /// The written count at which the waiting caller wants to be woken.
+    std::int64_t m_wanted = 0;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_stop = false;
