@@ -2,6 +2,7 @@
 
 #include "engine/Translate.h"
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // little beside the copying.
 constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr std::int64_t kWakeStep = 4 * 1024 * 1024;
+constexpr std::chrono::milliseconds kLongestSleep{10};
 
 } // namespace
 
@@ -30,10 +32,14 @@ TCopyProgress TBlockCopier::WaitBeyond(std::int64_t written) {
     std::unique_lock lock(m_mutex);
     if (m_progress.written > written || m_progress.ended)
         return m_progress;
-    // Woken only once a good stretch more is written: waking a sleeping
-    // thread costs more than the host's calls for a whole block.
+    // Woken once a good stretch more is written, as waking a sleeping thread
+    // costs more than the host's calls for a whole block; but not left
+    // asleep so long that a slow disk keeps the host from its events.
+    auto woken = [&] { return m_progress.written >= m_wanted || m_progress.ended; };
     m_wanted = written + kWakeStep;
-    m_changed.wait(lock, [&] { return m_progress.written >= m_wanted || m_progress.ended; });
+    m_changed.wait_for(lock, kLongestSleep, woken);
+    m_wanted = written + 1;
+    m_changed.wait(lock, woken);
     return m_progress;
 }
 
