@@ -32,27 +32,13 @@ TByteFile::~TByteFile() {
 std::size_t TByteFile::Read(void* data, std::size_t size) {
     if (m_fd < 0)
         throw EInOutError(ioFileNotOpen);
-    ssize_t length;
-    do {
-        length = read(m_fd, data, size);
-    } while (length < 0 && errno == EINTR);
-    if (length < 0)
-        ThrowIoError(errno, m_path);
-    return static_cast<std::size_t>(length);
+    return ReadOrThrow(m_fd, m_path, data, size);
 }
 
 std::size_t TByteFile::WritePart(const void* data, std::size_t size) {
     if (m_fd < 0)
         throw EInOutError(ioFileNotOpenForOutput);
-    ssize_t length;
-    do {
-        length = write(m_fd, data, size);
-    } while (length < 0 && errno == EINTR);
-    if (length < 0)
-        ThrowIoError(errno, m_path);
-    if (length == 0 && size > 0)
-        throw EInOutError(ioDiskFull);
-    return static_cast<std::size_t>(length);
+    return WriteSomeOrThrow(m_fd, m_path, data, size);
 }
 
 std::int64_t TByteFile::Size() {

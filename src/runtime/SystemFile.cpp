@@ -23,3 +23,25 @@ void CloseOrThrow(int fd, const std::string& path) {
     if (close(fd) != 0 && errno != EINTR)
         ThrowIoError(errno, path);
 }
+
+std::size_t ReadOrThrow(int fd, const std::string& path, void* data, std::size_t size) {
+    ssize_t length;
+    do {
+        length = read(fd, data, size);
+    } while (length < 0 && errno == EINTR);
+    if (length < 0)
+        ThrowIoError(errno, path);
+    return static_cast<std::size_t>(length);
+}
+
+std::size_t WriteSomeOrThrow(int fd, const std::string& path, const void* data, std::size_t size) {
+    ssize_t length;
+    do {
+        length = write(fd, data, size);
+    } while (length < 0 && errno == EINTR);
+    if (length < 0)
+        ThrowIoError(errno, path);
+    if (length == 0 && size > 0)
+        throw EInOutError(ioDiskFull);
+    return static_cast<std::size_t>(length);
+}

@@ -56,15 +56,9 @@ TTextReader::~TTextReader() {
 bool TTextReader::Fill() {
     if (m_fd < 0)
         throw EInOutError(ioFileNotOpen);
-    ssize_t length;
-    do {
-        length = read(m_fd, m_buffer.data(), m_buffer.size());
-    } while (length < 0 && errno == EINTR);
-    if (length < 0)
-        ThrowIoError(errno, m_path);
     m_pos = 0;
-    m_end = static_cast<std::size_t>(length);
-    return length > 0;
+    m_end = ReadOrThrow(m_fd, m_path, m_buffer.data(), m_buffer.size());
+    return m_end > 0;
 }
 
 bool TTextReader::Eof() {
@@ -152,16 +146,8 @@ void TTextWriter::WriteLine(std::string_view line) {
     text.reserve(line.size() + 2);
     text.append(line).append("\r\n");
     std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t length = write(m_fd, text.data() + written, text.size() - written);
-        if (length < 0 && errno == EINTR)
-            continue;
-        if (length < 0)
-            ThrowIoError(errno, m_path);
-        if (length == 0)
-            throw EInOutError(ioDiskFull);
-        written += static_cast<std::size_t>(length);
-    }
+    while (written < text.size())
+        written += WriteSomeOrThrow(m_fd, m_path, text.data() + written, text.size() - written);
 }
 
 void TTextWriter::Close() {
