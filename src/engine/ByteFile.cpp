@@ -13,7 +13,7 @@
 TByteFile::TByteFile(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
 
 TByteFile TByteFile::OpenRead(const std::string& path) {
-    return TByteFile(path, OpenOrThrow(path, O_RDONLY));
+    return TByteFile(path, OpenRegularForReading(path));
 }
 
 TByteFile TByteFile::Create(const std::string& path) {

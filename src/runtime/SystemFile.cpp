@@ -3,6 +3,7 @@
 #include "runtime/IoError.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,23 @@ int OpenOrThrow(const std::string& path, int flags) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         ThrowIoError(errno, path);
+    return fd;
+}
+
+int OpenRegularForReading(const std::string& path) {
+    const int fd = OpenOrThrow(path, O_RDONLY | O_NONBLOCK);
+    struct stat info {};
+    int error = 0;
+    if (fstat(fd, &info) != 0)
+        error = errno;
+    else if (!S_ISREG(info.st_mode))
+        error = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0) {
+        close(fd);
+        ThrowIoError(error, path);
+    }
     return fd;
 }
 

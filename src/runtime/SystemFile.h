@@ -9,6 +9,11 @@
 /// umask) and returns the descriptor; raises EInOutError when it fails.
 int OpenOrThrow(const std::string& path, int flags);
 
+/// Opens the existing file `path` for reading only. Anything but a regular
+/// file (a folder, pipe, socket or device) is refused as "File access
+/// denied" without waiting: opening a pipe would block until a writer came.
+int OpenRegularForReading(const std::string& path);
+
 /// Closes the descriptor `fd` of `path`; raises EInOutError when it fails.
 void CloseOrThrow(int fd, const std::string& path);
 

@@ -38,14 +38,7 @@ void CutAtEndOfText(int fd, const std::string& path) {
 } // namespace
 
 TTextReader::TTextReader(const std::string& path) : m_path(path), m_buffer(kReadBufferSize) {
-    m_fd = OpenOrThrow(path, O_RDONLY);
-    struct stat info {};
-    if (fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        close(m_fd);
-        m_fd = -1;
-        ThrowIoError(error, path);
-    }
+    m_fd = OpenRegularForReading(path);
 }
 
 TTextReader::~TTextReader() {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 namespace {
@@ -83,6 +85,14 @@ TEST(TextReader, OpenFailuresAreInputOutputErrors) {
     EXPECT_IO_ERROR(TTextReader(dir / "missing.txt"), 2, "File not found");
     EXPECT_IO_ERROR(TTextReader(dir / "nowhere/missing.txt"), 3, "Invalid filename");
     EXPECT_IO_ERROR(TTextReader(dir / "folder.tbl"), 5, "File access denied");
+}
+
+// A pipe with no writer would block the open for ever; a device is no text.
+TEST(TextReader, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    TTempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.tbl").c_str(), 0600), 0);
+    EXPECT_IO_ERROR(TTextReader(dir / "pipe.tbl"), 5, "File access denied");
+    EXPECT_IO_ERROR(TTextReader("/dev/null"), 5, "File access denied");
 }
 
 TEST(TextReader, CloseTwiceIsAnError) {

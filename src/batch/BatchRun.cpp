@@ -1,11 +1,11 @@
 // The batch run: converts every file of the list with the chosen table and
 // logs each, honouring a stop between files.
-#include "window/BatchRun.h"
+#include "batch/BatchRun.h"
 
 #include "engine/ConvertFile.h"
 #include "session/SessionLog.h"
-#include "window/OutputName.h"
-#include "window/ResultText.h"
+#include "batch/OutputName.h"
+#include "batch/ResultText.h"
 
 #include <utility>
 

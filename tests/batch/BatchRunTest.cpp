@@ -1,13 +1,13 @@
 // The batch run against a recording host, the real ConvertFile and the real
 // session log in a temporary folder.
-#include "window/BatchRun.h"
+#include "batch/BatchRun.h"
 
 #include "Files.h"
 #include "IoErrorAssert.h"
 #include "RecordingBatchHost.h"
 #include "TempDir.h"
 #include "session/SessionLog.h"
-#include "window/OutputName.h"
+#include "batch/OutputName.h"
 
 #include <gtest/gtest.h>
 

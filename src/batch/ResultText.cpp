@@ -1,5 +1,5 @@
 // The text the user sees for each result code of ConvertFile.
-#include "window/ResultText.h"
+#include "batch/ResultText.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // The name of a converted copy beside its input.
-#include "window/OutputName.h"
+#include "batch/OutputName.h"
 
 #include "runtime/FileSystem.h"
 

@@ -1,5 +1,5 @@
 // The six result texts the user sees.
-#include "window/ResultText.h"
+#include "batch/ResultText.h"
 
 #include <gtest/gtest.h>
 

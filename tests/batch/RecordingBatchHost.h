@@ -2,7 +2,7 @@
 // states, records every call in order, and can click Stop while events run.
 #pragma once
 
-#include "window/BatchHost.h"
+#include "batch/BatchHost.h"
 
 #include <cstdint>
 #include <functional>

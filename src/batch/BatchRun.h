@@ -2,7 +2,7 @@
 // logs each, honouring a stop between files.
 #pragma once
 
-#include "window/BatchHost.h"
+#include "batch/BatchHost.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The output name: "C<n>_" before the file name, the first n naming no file.
-#include "window/OutputName.h"
+#include "batch/OutputName.h"
 
 #include "Files.h"
 #include "TempDir.h"
