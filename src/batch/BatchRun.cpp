@@ -29,7 +29,7 @@ private:
 TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
     : m_Host(host), m_Log(log), m_TablesDir(std::move(tablesDir)) {}
 
-void TBatchRun::btnConvertClick() {
+void TBatchRun::Run() {
     TRunningGuard running(m_Running);
 
     m_Host.SetTablesEnabled(false);
@@ -61,7 +61,7 @@ void TBatchRun::btnConvertClick() {
     m_Host.FocusExit();
 }
 
-void TBatchRun::btnStopClick() {
+void TBatchRun::RequestStop() {
     m_KeepRunning = false;
 }
 

@@ -17,13 +17,13 @@ public:
     /// Runs the whole batch. A failure of the session log ends the run at that
     /// step, leaves the controls and KeepRunning as they are, and is raised to
     /// the caller.
-    void btnConvertClick();
+    void Run();
     /// Asks a run under way to stop after the file being converted.
-    void btnStopClick();
+    void RequestStop();
 
     /// False once a stop was asked, until the next run starts or ends.
     bool KeepRunning() const { return m_KeepRunning; }
-    /// True while btnConvertClick is under way, also when it is left by an error.
+    /// True while Run is under way, also when it is left by an error.
     bool Running() const { return m_Running; }
 
 private:

@@ -11,13 +11,13 @@
 #include <QPushButton>
 
 void TfrmMain::btnConvertClick() {
-    ShowErrors(*m_ErrorBox, [this] { m_BatchRun->btnConvertClick(); });
+    ShowErrors(*m_ErrorBox, [this] { m_BatchRun->Run(); });
     if (m_ClosePending)
         close();
 }
 
 void TfrmMain::btnStopClick() {
-    m_BatchRun->btnStopClick();
+    m_BatchRun->RequestStop();
 }
 
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {

@@ -124,7 +124,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         // so that the closing lines come last and no entry is cut.
         event->ignore();
         m_ClosePending = true;
-        m_BatchRun->btnStopClick();
+        m_BatchRun->RequestStop();
         return;
     }
     // The window closes even when the closing lines cannot be written; the

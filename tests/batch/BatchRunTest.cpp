@@ -149,7 +149,7 @@ TEST_F(BatchRunTest, ConvertsEachFileWithStatusLinesInOrder) {
     const std::string a = AddInput("a.txt", 70);
     const std::string b = AddInput("b.txt", 40);
 
-    run.btnConvertClick();
+    run.Run();
 
     const TLines perFile[] = {
         {"Select 0", "Status1 Converting " + a, "Status2 0 bytes processed", "ShowStatus",
@@ -168,7 +168,7 @@ TEST_F(BatchRunTest, LogsAConversionEntryPerFile) {
     const std::string a = AddInput("a.txt", 64);
     const std::string b = AddInput("b.txt", 3);
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Done")}));
@@ -178,7 +178,7 @@ TEST_F(BatchRunTest, NormalRunLeavesLastResultShownAndControlsForTheNextChoice) 
     AddInput("a.txt", 64);
     AddInput("b.txt", 64);
 
-    run.btnConvertClick();
+    run.Run();
 
     ExpectEndedNormally();
     EXPECT_EQ(host.status1, "Done");
@@ -198,7 +198,7 @@ TEST_F(BatchRunTest, IsRunningWhileItConvertsAndShowsWhatItConverts) {
     EXPECT_FALSE(run.Running());
     EXPECT_FALSE(run.KeepRunning());
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(runningDuringEvents, std::vector<bool>{true});
     EXPECT_EQ(status1DuringEvents, "Converting " + a);
@@ -208,7 +208,7 @@ TEST_F(BatchRunTest, IsRunningWhileItConvertsAndShowsWhatItConverts) {
 TEST_F(BatchRunTest, EmptyListLogsNothingAndLeavesStatusLinesAlone) {
     const std::string logBefore = ReadBytes(log.LogFileName());
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(host.calls, Joined({runStartCalls, runEndCalls}));
     EXPECT_EQ(ReadBytes(log.LogFileName()), logBefore);
@@ -230,12 +230,12 @@ TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
     int stopClicks = 0;
     host.onEvents = [&] {
         if (host.selected == 1) {
-            run.btnStopClick();
+            run.RequestStop();
             ++stopClicks;
         }
     };
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(stopClicks, 3);
     EXPECT_EQ(ReadBytes(dataDir + "C1_f2.txt"), ConvertedBytes(100));
@@ -261,11 +261,11 @@ TEST_F(BatchRunTest, StopDuringLastFileWritesNoAbortedEntry) {
     const std::string b = AddInput("b.txt", 64);
     host.onEvents = [&] {
         if (host.selected == 1) {
-            run.btnStopClick();
+            run.RequestStop();
         }
     };
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Done")}));
@@ -275,11 +275,11 @@ TEST_F(BatchRunTest, StopDuringLastFileWritesNoAbortedEntry) {
 TEST_F(BatchRunTest, StopAskedInOneRunDoesNotReachTheNext) {
     AddInput("a.txt", 64);
     AddInput("b.txt", 64);
-    host.onEvents = [&] { run.btnStopClick(); };
-    run.btnConvertClick();
+    host.onEvents = [&] { run.RequestStop(); };
+    run.Run();
     host.onEvents = nullptr;
 
-    run.btnConvertClick();
+    run.Run();
 
     // The second run converts both files: a again beside its first copy, and
     // b, which the first run skipped.
@@ -297,7 +297,7 @@ TEST_F(BatchRunTest, MissingInputIsAReadErrorAndTheRunGoesOn) {
     host.files.push_back(gone);
     const std::string c = AddInput("c.txt", 40);
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(gone, dataDir + "C1_gone.txt", tablePath,
@@ -313,7 +313,7 @@ TEST_F(BatchRunTest, RemovedTableFailsEveryFile) {
     const std::string b = AddInput("b.txt", 40);
     std::remove(tablePath.c_str());
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(
         LogEntries(),
@@ -327,9 +327,9 @@ TEST_F(BatchRunTest, RemovedTableFailsEveryFile) {
 
 TEST_F(BatchRunTest, SecondRunOverTheSameListTakesC2Names) {
     const std::string a = AddInput("a.txt", 40);
-    run.btnConvertClick();
+    run.Run();
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(a, dataDir + "C2_a.txt", tablePath, "Done")}));
@@ -357,7 +357,7 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
         MakeDir(dataDir + "C1_a.txt");
     }
 
-    run.btnConvertClick();
+    run.Run();
 
     EXPECT_EQ(host.status1, c.result);
     EXPECT_EQ(host.status2, "");
@@ -382,7 +382,7 @@ TEST_F(BatchRunTest, LogGoneBeforeTheRunEndsItAtTheFirstEntry) {
     AddInput("b.txt", 40);
     std::remove(log.LogFileName().c_str());
 
-    EXPECT_IO_ERROR(run.btnConvertClick(), 2, "File not found");
+    EXPECT_IO_ERROR(run.Run(), 2, "File not found");
 
     ExpectEndedByLogFailure();
     EXPECT_TRUE(run.KeepRunning());
@@ -398,11 +398,11 @@ TEST_F(BatchRunTest, LogGoneAfterAStopEndsItAtTheAbortedEntry) {
     AddInput("b.txt", 40);
     AddInput("c.txt", 40);
     host.onEvents = [&] {
-        run.btnStopClick();
+        run.RequestStop();
         std::remove(log.LogFileName().c_str());
     };
 
-    EXPECT_IO_ERROR(run.btnConvertClick(), 2, "File not found");
+    EXPECT_IO_ERROR(run.Run(), 2, "File not found");
 
     ExpectEndedByLogFailure();
     // The stop asked stays asked: the end of the run that would clear it was
