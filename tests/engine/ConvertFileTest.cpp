@@ -230,7 +230,10 @@ TEST_P(ConvertFileWriteLimit, WriteFailureInMainPassIsSeriousAndKeepsWhatWasWrit
 
 INSTANTIATE_TEST_SUITE_P(Limits, ConvertFileWriteLimit,
                          testing::Values(TWriteLimitCase{1, {}}, TWriteLimitCase{64, {32, 64}},
-                                         TWriteLimitCase{100, {32, 64, 96}}));
+                                         TWriteLimitCase{100, {32, 64, 96}}),
+                         [](const auto& testCase) {
+                             return "Limit" + std::to_string(testCase.param.limit);
+                         });
 
 // A file of several blocks, failing where a later block is written: the
 // blocks read and translated ahead of the failing write are neither written
@@ -254,7 +257,10 @@ TEST_P(ConvertFileLaterWriteLimit, KeepsAndCountsExactlyTheBytesWritten) {
 
 // At the ends of blocks of 256 and 512 KiB, just after one, and near the end.
 INSTANTIATE_TEST_SUITE_P(Limits, ConvertFileLaterWriteLimit,
-                         testing::Values(262144, 524288, 524388, 1200000));
+                         testing::Values(262144, 524288, 524388, 1200000),
+                         [](const auto& testCase) {
+                             return "Limit" + std::to_string(testCase.param);
+                         });
 
 TEST_F(ConvertFileTest, HostFailureIsSeriousAndEscapesNot) {
     WriteBytes(input, std::string(100, 'A'));
@@ -285,7 +291,10 @@ TEST_P(ConvertFileHostFailure, LeavesTheBytesCountedBeforeTheFailure) {
 // At the first call, at the ends of blocks of 256 and 512 KiB, just after one,
 // and at the last call, when no write is pending.
 INSTANTIATE_TEST_SUITE_P(Counts, ConvertFileHostFailure,
-                         testing::Values(32, 262144, 524288, 524320, 1300000));
+                         testing::Values(32, 262144, 524288, 524320, 1300000),
+                         [](const auto& testCase) {
+                             return "FailAt" + std::to_string(testCase.param);
+                         });
 
 // What permission bits do to a conversion by a user they bind. The folder is
 // opened to everyone so that such a user may create the output in it.

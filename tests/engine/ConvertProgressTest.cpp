@@ -28,7 +28,10 @@ TEST_P(ConvertProgress, ComesAtEveryMultipleOf32AndOnlyThere) {
 // which the file is read.
 INSTANTIATE_TEST_SUITE_P(Sizes, ConvertProgress,
                          testing::Values(1, 31, 32, 33, 63, 64, 100, 262143, 262144, 262145, 262176,
-                                         262180, 524287, 524288, 524289, 700001, 1048577));
+                                         262180, 524287, 524288, 524289, 700001, 1048577),
+                         [](const auto& testCase) {
+                             return "Bytes" + std::to_string(testCase.param);
+                         });
 
 TEST(ConvertProgress, NamesTheTotalFromTheProbeWhenTheInputGrows) {
     TTempDir dir;
@@ -64,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TTextCase{32, 100, "32 of 100 processed."},
                     TTextCase{1024, 1024, "1024 of 1024 processed."},
                     TTextCase{2147483648, 3000000000, "2147483648 of 3000000000 processed."},
-                    TTextCase{4294967296, 4294967297, "4294967296 of 4294967297 processed."}));
+                    TTextCase{4294967296, 4294967297, "4294967296 of 4294967297 processed."}),
+    [](const auto& testCase) {
+        return std::to_string(testCase.param.count) + "Of" + std::to_string(testCase.param.total);
+    });
 
 } // namespace

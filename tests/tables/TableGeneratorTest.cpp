@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <stdexcept>
 
@@ -39,7 +41,16 @@ TEST_P(CodePageMappingByte, IsTheOneExactByteOrNothing) {
     EXPECT_EQ(CodePageMapping(c.fromCode, c.toCode)[c.source], c.target);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CodePageMappingByte, testing::ValuesIn(cByteCases));
+// Named like "IBM850_ISO_8859_1_B3": the code pages and the byte in hex.
+std::string ByteCaseName(const testing::TestParamInfo<TByteCase>& info) {
+    char byte[3];
+    std::snprintf(byte, sizeof byte, "%02X", info.param.source);
+    std::string name = std::string(info.param.fromCode) + "_" + info.param.toCode + "_" + byte;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CodePageMappingByte, testing::ValuesIn(cByteCases), ByteCaseName);
 
 TEST(CodePageMapping, UnknownCodePageThrows) {
     EXPECT_THROW(CodePageMapping("NO-SUCH-CODE-PAGE", "ISO-8859-1"), std::runtime_error);

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-using BatchTest = WindowTest;
+using WindowBatch = WindowTest;
 
-TEST_F(BatchTest, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
+TEST_F(WindowBatch, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
     std::string first = WriteFile("1.txt", std::string(100, 'A'));
     std::string second = WriteFile("2.txt", "xAyA");
     TfrmMain& window = StartWithFiles({first, second});
@@ -43,7 +43,7 @@ TEST_F(BatchTest, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
     EXPECT_TRUE(window.btnConvert->isEnabled());
 }
 
-TEST_F(BatchTest, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
+TEST_F(WindowBatch, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
     const std::size_t size = kLongFileSize;
     TfrmMain& window = StartWithFiles(WriteLongFiles(3));
 
@@ -92,7 +92,7 @@ TEST_F(BatchTest, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
     }
 }
 
-TEST_F(BatchTest, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
+TEST_F(WindowBatch, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
     TfrmMain& window = StartWithFiles({});
     window.ShowProgress(32, 64);
     window.ProcessPendingEvents();

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The tests of the window's closing, on the common window fixture.
+using WindowClose = WindowTest;
+
 constexpr const char* kClosingLines = "\r\n\r\nKorvantile Converter 1.0\r\nSession ended : ";
 
 // True when `log` ends with the closing lines, nothing after them: the last
@@ -88,7 +91,7 @@ TEST_P(CloseTest, CloseDuringARunActsAsStopAndClosesWhenTheRunHasEnded) {
     EXPECT_LT(log.rfind("aborted by user"), closing);
 }
 
-TEST_F(WindowTest, ClosingByTheAccessKeyOfExitWritesTheClosingLines) {
+TEST_F(WindowClose, ClosingByTheAccessKeyOfExitWritesTheClosingLines) {
     TfrmMain& window = Start();
     ShowWindow();
     CloseByAccessKey(window);
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Window, CloseTest, testing::ValuesIn(kWays),
                              return param.param.name;
                          });
 
-TEST_F(WindowTest, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
+TEST_F(WindowClose, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
     MakeDir(ProgramDir() + "convertor.INI");
     TfrmMain& window = Start();
     ShowWindow();
@@ -114,7 +117,7 @@ TEST_F(WindowTest, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(WindowTest, CloseAfterTheLogWasRemovedShowsFileNotFoundAndStillCloses) {
+TEST_F(WindowClose, CloseAfterTheLogWasRemovedShowsFileNotFoundAndStillCloses) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     ShowWindow();
@@ -126,7 +129,7 @@ TEST_F(WindowTest, CloseAfterTheLogWasRemovedShowsFileNotFoundAndStillCloses) {
     EXPECT_FALSE(Exists(window.SessionLog().LogFileName()));
 }
 
-TEST_F(WindowTest, CloseDuringARunThatEndsInAnErrorStillCloses) {
+TEST_F(WindowClose, CloseDuringARunThatEndsInAnErrorStillCloses) {
     TfrmMain& window = StartWithFiles(WriteLongFiles(2));
 
     // With the log gone, the aborted entry of the second file fails and ends

@@ -85,6 +85,10 @@ TEST_P(EventPacerRate, WorksEveryPeriodAndReadsTheClockSeldom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, EventPacerRate,
-                         testing::Values(RateCase{15, 20'000'000},   // buffered: 2 GB/s
-                                         RateCase{1'000, 200'000},   // a call per byte
-                                         RateCase{100'000, 2'000})); // a slow disk
+                         testing::Values(RateCase{15, 20'000'000},  // buffered: 2 GB/s
+                                         RateCase{1'000, 200'000},  // a call per byte
+                                         RateCase{100'000, 2'000}), // a slow disk
+                         [](const auto& testCase) {
+                             return "ReportEvery" + std::to_string(testCase.param.nsPerReport) +
+                                    "ns";
+                         });

@@ -33,6 +33,9 @@ TEST(LayoutScale, ScalesByTheLineHeightOverSixteenRounded) {
 
 namespace {
 
+// The tests of the window's layout, on the common window fixture.
+using WindowLayout = WindowTest;
+
 struct Placed {
     const char* name;
     QRect rect;
@@ -52,7 +55,7 @@ const std::vector<Placed> kPlaced = {
 
 } // namespace
 
-TEST_F(WindowTest, ComponentsStandAtTheirScaledPlaces) {
+TEST_F(WindowLayout, ComponentsStandAtTheirScaledPlaces) {
     TfrmMain& window = Start();
     TLayoutScale scale(QFontMetrics(window.font()).height());
     for (const Placed& placed : kPlaced) {
@@ -74,7 +77,7 @@ TEST_F(WindowTest, ComponentsStandAtTheirScaledPlaces) {
     EXPECT_EQ(window.OpenDialog1->objectName(), QStringLiteral("OpenDialog1"));
 }
 
-TEST_F(WindowTest, LabelsGrowWithTheirText) {
+TEST_F(WindowLayout, LabelsGrowWithTheirText) {
     TfrmMain& window = Start();
     int before = window.lblRes1->width();
     window.SetStatus1("Converting " + std::string(200, 'x'));
@@ -82,7 +85,7 @@ TEST_F(WindowTest, LabelsGrowWithTheirText) {
     EXPECT_GE(window.lblRes1->width(), window.lblRes1->sizeHint().width());
 }
 
-TEST_F(WindowTest, CaptionsCarryTheirAccessKeys) {
+TEST_F(WindowLayout, CaptionsCarryTheirAccessKeys) {
     TfrmMain& window = Start();
     EXPECT_EQ(window.btnExit->text(), QStringLiteral("&Exit"));
     EXPECT_EQ(window.btnConvert->text(), QStringLiteral("Run &batch"));
@@ -94,7 +97,7 @@ TEST_F(WindowTest, CaptionsCarryTheirAccessKeys) {
     EXPECT_EQ(window.Label2->text(), QStringLiteral("Files to convert :"));
 }
 
-TEST_F(WindowTest, TabOrderRunsFromExitToStop) {
+TEST_F(WindowLayout, TabOrderRunsFromExitToStop) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     std::vector<QWidget*> order;
@@ -109,7 +112,7 @@ TEST_F(WindowTest, TabOrderRunsFromExitToStop) {
                                             window.btnClear, window.Memo1, window.btnStop}));
 }
 
-TEST_F(WindowTest, WindowHasButtonFaceColourIconAndBorderlessMemo) {
+TEST_F(WindowLayout, WindowHasButtonFaceColourIconAndBorderlessMemo) {
     TfrmMain& window = Start();
     EXPECT_EQ(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
     EXPECT_TRUE(window.autoFillBackground());
@@ -123,7 +126,7 @@ TEST_F(WindowTest, WindowHasButtonFaceColourIconAndBorderlessMemo) {
     EXPECT_EQ(window.Panel1->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(WindowTest, WindowIsCentredOnTheScreen) {
+TEST_F(WindowLayout, WindowIsCentredOnTheScreen) {
     TfrmMain& window = Start();
     ShowWindow();
     QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The tests of the window's lists, on the common window fixture.
+using WindowLists = WindowTest;
+
 std::vector<std::string> Items(const QListWidget* list) {
     return ItemNames(*list);
 }
@@ -52,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DescriptionCase{"NoLineEnd", "only line", "only line"}),
     [](const testing::TestParamInfo<DescriptionCase>& param) { return param.param.name; });
 
-TEST_F(WindowTest, ChoosingAFolderNamedLikeATableShowsFileAccessDenied) {
+TEST_F(WindowLists, ChoosingAFolderNamedLikeATableShowsFileAccessDenied) {
     MakeDir(TablesDir() + "x.tbl");
     TfrmMain& window = Start();
     ShowWindow();
@@ -66,7 +69,7 @@ TEST_F(WindowTest, ChoosingAFolderNamedLikeATableShowsFileAccessDenied) {
     EXPECT_FALSE(window.btnConvert->isEnabled());
 }
 
-TEST_F(WindowTest, ChoosingATableRemovedSinceStartShowsFileNotFoundAndKeepsTheState) {
+TEST_F(WindowLists, ChoosingATableRemovedSinceStartShowsFileNotFoundAndKeepsTheState) {
     WriteTable("a.tbl", "A\r\n");
     WriteTable("b.tbl", "B\r\n");
     TfrmMain& window = Start();
@@ -83,7 +86,7 @@ TEST_F(WindowTest, ChoosingATableRemovedSinceStartShowsFileNotFoundAndKeepsTheSt
     EXPECT_TRUE(window.btnConvert->isEnabled());
 }
 
-TEST_F(WindowTest, ClickingTheSelectedTableAgainOrMovingByKeyReadsItAgain) {
+TEST_F(WindowLists, ClickingTheSelectedTableAgainOrMovingByKeyReadsItAgain) {
     WriteTable("a.tbl", "first\r\n");
     WriteTable("b.tbl", "second\r\n");
     TfrmMain& window = Start();
@@ -104,7 +107,7 @@ TEST_F(WindowTest, ClickingTheSelectedTableAgainOrMovingByKeyReadsItAgain) {
     EXPECT_TRUE(m_ErrorBox.shown.empty());
 }
 
-TEST_F(WindowTest, AddListsChosenFilesOnceInCaseBlindOrderStartingInTheWorkingFolder) {
+TEST_F(WindowLists, AddListsChosenFilesOnceInCaseBlindOrderStartingInTheWorkingFolder) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     ShowWindow();
@@ -122,7 +125,7 @@ TEST_F(WindowTest, AddListsChosenFilesOnceInCaseBlindOrderStartingInTheWorkingFo
               (std::vector<std::string>{dir + "Working/", dir + "Working/"}));
 }
 
-TEST_F(WindowTest, OrderOfTheFilesFollowsFromTheirNamesAlone) {
+TEST_F(WindowLists, OrderOfTheFilesFollowsFromTheirNamesAlone) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     const std::vector<std::string> names = {"/d/B.txt", "/d/a.txt", "/d/b.txt", "/d/A.txt", "/d/c"};
@@ -137,7 +140,7 @@ TEST_F(WindowTest, OrderOfTheFilesFollowsFromTheirNamesAlone) {
               (std::vector<std::string>{"/d/A.txt", "/d/a.txt", "/d/B.txt", "/d/b.txt", "/d/c"}));
 }
 
-TEST_F(WindowTest, CancellingTheDialogChangesNothing) {
+TEST_F(WindowLists, CancellingTheDialogChangesNothing) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     m_OpenDialog.answers.push_back(std::vector<std::string>{"/d/x"});
@@ -149,7 +152,7 @@ TEST_F(WindowTest, CancellingTheDialogChangesNothing) {
     EXPECT_EQ(window.LBFiles->currentRow(), 0);
 }
 
-TEST_F(WindowTest, RemoveDeletesTheSelectedFileOnly) {
+TEST_F(WindowLists, RemoveDeletesTheSelectedFileOnly) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     ShowWindow();
@@ -162,7 +165,7 @@ TEST_F(WindowTest, RemoveDeletesTheSelectedFileOnly) {
     EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{"/d/1", "/d/3"}));
 }
 
-TEST_F(WindowTest, ClearEmptiesTheListAndAnEmptyListStaysEmpty) {
+TEST_F(WindowLists, ClearEmptiesTheListAndAnEmptyListStaysEmpty) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     ShowWindow();
@@ -175,7 +178,7 @@ TEST_F(WindowTest, ClearEmptiesTheListAndAnEmptyListStaysEmpty) {
     EXPECT_TRUE(m_ErrorBox.shown.empty());
 }
 
-TEST_F(WindowTest, FileNamesKeepTheirExactBytes) {
+TEST_F(WindowLists, FileNamesKeepTheirExactBytes) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     // Not valid UTF-8: shown with a stand-in character, kept as given.

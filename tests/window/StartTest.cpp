@@ -20,6 +20,9 @@
 
 namespace {
 
+// The tests of the window's start-up, on the common window fixture.
+using WindowStart = WindowTest;
+
 std::vector<std::string> Items(const QListWidget* list) {
     std::vector<std::string> items;
     for (int row = 0; row < list->count(); ++row)
@@ -29,7 +32,7 @@ std::vector<std::string> Items(const QListWidget* list) {
 
 } // namespace
 
-TEST_F(WindowTest, StartListsEveryTableEntryInSearchOrder) {
+TEST_F(WindowStart, StartListsEveryTableEntryInSearchOrder) {
     WriteTable("b.tbl", "B\r\n");
     WriteTable("A.TBL", "A\r\n");
     WriteTable(".hidden.tbl", "hidden\r\n");
@@ -50,7 +53,7 @@ TEST_F(WindowTest, StartListsEveryTableEntryInSearchOrder) {
     EXPECT_NE(LogText().find(expected + "\r\n"), std::string::npos) << LogText();
 }
 
-TEST_F(WindowTest, StartWithTablesLeavesStatusHiddenAndFocusOnExit) {
+TEST_F(WindowStart, StartWithTablesLeavesStatusHiddenAndFocusOnExit) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
     ShowWindow();
@@ -70,7 +73,7 @@ TEST_F(WindowTest, StartWithTablesLeavesStatusHiddenAndFocusOnExit) {
     EXPECT_TRUE(LogText().starts_with("Korvantile Converter 1.0\r\n\r\nSession 10000001\r\n"));
 }
 
-TEST_F(WindowTest, StartWithoutTablesEntersTheNoTablesState) {
+TEST_F(WindowStart, StartWithoutTablesEntersTheNoTablesState) {
     TfrmMain& window = Start();
     EXPECT_TRUE(DirectoryExists(TablesDir()));
     ShowWindow();
@@ -93,7 +96,7 @@ TEST_F(WindowTest, StartWithoutTablesEntersTheNoTablesState) {
     EXPECT_TRUE(LogText().ends_with("Getting list of tables :\r\n"));
 }
 
-TEST_F(WindowTest, NoTablesStateOutlastsTheEndOfARun) {
+TEST_F(WindowStart, NoTablesStateOutlastsTheEndOfARun) {
     TfrmMain& window = Start();
     ShowWindow();
     // What a run's end does to the list buttons must not undo the state.
@@ -103,7 +106,7 @@ TEST_F(WindowTest, NoTablesStateOutlastsTheEndOfARun) {
         EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
 }
 
-TEST_F(WindowTest, ActivationAfterTheFirstChangesNothing) {
+TEST_F(WindowStart, ActivationAfterTheFirstChangesNothing) {
     TfrmMain& window = Start();
     ShowWindow();
     window.LBFiles->setFocus();
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "'notes' is not a valid integer value."}),
     [](const testing::TestParamInfo<StartErrorCase>& param) { return param.param.name; });
 
-TEST_F(WindowTest, StartUsesAndMakesTheFoldersTheSettingsName) {
+TEST_F(WindowStart, StartUsesAndMakesTheFoldersTheSettingsName) {
     WriteBytes(ProgramDir() + "convertor.INI",
                "TablesDirectory=" + ProgramDir() +
                    "deep/er/tables/\r\nLogsDirectory=" + ProgramDir() + "logs/\r\n");
