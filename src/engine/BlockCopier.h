@@ -4,8 +4,8 @@
 // copying itself.
 #pragma once
 
-#include "engine/ByteFile.h"
 #include "engine/ConversionTable.h"
+#include "runtime/ByteFile.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "engine/ConvertFile.h"
 
 #include "engine/BlockCopier.h"
-#include "engine/ByteFile.h"
 #include "engine/ConversionTable.h"
+#include "runtime/ByteFile.h"
 #include "runtime/FileSystem.h"
 
 namespace {

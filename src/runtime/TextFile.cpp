@@ -1,56 +1,41 @@
+// Text files as the program reads and writes them.
 #include "runtime/TextFile.h"
 
 #include "runtime/IoError.h"
-#include "runtime/SystemFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 namespace {
 
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
+constexpr std::string_view kWrittenLineEnd = "\r\n";
 constexpr char kEndOfText = 26; // Ctrl-Z
 constexpr std::size_t kReadBufferSize = 64 * 1024;
-constexpr off_t kEndOfTextSearch = 128;
+constexpr std::int64_t kEndOfTextSearch = 128; // the last bytes searched for a Ctrl-Z
 
 // Cuts the file at the first Ctrl-Z among its last bytes, so that lines
 // appended after a text end are not hidden behind it.
-void CutAtEndOfText(int fd, const std::string& path) {
-    struct stat info {};
-    if (fstat(fd, &info) != 0)
-        ThrowIoError(errno, path);
-    off_t start = std::max<off_t>(0, info.st_size - kEndOfTextSearch);
+void CutAtEndOfText(TFileDescriptor& file) {
+    const std::int64_t start = std::max<std::int64_t>(0, file.Size() - kEndOfTextSearch);
     char tail[kEndOfTextSearch];
-    ssize_t length = pread(fd, tail, static_cast<std::size_t>(info.st_size - start), start);
-    if (length < 0)
-        ThrowIoError(errno, path);
+    const std::size_t length = file.ReadAt(tail, sizeof tail, start);
     const char* found = std::find(tail, tail + length, kEndOfText);
-    if (found != tail + length && ftruncate(fd, start + (found - tail)) != 0)
-        ThrowIoError(errno, path);
+    if (found != tail + length)
+        file.Truncate(start + (found - tail));
 }
 
 } // namespace
 
-TTextReader::TTextReader(const std::string& path) : m_path(path), m_buffer(kReadBufferSize) {
-    m_fd = OpenRegularForReading(path);
-}
-
-TTextReader::~TTextReader() {
-    if (m_fd >= 0)
-        close(m_fd);
-}
+TTextReader::TTextReader(const std::string& path)
+    : m_file(TFileDescriptor::OpenRegularForReading(path)), m_buffer(kReadBufferSize) {}
 
 bool TTextReader::Fill() {
-    if (m_fd < 0)
-        throw EInOutError(ioFileNotOpen);
     m_pos = 0;
-    m_end = ReadOrThrow(m_fd, m_path, m_buffer.data(), m_buffer.size());
+    m_end = m_file.Read(m_buffer.data(), m_buffer.size());
     return m_end > 0;
 }
 
@@ -90,62 +75,33 @@ std::string TTextReader::ReadLine() {
 }
 
 void TTextReader::Close() {
-    if (m_fd < 0)
-        throw EInOutError(ioFileNotOpen);
-    int fd = std::exchange(m_fd, -1);
-    CloseOrThrow(fd, m_path);
+    m_file.Close();
 }
 
-TTextWriter::TTextWriter(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+TTextWriter::TTextWriter(TFileDescriptor file) : m_file(std::move(file)) {}
 
 TTextWriter TTextWriter::Create(const std::string& path) {
-    return TTextWriter(path, OpenOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
+    return TTextWriter(TFileDescriptor::Open(path, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
 TTextWriter TTextWriter::CreateNew(const std::string& path) {
-    return TTextWriter(path, OpenOrThrow(path, O_WRONLY | O_CREAT | O_EXCL));
+    return TTextWriter(TFileDescriptor::Open(path, O_WRONLY | O_CREAT | O_EXCL));
 }
 
 TTextWriter TTextWriter::Append(const std::string& path) {
-    TTextWriter writer(path, OpenOrThrow(path, O_RDWR));
-    CutAtEndOfText(writer.m_fd, path);
-    if (lseek(writer.m_fd, 0, SEEK_END) < 0)
-        ThrowIoError(errno, path);
-    return writer;
-}
-
-TTextWriter::TTextWriter(TTextWriter&& other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)) {}
-
-TTextWriter& TTextWriter::operator=(TTextWriter&& other) noexcept {
-    if (this != &other) {
-        if (m_fd >= 0)
-            close(m_fd);
-        m_path = std::move(other.m_path);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-TTextWriter::~TTextWriter() {
-    if (m_fd >= 0)
-        close(m_fd);
+    TFileDescriptor file = TFileDescriptor::Open(path, O_RDWR);
+    CutAtEndOfText(file);
+    file.SeekToEnd();
+    return TTextWriter(std::move(file));
 }
 
 void TTextWriter::WriteLine(std::string_view line) {
-    if (m_fd < 0)
-        throw EInOutError(ioFileNotOpenForOutput);
     std::string text;
-    text.reserve(line.size() + 2);
-    text.append(line).append("\r\n");
-    std::size_t written = 0;
-    while (written < text.size())
-        written += WriteSomeOrThrow(m_fd, m_path, text.data() + written, text.size() - written);
+    text.reserve(line.size() + kWrittenLineEnd.size());
+    text.append(line).append(kWrittenLineEnd);
+    m_file.WriteAll(text.data(), text.size());
 }
 
 void TTextWriter::Close() {
-    if (m_fd < 0)
-        throw EInOutError(ioFileNotOpen);
-    int fd = std::exchange(m_fd, -1);
-    CloseOrThrow(fd, m_path);
+    m_file.Close();
 }

@@ -3,6 +3,8 @@
 // Ctrl-Z ends the text; written lines end with CR LF.
 #pragma once
 
+#include "runtime/FileDescriptor.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,9 +15,6 @@ class TTextReader {
 public:
     /// Opens `path` for reading only.
     explicit TTextReader(const std::string& path);
-    ~TTextReader();
-    TTextReader(const TTextReader&) = delete;
-    TTextReader& operator=(const TTextReader&) = delete;
 
     /// True when the text has ended: the end of the file or a Ctrl-Z.
     bool Eof();
@@ -27,8 +26,7 @@ public:
 private:
     bool Fill();
 
-    std::string m_path;
-    int m_fd = -1;
+    TFileDescriptor m_file;
     std::vector<char> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
@@ -47,20 +45,13 @@ public:
     /// first Ctrl-Z among its last 128 bytes. A missing file is "File not found".
     static TTextWriter Append(const std::string& path);
 
-    TTextWriter(TTextWriter&& other) noexcept;
-    TTextWriter& operator=(TTextWriter&& other) noexcept;
-    TTextWriter(const TTextWriter&) = delete;
-    TTextWriter& operator=(const TTextWriter&) = delete;
-    ~TTextWriter();
-
     /// Writes `line` followed by CR LF.
     void WriteLine(std::string_view line);
     /// Closes the file; the destructor closes it too, ignoring errors.
     void Close();
 
 private:
-    TTextWriter(std::string path, int fd);
+    explicit TTextWriter(TFileDescriptor file);
 
-    std::string m_path;
-    int m_fd = -1;
+    TFileDescriptor m_file;
 };

@@ -2,6 +2,8 @@
 // calls. Every failure raises EInOutError; the file is closed on destruction.
 #pragma once
 
+#include "runtime/FileDescriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,10 +18,6 @@ public:
     /// Opens `path` for reading and writing from its start, creating it when
     /// missing; what it holds stays until it is overwritten or cut.
     static TByteFile OpenRewrite(const std::string& path);
-
-    TByteFile(const TByteFile&) = delete;
-    TByteFile& operator=(const TByteFile&) = delete;
-    ~TByteFile();
 
     /// Reads up to `size` bytes into `data`; 0 only at the end of the file.
     std::size_t Read(void* data, std::size_t size);
@@ -36,8 +34,7 @@ public:
     void Close();
 
 private:
-    TByteFile(std::string path, int fd);
+    explicit TByteFile(TFileDescriptor file);
 
-    std::string m_path;
-    int m_fd = -1;
+    TFileDescriptor m_file;
 };

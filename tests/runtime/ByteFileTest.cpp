@@ -1,5 +1,5 @@
 // Byte files: block reads and writes, the size, and the errors of each.
-#include "engine/ByteFile.h"
+#include "runtime/ByteFile.h"
 
 #include "Files.h"
 #include "IoErrorAssert.h"

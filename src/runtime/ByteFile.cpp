@@ -1,0 +1,44 @@
+// A file of bytes, read and written in blocks.
+#include "runtime/ByteFile.h"
+
+#include <fcntl.h>
+
+#include <utility>
+
+TByteFile::TByteFile(TFileDescriptor file) : m_file(std::move(file)) {}
+
+TByteFile TByteFile::OpenRead(const std::string& path) {
+    return TByteFile(TFileDescriptor::OpenRegularForReading(path));
+}
+
+TByteFile TByteFile::Create(const std::string& path) {
+    return TByteFile(TFileDescriptor::Open(path, O_RDWR | O_CREAT | O_TRUNC));
+}
+
+TByteFile TByteFile::OpenRewrite(const std::string& path) {
+    return TByteFile(TFileDescriptor::Open(path, O_RDWR | O_CREAT));
+}
+
+std::size_t TByteFile::Read(void* data, std::size_t size) {
+    return m_file.Read(data, size);
+}
+
+std::size_t TByteFile::WritePart(const void* data, std::size_t size) {
+    return m_file.WriteSome(data, size);
+}
+
+std::int64_t TByteFile::Size() {
+    return m_file.Size();
+}
+
+bool TByteFile::IsSameFile(TByteFile& other) {
+    return m_file.IsSameFile(other.m_file);
+}
+
+void TByteFile::Truncate(std::int64_t size) {
+    m_file.Truncate(size);
+}
+
+void TByteFile::Close() {
+    m_file.Close();
+}

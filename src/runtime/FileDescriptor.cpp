@@ -1,0 +1,155 @@
+// One open file of the system, held by its descriptor and its name.
+#include "runtime/FileDescriptor.h"
+
+#include "runtime/IoError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0666; // less the umask
+
+// Makes the system call `call` again for as long as a signal interrupts it
+// before it did anything; a failure stays a negative result with errno set.
+template <typename TCall> auto RetriedOnInterrupt(TCall call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+} // namespace
+
+TFileDescriptor::TFileDescriptor(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+
+TFileDescriptor TFileDescriptor::Open(const std::string& path, int flags) {
+    const int fd =
+        RetriedOnInterrupt([&] { return open(path.c_str(), flags | O_CLOEXEC, kNewFileMode); });
+    if (fd < 0)
+        ThrowIoError(errno, path);
+    return TFileDescriptor(path, fd);
+}
+
+TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {
+    TFileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK);
+    struct stat info {};
+    if (fstat(file.m_fd, &info) != 0)
+        file.ThrowLastError();
+    if (!S_ISREG(info.st_mode))
+        ThrowIoError(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
+    if (fcntl(file.m_fd, F_SETFL, fcntl(file.m_fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        file.ThrowLastError();
+    return file;
+}
+
+TFileDescriptor::TFileDescriptor(TFileDescriptor&& other) noexcept
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)) {}
+
+TFileDescriptor& TFileDescriptor::operator=(TFileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_path = std::move(other.m_path);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+TFileDescriptor::~TFileDescriptor() {
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+int TFileDescriptor::OpenFd() const {
+    if (m_fd < 0)
+        throw EInOutError(ioFileNotOpen);
+    return m_fd;
+}
+
+int TFileDescriptor::OutputFd() const {
+    if (m_fd < 0)
+        throw EInOutError(ioFileNotOpenForOutput);
+    return m_fd;
+}
+
+void TFileDescriptor::ThrowLastError() const {
+    ThrowIoError(errno, m_path);
+}
+
+std::size_t TFileDescriptor::Read(void* data, std::size_t size) {
+    const int fd = OpenFd();
+    const ssize_t length = RetriedOnInterrupt([&] { return read(fd, data, size); });
+    if (length < 0)
+        ThrowLastError();
+    return static_cast<std::size_t>(length);
+}
+
+std::size_t TFileDescriptor::ReadAt(void* data, std::size_t size, std::int64_t offset) {
+    const int fd = OpenFd();
+    const ssize_t length =
+        RetriedOnInterrupt([&] { return pread(fd, data, size, static_cast<off_t>(offset)); });
+    if (length < 0)
+        ThrowLastError();
+    return static_cast<std::size_t>(length);
+}
+
+std::size_t TFileDescriptor::WriteSome(const void* data, std::size_t size) {
+    const int fd = OutputFd();
+    const ssize_t length = RetriedOnInterrupt([&] { return write(fd, data, size); });
+    if (length < 0)
+        ThrowLastError();
+    if (length == 0 && size > 0)
+        throw EInOutError(ioDiskFull);
+    return static_cast<std::size_t>(length);
+}
+
+void TFileDescriptor::WriteAll(const void* data, std::size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    std::size_t written = 0;
+    while (written < size)
+        written += WriteSome(bytes + written, size - written);
+}
+
+std::int64_t TFileDescriptor::Size() {
+    struct stat info {};
+    if (fstat(OpenFd(), &info) != 0)
+        ThrowLastError();
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+bool TFileDescriptor::IsSameFile(const TFileDescriptor& other) const {
+    const int mine = OpenFd();
+    const int theirs = other.OpenFd();
+    struct stat mineInfo {};
+    struct stat theirInfo {};
+    if (fstat(mine, &mineInfo) != 0)
+        ThrowLastError();
+    if (fstat(theirs, &theirInfo) != 0)
+        other.ThrowLastError();
+    return mineInfo.st_dev == theirInfo.st_dev && mineInfo.st_ino == theirInfo.st_ino;
+}
+
+void TFileDescriptor::Truncate(std::int64_t size) {
+    const int fd = OpenFd();
+    if (RetriedOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(size)); }) != 0)
+        ThrowLastError();
+}
+
+void TFileDescriptor::SeekToEnd() {
+    if (lseek(OpenFd(), 0, SEEK_END) < 0)
+        ThrowLastError();
+}
+
+void TFileDescriptor::Close() {
+    const int fd = OpenFd();
+    m_fd = -1;
+    // The descriptor is gone after close() whatever it reports, so an
+    // interrupted close is not repeated.
+    if (close(fd) != 0 && errno != EINTR)
+        ThrowLastError();
+}

@@ -1,0 +1,62 @@
+// One open file of the system, held by its descriptor and its name: the one
+// place where a call that a signal interrupted is repeated, where a failure
+// becomes the program's input/output error, and where the file is closed.
+// Text files and byte files are built on it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class TFileDescriptor {
+public:
+    /// Opens `path` with the open(2) `flags` (new files get mode 0666 less
+    /// the umask).
+    static TFileDescriptor Open(const std::string& path, int flags);
+    /// Opens the existing file `path` for reading only. Anything but a regular
+    /// file (a folder, pipe, socket or device) is refused as "File access
+    /// denied" without waiting: opening a pipe would block until a writer came.
+    static TFileDescriptor OpenRegularForReading(const std::string& path);
+
+    /// A descriptor that holds no file; every operation but closing it again
+    /// fails as on a closed file.
+    TFileDescriptor() = default;
+    TFileDescriptor(TFileDescriptor&& other) noexcept;
+    TFileDescriptor& operator=(TFileDescriptor&& other) noexcept;
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    /// Closes the file when it is still open, ignoring errors.
+    ~TFileDescriptor();
+
+    /// Reads up to `size` bytes into `data`; 0 only at the end of the file.
+    std::size_t Read(void* data, std::size_t size);
+    /// Reads up to `size` bytes at `offset` into `data`, leaving the position
+    /// where it is.
+    std::size_t ReadAt(void* data, std::size_t size, std::int64_t offset);
+    /// Writes the first of `size` bytes of `data` and as many more as the
+    /// system takes at once (at least one); returns how many were written.
+    std::size_t WriteSome(const void* data, std::size_t size);
+    /// Writes all `size` bytes of `data`.
+    void WriteAll(const void* data, std::size_t size);
+    /// The current size of the file in bytes.
+    std::int64_t Size();
+    /// True when `other` is open on the same file as this one.
+    bool IsSameFile(const TFileDescriptor& other) const;
+    /// Cuts the file to `size` bytes.
+    void Truncate(std::int64_t size);
+    /// Moves the position to the end of the file.
+    void SeekToEnd();
+    /// Closes the file.
+    void Close();
+
+private:
+    TFileDescriptor(std::string path, int fd);
+    // The descriptor for reading, or "file not open" when there is none.
+    int OpenFd() const;
+    // The descriptor for writing, or "file not open for output" when there is none.
+    int OutputFd() const;
+    [[noreturn]] void ThrowLastError() const;
+
+    std::string m_path;
+    int m_fd = -1;
+};

@@ -1,0 +1,127 @@
+// The descriptor under text and byte files: interrupted calls repeated,
+// reads at a position, whole writes, what is left after a move, and the
+// files that opening for reading refuses.
+#include "runtime/FileDescriptor.h"
+
+#include "Files.h"
+#include "IoErrorAssert.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace {
+
+void IgnoreSignal(int) {}
+
+// Installs a handler for SIGUSR1 without SA_RESTART, so that a blocked read
+// returns EINTR when the signal arrives, and puts the old one back after.
+class TInterruptingSignal {
+public:
+    TInterruptingSignal() {
+        struct sigaction action {};
+        action.sa_handler = IgnoreSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGUSR1, &action, &m_previous);
+    }
+    ~TInterruptingSignal() { sigaction(SIGUSR1, &m_previous, nullptr); }
+    TInterruptingSignal(const TInterruptingSignal&) = delete;
+    TInterruptingSignal& operator=(const TInterruptingSignal&) = delete;
+
+private:
+    struct sigaction m_previous {};
+};
+
+TEST(FileDescriptor, ReadInterruptedBySignalIsRepeated) {
+    TTempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    // Open for reading and writing, so that opening does not wait for a writer.
+    TFileDescriptor pipe = TFileDescriptor::Open(dir / "fifo", O_RDWR);
+    TFileDescriptor writer = TFileDescriptor::Open(dir / "fifo", O_WRONLY);
+    TInterruptingSignal signal;
+    const pthread_t reader = pthread_self();
+    std::thread interrupter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pthread_kill(reader, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        writer.WriteAll("x", 1);
+    });
+    char byte = 0;
+    std::size_t length = 0;
+    EXPECT_NO_THROW(length = pipe.Read(&byte, 1));
+    interrupter.join();
+    EXPECT_EQ(length, 1u);
+    EXPECT_EQ(byte, 'x');
+}
+
+TEST(FileDescriptor, ReadAtLeavesThePositionWhereItWas) {
+    TTempDir dir;
+    WriteBytes(dir / "f.bin", "0123456789");
+    TFileDescriptor file = TFileDescriptor::OpenRegularForReading(dir / "f.bin");
+    char bytes[4] = {};
+    EXPECT_EQ(file.ReadAt(bytes, sizeof bytes, 8), 2u);
+    EXPECT_EQ(std::string(bytes, 2), "89");
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 4u);
+    EXPECT_EQ(std::string(bytes, 4), "0123");
+}
+
+TEST(FileDescriptor, WriteAllWritesEveryByteAndSeekToEndAppends) {
+    TTempDir dir;
+    const std::string block(1 << 20, 'b');
+    TFileDescriptor file = TFileDescriptor::Open(dir / "f.bin", O_RDWR | O_CREAT);
+    file.WriteAll(block.data(), block.size());
+    file.Truncate(3);
+    file.SeekToEnd();
+    file.WriteAll("e", 1);
+    EXPECT_EQ(file.Size(), 4);
+    file.Close();
+    EXPECT_EQ(ReadBytes(dir / "f.bin"), "bbbe");
+}
+
+TEST(FileDescriptor, IsSameFileComparesTheFilesNotTheNames) {
+    TTempDir dir;
+    WriteBytes(dir / "a", "a");
+    WriteBytes(dir / "b", "b");
+    ASSERT_EQ(link((dir / "a").c_str(), (dir / "link").c_str()), 0);
+    TFileDescriptor a = TFileDescriptor::OpenRegularForReading(dir / "a");
+    TFileDescriptor b = TFileDescriptor::OpenRegularForReading(dir / "b");
+    TFileDescriptor link = TFileDescriptor::OpenRegularForReading(dir / "link");
+    EXPECT_TRUE(a.IsSameFile(link));
+    EXPECT_FALSE(a.IsSameFile(b));
+}
+
+TEST(FileDescriptor, MovedFromHoldsNoFileAndTheFileStaysOpenOnce) {
+    TTempDir dir;
+    WriteBytes(dir / "f.bin", "abc");
+    TFileDescriptor first = TFileDescriptor::OpenRegularForReading(dir / "f.bin");
+    TFileDescriptor second = std::move(first);
+    char byte = 0;
+    EXPECT_IO_ERROR(first.Read(&byte, 1), 103, "I/O error 103");
+    EXPECT_IO_ERROR(first.WriteSome(&byte, 1), 105, "I/O error 105");
+    EXPECT_IO_ERROR(first.Size(), 103, "I/O error 103");
+    EXPECT_IO_ERROR(first.Close(), 103, "I/O error 103");
+    EXPECT_EQ(second.Read(&byte, 1), 1u);
+    second.Close();
+    EXPECT_IO_ERROR(second.Close(), 103, "I/O error 103");
+}
+
+TEST(FileDescriptor, OpeningForReadingRefusesAllButRegularFiles) {
+    TTempDir dir;
+    MakeDir(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_IO_ERROR(TFileDescriptor::OpenRegularForReading(dir / "folder"), 5,
+                    "File access denied");
+    EXPECT_IO_ERROR(TFileDescriptor::OpenRegularForReading(dir / "fifo"), 5, "File access denied");
+    EXPECT_IO_ERROR(TFileDescriptor::OpenRegularForReading("/dev/null"), 5, "File access denied");
+}
+
+} // namespace
