@@ -78,6 +78,12 @@ void ThrowIoError(int error, const std::string& path) {
     throw IoErrorFromErrno(error, path);
 }
 
+bool IsAlreadyExists(const EInOutError& error) {
+    // The system's EEXIST has no code of its own in the program, so it keeps
+    // its number; a test ties this to what CreateNew raises.
+    return error.Code() == EEXIST;
+}
+
 namespace {
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on the same text

@@ -45,6 +45,11 @@ EInOutError IoErrorFromErrno(int error, const std::string& path);
 /// Raises IoErrorFromErrno(error, path).
 [[noreturn]] void ThrowIoError(int error, const std::string& path);
 
+/// True when `error` says that the name to be created is taken, as
+/// TTextWriter::CreateNew raises it; the session log's numbering moves on to
+/// the next number on exactly this error.
+bool IsAlreadyExists(const EInOutError& error);
+
 /// Text that is not an integer of the program's syntax.
 class EConvertError : public std::runtime_error {
 public:

@@ -7,7 +7,6 @@
 #include "session/LoggedName.h"
 #include "session/SessionNumber.h"
 
-#include <cerrno>
 #include <utility>
 
 namespace {
@@ -39,7 +38,7 @@ void TSessionLog::CreateLog() {
             m_LogFile = TTextWriter::CreateNew(m_LogFileName);
             return;
         } catch (const EInOutError& error) {
-            if (error.Code() != EEXIST)
+            if (!IsAlreadyExists(error))
                 throw;
         }
         number = NextNumber(number);

@@ -47,3 +47,10 @@ TEST(IoError, SystemErrorsMapOntoTheProgramsCodes) {
     EXPECT_STREQ(IoErrorFromErrno(ENOSPC, inExistingFolder).what(), "Disk full");
     EXPECT_STREQ(IoErrorFromErrno(ENOENT, inMissingFolder).what(), "Invalid filename");
 }
+
+TEST(IoError, OnlyTheTakenNameErrorIsAlreadyExists) {
+    EXPECT_TRUE(IsAlreadyExists(IoErrorFromErrno(EEXIST, "taken.log")));
+    for (int code : {ioFileNotFound, ioInvalidFilename, ioTooManyOpenFiles, ioAccessDenied,
+                     ioReadPastEnd, ioDiskFull, ioFileNotOpen, ioFileNotOpenForOutput})
+        EXPECT_FALSE(IsAlreadyExists(EInOutError(code))) << code;
+}

@@ -127,6 +127,30 @@ TEST(TextWriter, CreateNewNeverReplacesAnything) {
     EXPECT_EQ(ReadBytes(dir / "new.log"), "x\r\n");
 }
 
+// True when creating `path` anew fails with an error that IsAlreadyExists
+// accepts; a creation that succeeds fails the test.
+bool CreateNewFailsAsAlreadyExists(const std::string& path) {
+    try {
+        TTextWriter::CreateNew(path);
+    } catch (const EInOutError& error) {
+        return IsAlreadyExists(error);
+    }
+    ADD_FAILURE() << path << " was created";
+    return false;
+}
+
+// The session log's numbering moves on only on this error, so it must be
+// exactly what creating a taken name raises.
+TEST(TextWriter, CreateNewOnATakenNameIsAlreadyExistsAndNothingElseIs) {
+    TTempDir dir;
+    WriteBytes(dir / "taken.log", "keep");
+    MakeDir(dir / "folder.log");
+    EXPECT_TRUE(CreateNewFailsAsAlreadyExists(dir / "taken.log"));
+    EXPECT_TRUE(CreateNewFailsAsAlreadyExists(dir / "folder.log"));
+    EXPECT_FALSE(CreateNewFailsAsAlreadyExists(dir / "missing/new.log"));
+    EXPECT_FALSE(CreateNewFailsAsAlreadyExists(dir / "taken.log/new.log"));
+}
+
 TEST(TextWriter, AppendCutsAtTheFirstCtrlZOfTheLast128Bytes) {
     struct Case {
         const char* name;
