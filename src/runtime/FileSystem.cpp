@@ -1,9 +1,17 @@
+// File and folder tests, folder creation, the folder search and the parts of
+// a file name.
 #include "runtime/FileSystem.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstring>
+
+namespace {
+
+constexpr mode_t kNewFolderMode = 0777; // less the umask
+
+} // namespace
 
 bool FileExists(const std::string& path) {
     struct stat info {};
@@ -16,7 +24,7 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool CreateDir(const std::string& path) {
-    return mkdir(path.c_str(), 0777) == 0;
+    return mkdir(path.c_str(), kNewFolderMode) == 0;
 }
 
 std::string ExtractFilePath(std::string_view path) {

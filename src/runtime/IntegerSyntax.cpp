@@ -1,8 +1,18 @@
+// The one integer syntax of the program, and trimming of control characters.
 #include "runtime/IntegerSyntax.h"
 
-#include "runtime/IoError.h"
+#include <limits>
 
 namespace {
+
+// A hexadecimal number is a 32-bit pattern: at most 8 digits after leading zeros.
+constexpr int kMaxHexDigits = 8;
+constexpr std::int64_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
+// The greatest value that a minus sign may stand before.
+constexpr std::int64_t kMaxNegatedInt32 =
+    -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min());
+// Trimming takes away the characters of codes 0 to 32: the controls and the blank.
+constexpr unsigned char kLastTrimmedCode = ' ';
 
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
@@ -25,7 +35,7 @@ std::optional<std::int32_t> ParseHex(std::string_view digits) {
             return std::nullopt;
         if (value != 0 || digit != 0)
             ++significant;
-        if (significant > 8)
+        if (significant > kMaxHexDigits)
             return std::nullopt;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
@@ -41,7 +51,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
     }
     if (text.empty())
         return std::nullopt;
-    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    const std::int64_t limit = negative ? kMaxNegatedInt32 : kMaxInt32;
     std::int64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
@@ -63,15 +73,10 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     return ParseDecimal(text);
 }
 
-std::int32_t StrToInt(std::string_view text) {
-    std::optional<std::int32_t> value = TryStrToInt(text);
-    if (!value)
-        throw EConvertError(text);
-    return *value;
-}
-
 std::string_view Trim(std::string_view text) {
-    auto isControlOrBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    auto isControlOrBlank = [](char c) {
+        return static_cast<unsigned char>(c) <= kLastTrimmedCode;
+    };
     while (!text.empty() && isControlOrBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isControlOrBlank(text.back()))

@@ -10,8 +10,5 @@
 /// not an integer of the syntax. Nothing is trimmed.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
-/// The value of `text`; raises EConvertError naming the text when it is none.
-std::int32_t StrToInt(std::string_view text);
-
 /// `text` without the characters of codes 0 to 32 at either end.
 std::string_view Trim(std::string_view text);

@@ -1,9 +1,19 @@
+// The input/output error with its codes and messages, and the integer-conversion error.
 #include "runtime/IoError.h"
 
 #include "runtime/FileSystem.h"
 
 #include <cerrno>
 #include <optional>
+
+namespace {
+
+// The message of a code that the table has no text for.
+std::string NumberedMessage(int code) {
+    return "I/O error " + std::to_string(code);
+}
+
+} // namespace
 
 std::string IoErrorMessage(int code) {
     switch (code) {
@@ -22,7 +32,7 @@ std::string IoErrorMessage(int code) {
     case ioInvalidNumericInput:
         return "Invalid numeric input";
     default:
-        return "I/O error " + std::to_string(code);
+        return NumberedMessage(code);
     }
 }
 
@@ -64,14 +74,10 @@ std::optional<int> MappedCode(int error, const std::string& path) {
 
 } // namespace
 
-int IoCodeFromErrno(int error, const std::string& path) {
-    return MappedCode(error, path).value_or(error);
-}
-
 EInOutError IoErrorFromErrno(int error, const std::string& path) {
     if (std::optional<int> code = MappedCode(error, path))
         return EInOutError(*code);
-    return EInOutError(error, "I/O error " + std::to_string(error));
+    return EInOutError(error, NumberedMessage(error));
 }
 
 void ThrowIoError(int error, const std::string& path) {

@@ -34,9 +34,6 @@ private:
     int m_code;
 };
 
-/// The program's code for the system error `error` of an operation on `path`.
-int IoCodeFromErrno(int error, const std::string& path);
-
 /// The input/output error for the system error `error` on `path`. A system
 /// error that the program has no code of its own for keeps its number and is
 /// named by it, even where that number means something else in the table.

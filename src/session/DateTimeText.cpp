@@ -6,10 +6,13 @@
 namespace {
 
 constexpr std::string_view kDefaultTimeForm = "%H:%M:%S";
+constexpr int kTmYearBase = 1900; // std::tm counts years from 1900
+constexpr int kYearsPerCentury = 100;
 
 // "m/d/yy": month and day without leading zeros, the year in two digits.
 std::string ShortUsDate(const std::tm& time) {
-    const int year = ((time.tm_year + 1900) % 100 + 100) % 100;
+    const int year =
+        ((time.tm_year + kTmYearBase) % kYearsPerCentury + kYearsPerCentury) % kYearsPerCentury;
     std::string text = std::to_string(time.tm_mon + 1) + "/" + std::to_string(time.tm_mday) + "/";
     if (year < 10)
         text += '0';

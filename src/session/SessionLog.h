@@ -2,14 +2,13 @@
 // lines, each group opening and closing the file.
 #pragma once
 
+#include "runtime/TextFile.h"
 #include "session/Clock.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "runtime/TextFile.h"
 
 /// The session log. A group that fails closes the log before its error goes
 /// on, so every later group opens the file anew and may still succeed.

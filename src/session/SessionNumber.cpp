@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr std::size_t kPaddedWidth = 8;
+constexpr std::string_view kFirstNumber = "10000001";
+
 bool IsGreater(const std::string& name, const std::string& other) {
     return std::lexicographical_compare(
         other.begin(), other.end(), name.begin(), name.end(), [](char a, char b) {
@@ -56,14 +59,14 @@ std::string NextNumber(std::string_view number) {
 }
 
 std::string PaddedNumber(std::string number) {
-    if (number.size() < 8)
-        number.insert(0, 8 - number.size(), '0');
+    if (number.size() < kPaddedWidth)
+        number.insert(0, kPaddedWidth - number.size(), '0');
     return number;
 }
 
 std::string FirstSessionNumber(const std::vector<std::string>& names) {
     const std::string greatest = GreatestName(names);
     if (greatest.empty())
-        return "10000001";
+        return std::string(kFirstNumber);
     return NextNumber(greatest.substr(0, greatest.find('.')));
 }

@@ -56,14 +56,10 @@ TEST(IntegerSyntax, RejectsEverythingElse) {
         EXPECT_FALSE(TryStrToInt(text).has_value()) << '"' << text << '"';
 }
 
-TEST(IntegerSyntax, StrToIntNamesTheTextInItsError) {
-    EXPECT_EQ(StrToInt("$10"), 16);
-    try {
-        StrToInt("notes");
-        FAIL() << "no error";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'notes' is not a valid integer value");
-    }
+TEST(IntegerSyntax, ConvertErrorNamesTheTextThatIsNoInteger) {
+    EXPECT_EQ(TryStrToInt("$10"), 16);
+    EXPECT_FALSE(TryStrToInt("notes").has_value());
+    EXPECT_STREQ(EConvertError("notes").what(), "'notes' is not a valid integer value");
 }
 
 TEST(Trim, RemovesCodesUpToBlankAtBothEndsOnly) {

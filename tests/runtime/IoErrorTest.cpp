@@ -39,10 +39,10 @@ TEST(IoError, SystemErrorsMapOntoTheProgramsCodes) {
         {EDQUOT, 101}, {EIO, EIO},        {EEXIST, EEXIST},
     };
     for (const auto& [error, code] : cases)
-        EXPECT_EQ(IoCodeFromErrno(error, inExistingFolder), code) << error;
-    EXPECT_EQ(IoCodeFromErrno(ENOENT, inExistingFolder), 2);
-    EXPECT_EQ(IoCodeFromErrno(ENOENT, "relative-name"), 2);
-    EXPECT_EQ(IoCodeFromErrno(ENOENT, inMissingFolder), 3);
+        EXPECT_EQ(IoErrorFromErrno(error, inExistingFolder).Code(), code) << error;
+    EXPECT_EQ(IoErrorFromErrno(ENOENT, inExistingFolder).Code(), 2);
+    EXPECT_EQ(IoErrorFromErrno(ENOENT, "relative-name").Code(), 2);
+    EXPECT_EQ(IoErrorFromErrno(ENOENT, inMissingFolder).Code(), 3);
     EXPECT_STREQ(IoErrorFromErrno(EIO, inExistingFolder).what(), "I/O error 5");
     EXPECT_STREQ(IoErrorFromErrno(ENOSPC, inExistingFolder).what(), "Disk full");
     EXPECT_STREQ(IoErrorFromErrno(ENOENT, inMissingFolder).what(), "Invalid filename");
