@@ -23,8 +23,9 @@ bool ReferenceMatch(std::string_view name, std::string_view pattern) {
     matches[0] = 1;
     for (std::size_t j = 0; j < pattern.size() && pattern[j] == '*'; ++j)
         matches[j + 1] = 1;
+    std::vector<char> next(pattern.size() + 1, 0);
     for (char c : name) {
-        std::vector<char> next(pattern.size() + 1, 0);
+        next[0] = 0;
         for (std::size_t j = 0; j < pattern.size(); ++j) {
             if (pattern[j] == '*')
                 next[j + 1] = static_cast<char>(next[j] || matches[j + 1] || matches[j]);
