@@ -19,12 +19,20 @@ bool FileExists(const std::string& path) {
 }
 
 bool DirectoryExists(const std::string& path) {
+    return DirectoryExists(path.c_str());
+}
+
+bool DirectoryExists(const char* path) {
     struct stat info {};
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return path[0] != '\0' && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool CreateDir(const std::string& path) {
-    return mkdir(path.c_str(), kNewFolderMode) == 0;
+    return CreateDir(path.c_str());
+}
+
+bool CreateDir(const char* path) {
+    return mkdir(path, kNewFolderMode) == 0;
 }
 
 std::string ExtractFilePath(std::string_view path) {

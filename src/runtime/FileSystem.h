@@ -11,9 +11,14 @@ bool FileExists(const std::string& path);
 
 /// True when `path` names an existing folder.
 bool DirectoryExists(const std::string& path);
+/// DirectoryExists for a name held as a C string, such as one cut short in
+/// place.
+bool DirectoryExists(const char* path);
 
 /// Creates the folder `path`; true when it was created.
 bool CreateDir(const std::string& path);
+/// CreateDir for a name held as a C string.
+bool CreateDir(const char* path);
 
 /// `path` up to and including its last "/"; empty when it has none.
 std::string ExtractFilePath(std::string_view path);

@@ -4,6 +4,7 @@
 #include "runtime/FileSystem.h"
 #include "runtime/IntegerSyntax.h"
 #include "runtime/TextFile.h"
+#include "session/SettingsValue.h"
 
 #include <string_view>
 
@@ -40,6 +41,10 @@ void ReadSettingsFile(const std::string& fileName, TSettings& settings) {
 }
 
 void WriteSettingsFile(const std::string& fileName, const TSettings& settings) {
+    // Checked before the file is made: a file that would not read back as
+    // written is never left behind.
+    for (const std::string* value : {&settings.TablesDir, &settings.WorkingDir, &settings.LogsDir})
+        CheckSettingsValue(*value);
     TTextWriter writer = TTextWriter::Create(fileName);
     writer.WriteLine(std::string(kTablesKey) + "=" + settings.TablesDir);
     writer.WriteLine(std::string(kWorkingKey) + "=" + settings.WorkingDir);

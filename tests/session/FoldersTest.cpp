@@ -5,9 +5,16 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
 #include <filesystem>
+#include <latch>
+#include <ostream>
+#include <sched.h>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -100,12 +107,114 @@ TEST_F(FoldersTest, RelativeNamesWithAFolderPartAreMade) {
     EXPECT_TRUE(Exists(dir / "sub/Logs/deep"));
 }
 
-TEST_F(FoldersTest, NamesShorterThanThreeAfterTheDelimiterCreateNothing) {
+TEST_F(FoldersTest, OnlyTheRootFolderIsSkipped) {
+    for (const char* root : {"/", "//"})
+        EXPECT_TRUE(MakeFolder(root)) << root;
+    // Short relative names follow the rule of every relative name: with no
+    // folder part before the outermost missing folder they cannot be tried.
     TCurrentFolder current(dir.Path());
-    for (const char* name : {"/", "//", "ab/", "ab", "a"})
-        EXPECT_TRUE(MakeFolder(name)) << name;
-    EXPECT_FALSE(Exists(dir / "ab"));
-    EXPECT_FALSE(Exists(dir / "a"));
+    for (const char* name : {"ab/", "ab", "a", "a/b/"})
+        EXPECT_THROW(MakeFolder(name), ECreateDirectoryError) << name;
+    EXPECT_TRUE(MakeFolder("./ab/"));
+    EXPECT_TRUE(MakeFolder("./ab/c/"));
+    EXPECT_TRUE(Exists(dir / "ab/c"));
+    MakeDir(dir / "x");
+    EXPECT_TRUE(MakeFolder("x/y/"));
+    EXPECT_TRUE(Exists(dir / "x/y"));
+}
+
+// Runs `make` in a child process whose root folder is `root`, so that folders
+// right under "/" can be made without touching the machine's own root; the
+// child's exit status, or -1 when the child could not change its root.
+int StatusInRoot(const std::string& root, bool (*make)()) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // Without root's rights a user namespace of its own lets the child
+        // change its root.
+        if (geteuid() != 0 && unshare(CLONE_NEWUSER) != 0)
+            _exit(100);
+        if (chroot(root.c_str()) != 0 || chdir("/") != 0)
+            _exit(100);
+        _exit(make() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -2;
+    return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+TEST_F(FoldersTest, ShortFoldersUnderTheRootAreMade) {
+    const int status = StatusInRoot(
+        dir.Path(), [] { return MakeFolder("/a/") && MakeFolder("/b/c/") && MakeFolder("/d"); });
+    if (status == -1)
+        GTEST_SKIP() << "no way to change the root folder here";
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(Exists(dir / "a"));
+    EXPECT_TRUE(Exists(dir / "b/c"));
+    EXPECT_TRUE(Exists(dir / "d"));
+}
+
+// Names longer than the system takes: the making fails as before, but
+// without making any of the folders on the way.
+struct TooLongCase {
+    const char* behaviour;
+    std::string (*name)(const std::string& dir);
+};
+
+const TooLongCase kTooLong[] = {
+    {"WholeNameAboveTheLimit",
+     [](const std::string& dir) {
+         std::string name = dir + "n/";
+         while (name.size() < 10 * PATH_MAX)
+             name += "a/";
+         return name;
+     }},
+    {"OneFolderNameAboveTheLimit",
+     [](const std::string& dir) { return dir + "n/" + std::string(NAME_MAX + 1, 'b') + "/c/"; }},
+};
+
+void PrintTo(const TooLongCase& row, std::ostream* out) {
+    *out << row.behaviour;
+}
+
+class TooLongFolder : public FoldersTest, public ::testing::WithParamInterface<TooLongCase> {};
+
+TEST_P(TooLongFolder, FailsAndMakesNothing) {
+    const std::string name = GetParam().name(dir.Path());
+    EXPECT_FALSE(MakeFolder(name));
+    MakeFolders({name, name, name});
+    EXPECT_FALSE(Exists(dir / "n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, TooLongFolder, ::testing::ValuesIn(kTooLong),
+                         [](const auto& row) { return std::string(row.param.behaviour); });
+
+TEST_F(FoldersTest, TooLongRelativeNameWithoutFolderPartCannotBeTried) {
+    TCurrentFolder current(dir.Path());
+    std::string name;
+    while (name.size() < 10 * PATH_MAX)
+        name += "abc/";
+    EXPECT_THROW(MakeFolder(name), ECreateDirectoryError);
+    EXPECT_FALSE(Exists(dir / "abc"));
+}
+
+TEST_F(FoldersTest, FolderMadeMeanwhileByAnotherCopyCountsAsMade) {
+    // Two copies of the program starting together make the same folders at
+    // the same moment; whichever comes second to a folder finds it made.
+    for (int round = 0; round < 50; ++round) {
+        const std::string name = dir / (std::to_string(round) + "/a/b/c/d/e/f/");
+        std::latch start(2);
+        bool made[2] = {false, false};
+        auto make = [&](int copy) {
+            start.arrive_and_wait();
+            made[copy] = MakeFolder(name);
+        };
+        std::thread other(make, 1);
+        make(0);
+        other.join();
+        ASSERT_TRUE(made[0] && made[1]) << "round " << round;
+        ASSERT_TRUE(Exists(name));
+    }
 }
 
 } // namespace

@@ -2,13 +2,21 @@
 // its reading.
 #include "session/Settings.h"
 
+#include "session/LoggedName.h"
+#include "session/SettingsValue.h"
+
 #include "Files.h"
 #include "IoErrorAssert.h"
+#include "PipeWatchdog.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <optional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -150,6 +158,69 @@ TEST_F(SettingsTest, FolderWhereTheFileBelongsIsAccessDeniedAndNotReplaced) {
     EXPECT_IO_ERROR(LoadSettings(exeName, settings), 5, "File access denied");
     EXPECT_EQ(settings.TablesDir, dir / "Tables/");
     EXPECT_FALSE(Exists(dir / "Tables"));
+}
+
+TEST_F(SettingsTest, NamedPipeWhereTheFileBelongsIsAccessDeniedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(iniName.c_str(), 0600), 0);
+    TPipeWatchdog watchdog(iniName, std::chrono::seconds(5));
+
+    EXPECT_IO_ERROR(LoadSettings(exeName, settings), 5, "File access denied");
+
+    EXPECT_FALSE(watchdog.Fired()) << "the reading waited for a writer of the pipe";
+    EXPECT_EQ(settings.TablesDir, dir / "Tables/");
+    struct stat info {};
+    ASSERT_EQ(stat(iniName.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A program folder whose name the settings file could not give back.
+struct UnwritableFolderCase {
+    const char* behaviour;
+    const char* character;
+    const char* cause;
+};
+
+const UnwritableFolderCase kUnwritableFolders[] = {
+    {"CtrlZ", "\x1A", "a Ctrl-Z, which ends the text of a text file"},
+    {"CarriageReturn", "\r", "a carriage return, which ends a line of a text file"},
+    {"LineFeed", "\n", "a line feed, which other programs take for a line end"},
+};
+
+void PrintTo(const UnwritableFolderCase& row, std::ostream* out) {
+    *out << row.behaviour;
+}
+
+class UnwritableProgramFolder : public SettingsTest,
+                                public ::testing::WithParamInterface<UnwritableFolderCase> {};
+
+TEST_P(UnwritableProgramFolder, IsRefusedWithItsCauseAndNoFileIsWritten) {
+    const std::string programDir = dir / ("a" + std::string(GetParam().character) + "b/");
+    MakeDir(programDir);
+
+    try {
+        LoadSettings(programDir + "convertor", settings);
+        ADD_FAILURE() << "no error";
+    } catch (const ESettingsValueError& error) {
+        EXPECT_EQ(std::string(error.what()), "The settings file cannot be written: the folder " +
+                                                 LoggedName(programDir) + "Tables/ holds " +
+                                                 GetParam().cause);
+    }
+
+    EXPECT_FALSE(Exists(programDir + "convertor.INI"));
+    EXPECT_FALSE(Exists(dir / "a"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableProgramFolder, ::testing::ValuesIn(kUnwritableFolders),
+                         [](const auto& row) { return std::string(row.param.behaviour); });
+
+TEST(CheckSettingsValue, RefusesWhatReadingWouldNotGiveBack) {
+    for (const char* readable : {"/opt/conv/Tables/", "/a b/\t/", "rel", "", "/\xE9\x01/"})
+        EXPECT_NO_THROW(CheckSettingsValue(readable)) << readable;
+    for (const char* unreadable : {" /opt/", "/opt/ ", "\t/opt/", "/opt/\x01",
+                                   "/a\x1A"
+                                   "b/",
+                                   "/a\rb/", "/a\nb/"})
+        EXPECT_THROW(CheckSettingsValue(unreadable), ESettingsValueError) << unreadable;
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+// Start-up with a settings file or folders that once hung the start, made
+// thousands of folders or wrote a settings file that could not be read back:
+// each ends in the error box, before the window shows, with nothing made.
+#include "WindowFixture.h"
+
+#include "Files.h"
+#include "PipeWatchdog.h"
+
+#include "session/LoggedName.h"
+
+#include <QLabel>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <climits>
+
+TEST_F(WindowTest, SettingsFileThatIsANamedPipeEndsTheStartWithAccessDenied) {
+    const std::string iniName = ProgramDir() + "convertor.INI";
+    ASSERT_EQ(mkfifo(iniName.c_str(), 0600), 0);
+    TPipeWatchdog watchdog(iniName, std::chrono::seconds(5));
+
+    TfrmMain& window = Start();
+
+    EXPECT_FALSE(watchdog.Fired()) << "the start waited for a writer of the pipe";
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
+    EXPECT_FALSE(m_ErrorBox.shown[0].windowVisible);
+    EXPECT_FALSE(Exists(ProgramDir() + "Logs"));
+    ShowWindow();
+    EXPECT_EQ(window.lblRes1->text(),
+              QStringLiteral("Converter could not find any tables to use!"));
+}
+
+TEST_F(WindowTest, ProgramFolderHoldingCtrlZEndsTheStartBeforeAnythingIsWritten) {
+    const std::string programDir = ProgramDir() + "a\x1A"
+                                                  "b/";
+    MakeDir(programDir);
+
+    Start(programDir + "convertor");
+
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "The settings file cannot be written: the folder " +
+                                               LoggedName(programDir) +
+                                               "Tables/ holds a Ctrl-Z, which ends the text of a "
+                                               "text file.");
+    EXPECT_FALSE(m_ErrorBox.shown[0].windowVisible);
+    EXPECT_FALSE(Exists(programDir + "convertor.INI"));
+    for (const char* folder : {"Tables", "Working", "Logs"})
+        EXPECT_FALSE(Exists(programDir + folder)) << folder;
+    EXPECT_FALSE(Exists(ProgramDir() + "a"));
+}
+
+TEST_F(WindowTest, LogsFolderNameLongerThanTheSystemTakesFailsAtTheLogWithNothingMade) {
+    std::string logsDir = ProgramDir() + "n/";
+    while (logsDir.size() < 10 * PATH_MAX)
+        logsDir += "a/";
+    WriteBytes(ProgramDir() + "convertor.INI", "LogsDirectory=" + logsDir + "\r\n");
+
+    Start();
+
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "Invalid filename.");
+    EXPECT_FALSE(Exists(ProgramDir() + "n"));
+}
