@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# CI: builds the Qt-free core and its tests for aarch64 with Debian's cross
+# compiler and runs the tests under qemu-user, then builds the core once more
+# with the tests switched off, which needs no GoogleTest at all. In
+# build/aarch64*.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh cmake make g++-aarch64-linux-gnu qemu-user googletest
+root="$(pwd -P)"
+toolchain="$root/cmake/aarch64-linux-gnu.cmake"
+jobs="$(nproc)"
+
+# GoogleTest for the target, from the sources that Debian ships.
+gtest_prefix="$root/build/aarch64-gtest/install"
+if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B build/aarch64-gtest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" > /dev/null
+    cmake --build build/aarch64-gtest -j "$jobs"
+    cmake --install build/aarch64-gtest > /dev/null
+fi
+
+cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE_ONLY=ON \
+    -DCMAKE_BUILD_TYPE=Release -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" > /dev/null
+cmake --build build/aarch64 -j "$jobs"
+readelf -h build/aarch64/tests/engine/engine_test | grep -q "AArch64"
+ctest --test-dir build/aarch64 --output-on-failure -j "$jobs"
+
+cmake -S . -B build/aarch64-no-tests -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE_ONLY=ON \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+cmake --build build/aarch64-no-tests -j "$jobs"
+echo "aarch64: core tests passed under qemu; core builds without tests"
