@@ -24,7 +24,17 @@ cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE
     -DCMAKE_BUILD_TYPE=Release -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" > /dev/null
 cmake --build build/aarch64 -j "$jobs"
 readelf -h build/aarch64/tests/engine/engine_test | grep -q "AArch64"
-ctest --test-dir build/aarch64 --output-on-failure -j "$jobs"
+# Each test program runs once under the emulator rather than once per test
+# through ctest: starting a process under qemu costs one to two seconds here,
+# which ctest would pay some 340 times (306 s against a few seconds).
+# tables_test is left out: it checks the shipped tables against the C
+# library's iconv, whose code page modules Debian's aarch64 cross libc does
+# not ship; the x86-64 run checks them.
+while IFS= read -r program; do
+    [ "$(basename "$program")" = tables_test ] && continue
+    echo "== ${program#build/aarch64/}"
+    qemu-aarch64 -L /usr/aarch64-linux-gnu "$program" --gtest_brief=1
+done < <(find build/aarch64/tests -mindepth 2 -maxdepth 2 -type f -executable | sort)
 
 cmake -S . -B build/aarch64-no-tests -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE_ONLY=ON \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
