@@ -12,7 +12,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "$0 installs a package and adds a user: run it as root." >&2
     exit 1
 fi
-scripts/install-deps.sh desktop-file-utils appstream util-linux passwd coreutils findutils
+scripts/install-deps.sh desktop-file-utils appstream util-linux passwd procps coreutils findutils
 deb="$(scripts/package.sh | tail -n 1)"
 echo "Package: $deb ($(stat -c %s "$deb") bytes)"
 dpkg-deb --info "$deb" | grep -E "Package|Version|Architecture|Depends|Installed-Size"
@@ -53,14 +53,16 @@ chmod 700 "$home"
 stamp="$(mktemp)"
 
 # Two copies at once, on a first start: each must start and keep its own log.
-run_as_user() {
-    (cd "$home" && exec setpriv --reuid="$user" --regid="$user" --init-groups \
-        env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@")
-}
-run_as_user timeout 60 /usr/bin/convertor > "$home.out1" 2>&1 &
-pids+=($!)
-run_as_user timeout 60 /usr/bin/convertor > "$home.out2" 2>&1 &
-pids+=($!)
+# Started from the home folder, so that nothing could land in a folder of
+# root's; each pid is that of the copy's own timeout, which passes a kill on.
+cd "$home"
+for copy in 1 2; do
+    setpriv --reuid="$user" --regid="$user" --init-groups \
+        env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+        timeout 60 /usr/bin/convertor > "$home.out$copy" 2>&1 &
+    pids+=($!)
+done
+cd - > /dev/null
 
 data="$home/.local/share/korvantile-convertor"
 config="$home/.config/korvantile-convertor"
@@ -75,6 +77,7 @@ done
 for pid in "${pids[@]}"; do kill "$pid"; done
 wait || true
 pids=()
+[ -z "$(ps -o pid= -u "$user")" ] || fail "a copy of the program outlived its kill"
 rm -f "$home.out1" "$home.out2"
 
 expected="$(printf 'TablesDirectory=%s/Tables/\r\nWorkingDirectory=%s/\r\nLogsDirectory=%s/Logs/\r' \
