@@ -39,6 +39,7 @@ int main(int argc, char* argv[]) {
 
     TStartup startup;
     startup.ExeName = ExecutableFileName();
+    startup.Environment = UserEnvironment();
     TfrmMain frmMain(startup);
     frmMain.show();
     // Without a window manager nothing would give the window the focus, and

@@ -1,5 +1,6 @@
 #include "engine/Translate.h"
 
+#if defined(CONVERTOR_X86_64_TRANSLATORS)
 #include "engine/TranslateWide.h"
 
 namespace {
@@ -15,6 +16,7 @@ bool HasAvx512Vbmi() {
 }
 
 } // namespace
+#endif
 
 void TranslatePlain(const TTranslationMap& map, const std::uint8_t* in, std::uint8_t* out,
                     std::size_t size) {
@@ -24,10 +26,12 @@ void TranslatePlain(const TTranslationMap& map, const std::uint8_t* in, std::uin
 
 std::vector<TTranslator> SupportedTranslators() {
     std::vector<TTranslator> translators{{"Plain", TranslatePlain}};
+#if defined(CONVERTOR_X86_64_TRANSLATORS)
     if (HasAvx2())
         translators.push_back({"Avx2", TranslateAvx2});
     if (HasAvx512Vbmi())
         translators.push_back({"Avx512Vbmi", TranslateAvx512Vbmi});
+#endif
     return translators;
 }
 

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <cerrno>
 #include <utility>
 
@@ -33,6 +35,13 @@ TFileDescriptor TFileDescriptor::Open(const std::string& path, int flags) {
     if (fd < 0)
         ThrowIoError(errno, path);
     return TFileDescriptor(path, fd);
+}
+
+TFileDescriptor TFileDescriptor::CreateUnique(std::string& pattern) {
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        ThrowIoError(errno, pattern);
+    return TFileDescriptor(pattern, fd);
 }
 
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {

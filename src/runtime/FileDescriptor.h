@@ -17,6 +17,10 @@ public:
     /// file (a folder, pipe, socket or device) is refused as "File access
     /// denied" without waiting: opening a pipe would block until a writer came.
     static TFileDescriptor OpenRegularForReading(const std::string& path);
+    /// Creates a new file for reading and writing named `pattern` with its
+    /// last six characters, "XXXXXX", replaced so that no existing entry has
+    /// the name; `pattern` then holds the name made.
+    static TFileDescriptor CreateUnique(std::string& pattern);
 
     /// A descriptor that holds no file; every operation but closing it again
     /// fails as on a closed file.

@@ -68,6 +68,10 @@ void LoadSettings(const std::string& exeName, TSettings& settings) {
     settings.TablesDir = programFolder + "Tables/";
     settings.LogsDir = programFolder + "Logs/";
     settings.WorkingDir = programFolder + "Working/";
+    LoadSettingsFile(fileName, settings);
+}
+
+void LoadSettingsFile(const std::string& fileName, TSettings& settings) {
     if (FileExists(fileName))
         ReadSettingsFile(fileName, settings);
     else

@@ -28,6 +28,11 @@ std::string SettingsFileName(const std::string& exeName);
 /// `settings` then holds the defaults and the keys applied so far.
 void LoadSettings(const std::string& exeName, TSettings& settings);
 
+/// Reads the settings file `fileName` over the defaults that `settings`
+/// holds, or writes it with them when it is missing. Raises EInOutError as
+/// LoadSettings does.
+void LoadSettingsFile(const std::string& fileName, TSettings& settings);
+
 /// Makes the three folders, with their parents, when they are missing.
 /// Raises "Unable to create directory" for an empty prefix.
 void MakeFolders(const TSettings& settings);

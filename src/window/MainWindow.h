@@ -3,11 +3,12 @@
 // the host of the batch run.
 #pragma once
 
+#include "batch/BatchHost.h"
+#include "batch/BatchRun.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 #include "session/Settings.h"
-#include "batch/BatchHost.h"
-#include "batch/BatchRun.h"
+#include "session/SettingsStart.h"
 #include "window/ErrorBox.h"
 #include "window/EventPacer.h"
 #include "window/Layout.h"
@@ -31,8 +32,11 @@ inline constexpr char kApplicationTitle[] = "Korvantile Convertor 1.0";
 
 /// What the window needs from outside when it is created.
 struct TStartup {
-    /// The executable's full file name; the settings file lies beside it.
+    /// The executable's full file name; the settings file lies beside it
+    /// in portable mode.
     std::string ExeName;
+    /// The user's folders, for the settings of installed mode.
+    TUserEnvironment Environment;
     /// The error box to use; null for the real one.
     IErrorBox* ErrorBox = nullptr;
     /// The file-open dialog to use; null for the real one. Not owned.
@@ -133,6 +137,7 @@ private:
 
     TLayoutScale m_Scale;
     std::string m_ExeName;
+    TUserEnvironment m_Environment;
     TSystemClock m_Clock;
     std::unique_ptr<IErrorBox> m_OwnErrorBox;
     IErrorBox* m_ErrorBox;

@@ -22,7 +22,7 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_ExeName(startup.ExeName),
-      m_ErrorBox(startup.ErrorBox) {
+      m_Environment(startup.Environment), m_ErrorBox(startup.ErrorBox) {
     if (m_ErrorBox == nullptr) {
         m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
         m_ErrorBox = m_OwnErrorBox.get();
@@ -67,8 +67,8 @@ void TfrmMain::FormCreate() {
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(colours);
 
-    LoadSettings(m_ExeName, m_Settings);
-    MakeFolders(m_Settings);
+    StartSettings(ExtractFilePath(m_ExeName), ExtractFileName(SettingsFileName(m_ExeName)),
+                  m_Environment, m_Settings);
     StartSession();
     m_Log->StartSessionLog();
     ListTables();

@@ -89,4 +89,14 @@ TEST(Translate, BestIsTheWidestSupported) {
     EXPECT_EQ(SupportedTranslators().front().translate, TranslatePlain);
 }
 
+TEST(Translate, OtherProcessorsThanX86_64HaveOnlyThePlainLoop) {
+#if defined(__x86_64__)
+    GTEST_SKIP() << "x86-64 may offer wider variants";
+#else
+    const std::vector<TTranslator> translators = SupportedTranslators();
+    ASSERT_EQ(translators.size(), 1u);
+    EXPECT_STREQ(translators.front().name, "Plain");
+#endif
+}
+
 } // namespace

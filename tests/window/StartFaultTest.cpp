@@ -15,7 +15,9 @@
 #include <chrono>
 #include <climits>
 
-TEST_F(WindowTest, SettingsFileThatIsANamedPipeEndsTheStartWithAccessDenied) {
+using WindowStartFault = WindowTest;
+
+TEST_F(WindowStartFault, SettingsFileThatIsANamedPipeEndsTheStartWithAccessDenied) {
     const std::string iniName = ProgramDir() + "convertor.INI";
     ASSERT_EQ(mkfifo(iniName.c_str(), 0600), 0);
     TPipeWatchdog watchdog(iniName, std::chrono::seconds(5));
@@ -32,7 +34,7 @@ TEST_F(WindowTest, SettingsFileThatIsANamedPipeEndsTheStartWithAccessDenied) {
               QStringLiteral("Converter could not find any tables to use!"));
 }
 
-TEST_F(WindowTest, ProgramFolderHoldingCtrlZEndsTheStartBeforeAnythingIsWritten) {
+TEST_F(WindowStartFault, ProgramFolderHoldingCtrlZEndsTheStartBeforeAnythingIsWritten) {
     const std::string programDir = ProgramDir() + "a\x1A"
                                                   "b/";
     MakeDir(programDir);
@@ -51,7 +53,7 @@ TEST_F(WindowTest, ProgramFolderHoldingCtrlZEndsTheStartBeforeAnythingIsWritten)
     EXPECT_FALSE(Exists(ProgramDir() + "a"));
 }
 
-TEST_F(WindowTest, LogsFolderNameLongerThanTheSystemTakesFailsAtTheLogWithNothingMade) {
+TEST_F(WindowStartFault, LogsFolderNameLongerThanTheSystemTakesFailsAtTheLogWithNothingMade) {
     std::string logsDir = ProgramDir() + "n/";
     while (logsDir.size() < 10 * PATH_MAX)
         logsDir += "a/";

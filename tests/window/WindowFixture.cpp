@@ -48,6 +48,7 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.ExeName = exeName.empty() ? m_Dir / "convertor" : exeName;
     startup.ErrorBox = &m_ErrorBox;
     startup.OpenDialog = &m_OpenDialog;
+    startup.Environment = m_Environment;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
 }

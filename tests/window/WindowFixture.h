@@ -78,5 +78,7 @@ protected:
     TTempDir m_Dir;
     TRecordingErrorBox m_ErrorBox;
     TScriptedOpenDialog m_OpenDialog;
+    /// The user's folders that Start gives the window; none by default.
+    TUserEnvironment m_Environment;
     std::unique_ptr<TfrmMain> m_Window;
 };

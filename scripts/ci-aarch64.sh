@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# CI: builds the Qt-free core and its tests for aarch64 with Debian's cross
+# compiler and runs the tests under qemu-user, then builds the core once more
+# with the tests switched off, which needs no GoogleTest at all. In
+# build/aarch64*.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh cmake make g++-aarch64-linux-gnu qemu-user googletest
+root="$(pwd -P)"
+toolchain="$root/cmake/aarch64-linux-gnu.cmake"
+jobs="$(nproc)"
+
+# GoogleTest for the target, from the sources that Debian ships.
+gtest_prefix="$root/build/aarch64-gtest/install"
+if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B build/aarch64-gtest -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" > /dev/null
+    cmake --build build/aarch64-gtest -j "$jobs"
+    cmake --install build/aarch64-gtest > /dev/null
+fi
+
+cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE_ONLY=ON \
+    -DCMAKE_BUILD_TYPE=Release -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" > /dev/null
+cmake --build build/aarch64 -j "$jobs"
+readelf -h build/aarch64/tests/engine/engine_test | grep -q "AArch64"
+# Each test program runs once under the emulator rather than once per test
+# through ctest: starting a process under qemu costs one to two seconds here,
+# which ctest would pay some 340 times (306 s against a few seconds).
+# tables_test is left out: it checks the shipped tables against the C
+# library's iconv, whose code page modules Debian's aarch64 cross libc does
+# not ship; the x86-64 run checks them.
+while IFS= read -r program; do
+    [ "$(basename "$program")" = tables_test ] && continue
+    echo "== ${program#build/aarch64/}"
+    qemu-aarch64 -L /usr/aarch64-linux-gnu "$program" --gtest_brief=1
+done < <(find build/aarch64/tests -mindepth 2 -maxdepth 2 -type f -executable | sort)
+
+cmake -S . -B build/aarch64-no-tests -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE_ONLY=ON \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+cmake --build build/aarch64-no-tests -j "$jobs"
+echo "aarch64: core tests passed under qemu; core builds without tests"

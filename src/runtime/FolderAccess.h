@@ -1,0 +1,15 @@
+// Folders that the program may write in, and folders made with their parents
+// where a failure must be told with its reason.
+#pragma once
+
+#include <string>
+
+/// True when this process may create entries in the folder `path` (checked
+/// with its effective user and groups); false for a missing folder.
+bool DirectoryWritable(const std::string& path);
+
+/// Makes the folder `path` with its missing parents, outermost first, each
+/// new one with the permission bits `mode` (less the umask). Raises
+/// EInOutError with the reason of the first creation that fails; a folder
+/// that another process makes meanwhile is no failure.
+void CreateDirsOrThrow(const std::string& path, unsigned mode);

@@ -1,0 +1,56 @@
+#include "session/SettingsStart.h"
+
+#include "runtime/FileSystem.h"
+#include "runtime/FolderAccess.h"
+#include "session/SampleTables.h"
+
+namespace {
+
+// The user's folders are private to the user, as the XDG rules ask.
+constexpr unsigned kPrivateFolder = 0700;
+
+TSettingsPlace StartPortable(const std::string& programFolder, const std::string& settingsName,
+                             TSettings& settings) {
+    // The settings file's own name stands for the executable's: LoadSettings
+    // replaces its extension with ".INI" again and takes its folder.
+    const std::string fileName = programFolder + settingsName;
+    LoadSettings(fileName, settings);
+    MakeFolders(settings);
+    return {false, SettingsFileName(fileName)};
+}
+
+TSettingsPlace StartInstalled(const std::string& programFolder, const TUserEnvironment& environment,
+                              TSettings& settings) {
+    // Every folder is named before anything is made, so that a bad variable
+    // leaves no trace.
+    const std::string home = HomeFolder(environment);
+    const std::string configDir = ConfigFolder(environment) + std::string(kUserFolderName);
+    const std::string dataDir = DataFolder(environment) + std::string(kUserFolderName);
+    const std::string fileName = configDir + std::string(kSharedSettingsName);
+
+    settings.TablesDir = dataDir + "Tables/";
+    settings.WorkingDir = home;
+    settings.LogsDir = dataDir + "Logs/";
+    CreateDirsOrThrow(configDir, kPrivateFolder);
+    // The defaults name the data folder; one that cannot be made is told
+    // here rather than as a missing log later.
+    if (!FileExists(fileName))
+        CreateDirsOrThrow(dataDir, kPrivateFolder);
+    LoadSettingsFile(fileName, settings);
+    MakeFolders(settings);
+    SeedSampleTables(InstalledSampleTablesFolder(programFolder), settings.TablesDir);
+    return {true, fileName};
+}
+
+} // namespace
+
+bool PortableMode(const std::string& programFolder, const std::string& settingsName) {
+    return FileExists(programFolder + settingsName) || DirectoryWritable(programFolder);
+}
+
+TSettingsPlace StartSettings(const std::string& programFolder, const std::string& settingsName,
+                             const TUserEnvironment& environment, TSettings& settings) {
+    if (PortableMode(programFolder, settingsName))
+        return StartPortable(programFolder, settingsName, settings);
+    return StartInstalled(programFolder, environment, settings);
+}

@@ -1,0 +1,47 @@
+#include "session/UserFolders.h"
+
+#include "runtime/IoError.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool IsAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
+std::string WithDelimiter(std::string path) {
+    if (path.back() != '/')
+        path += '/';
+    return path;
+}
+
+std::string XdgFolder(const std::string& value, const TUserEnvironment& environment,
+                      const char* fallback) {
+    return IsAbsolute(value) ? WithDelimiter(value) : HomeFolder(environment) + fallback;
+}
+
+} // namespace
+
+TUserEnvironment UserEnvironment() {
+    return {Variable("HOME"), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME")};
+}
+
+std::string HomeFolder(const TUserEnvironment& environment) {
+    if (!IsAbsolute(environment.Home))
+        throw EInOutError(ioInvalidFilename);
+    return WithDelimiter(environment.Home);
+}
+
+std::string ConfigFolder(const TUserEnvironment& environment) {
+    return XdgFolder(environment.ConfigHome, environment, ".config/");
+}
+
+std::string DataFolder(const TUserEnvironment& environment) {
+    return XdgFolder(environment.DataHome, environment, ".local/share/");
+}

@@ -1,0 +1,29 @@
+// The user's own folders of an installed program: the home folder and the
+// XDG configuration and data folders.
+#pragma once
+
+#include <string>
+
+/// The variables that name the user's folders; an unset one is "".
+struct TUserEnvironment {
+    std::string Home;       ///< $HOME
+    std::string ConfigHome; ///< $XDG_CONFIG_HOME
+    std::string DataHome;   ///< $XDG_DATA_HOME
+};
+
+/// HOME, XDG_CONFIG_HOME and XDG_DATA_HOME of this process.
+TUserEnvironment UserEnvironment();
+
+/// The home folder ending with "/". Raises EInOutError "Invalid filename"
+/// when HOME is unset, empty or relative: no folder of the user can be named
+/// then, and a relative one would land in the current folder.
+std::string HomeFolder(const TUserEnvironment& environment);
+
+/// XDG_CONFIG_HOME ending with "/", or the home folder's ".config/" when it
+/// is unset, empty or relative (relative values are ignored). Raises as
+/// HomeFolder when it needs the home folder.
+std::string ConfigFolder(const TUserEnvironment& environment);
+
+/// XDG_DATA_HOME ending with "/", or the home folder's ".local/share/", by
+/// the same rules as ConfigFolder.
+std::string DataFolder(const TUserEnvironment& environment);

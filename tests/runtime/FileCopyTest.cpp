@@ -1,0 +1,63 @@
+// Copying a file to a new name without ever replacing one.
+#include "runtime/FileCopy.h"
+
+#include "runtime/FileSystem.h"
+
+#include "Files.h"
+#include "IoErrorAssert.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names = FindFiles(folder + "*");
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(CopyFileNoReplace, CopiesEveryByteAndLeavesNothingElse) {
+    TTempDir dir;
+    std::string bytes(200000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    WriteBytes(dir / "from", bytes);
+    MakeDir(dir / "to");
+
+    EXPECT_TRUE(CopyFileNoReplace(dir / "from", dir / "to/copy"));
+
+    EXPECT_EQ(ReadBytes(dir / "to/copy"), bytes);
+    EXPECT_EQ(Entries(dir / "to/"), std::vector<std::string>{"copy"});
+}
+
+TEST(CopyFileNoReplace, LeavesAnExistingEntryAsItIs) {
+    TTempDir dir;
+    WriteBytes(dir / "from", "new");
+    WriteBytes(dir / "file", "old");
+    MakeDir(dir / "folder");
+
+    EXPECT_FALSE(CopyFileNoReplace(dir / "from", dir / "file"));
+    EXPECT_FALSE(CopyFileNoReplace(dir / "from", dir / "folder"));
+
+    EXPECT_EQ(ReadBytes(dir / "file"), "old");
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"file", "folder", "from"}));
+}
+
+TEST(CopyFileNoReplace, FailuresAreInputOutputErrorsAndLeaveNoPart) {
+    TTempDir dir;
+    WriteBytes(dir / "from", "bytes");
+    MakeDir(dir / "folder");
+
+    EXPECT_IO_ERROR(CopyFileNoReplace(dir / "missing", dir / "copy"), 2, "File not found");
+    EXPECT_IO_ERROR(CopyFileNoReplace(dir / "folder", dir / "copy"), 5, "File access denied");
+    EXPECT_IO_ERROR(CopyFileNoReplace(dir / "from", dir / "nowhere/copy"), 3, "Invalid filename");
+
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"folder", "from"}));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The user's home, configuration and data folders as the environment names
+// them, with the fall-backs for unset, empty and relative values.
+#include "session/UserFolders.h"
+
+#include "IoErrorAssert.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct FolderCase {
+    const char* name;
+    TUserEnvironment environment;
+    std::string config;
+    std::string data;
+};
+
+void PrintTo(const FolderCase& folderCase, std::ostream* out) {
+    *out << folderCase.name;
+}
+
+class UserFolders : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(UserFolders, NameTheConfigAndDataFolders) {
+    EXPECT_EQ(ConfigFolder(GetParam().environment), GetParam().config);
+    EXPECT_EQ(DataFolder(GetParam().environment), GetParam().data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserFolders,
+    testing::Values(
+        FolderCase{
+            "HomeOnly", {"/home/ann", "", ""}, "/home/ann/.config/", "/home/ann/.local/share/"},
+        FolderCase{"HomeWithDelimiter",
+                   {"/home/ann/", "", ""},
+                   "/home/ann/.config/",
+                   "/home/ann/.local/share/"},
+        FolderCase{"RootAsHome", {"/", "", ""}, "/.config/", "/.local/share/"},
+        FolderCase{"AbsoluteXdgValues", {"/home/ann", "/cfg", "/data/"}, "/cfg/", "/data/"},
+        FolderCase{"RelativeXdgValuesIgnored",
+                   {"/home/ann", "cfg", "./data"},
+                   "/home/ann/.config/",
+                   "/home/ann/.local/share/"},
+        FolderCase{"AbsoluteXdgValuesNeedNoHome", {"", "/cfg", "/data"}, "/cfg/", "/data/"}),
+    [](const testing::TestParamInfo<FolderCase>& param) { return std::string(param.param.name); });
+
+TEST(HomeFolder, EndsWithTheDelimiter) {
+    EXPECT_EQ(HomeFolder({"/home/ann", "", ""}), "/home/ann/");
+    EXPECT_EQ(HomeFolder({"/home/ann/", "", ""}), "/home/ann/");
+}
+
+TEST(HomeFolder, UnsetEmptyOrRelativeIsAnInvalidFilename) {
+    for (const char* home : {"", "ann", "./ann", "~/ann"}) {
+        SCOPED_TRACE(home);
+        const TUserEnvironment environment{home, "", ""};
+        EXPECT_IO_ERROR(HomeFolder(environment), 3, "Invalid filename");
+        EXPECT_IO_ERROR(ConfigFolder(environment), 3, "Invalid filename");
+        EXPECT_IO_ERROR(DataFolder(environment), 3, "Invalid filename");
+    }
+}
+
+} // namespace
