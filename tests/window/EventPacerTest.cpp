@@ -88,3 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Rates, EventPacerRate,
                          testing::Values(RateCase{15, 20'000'000},   // buffered: 2 GB/s
                                          RateCase{1'000, 200'000},   // a call per byte
                                          RateCase{100'000, 2'000})); // a slow disk
+
+TEST(EventPacer, AStretchIsDueOnceAWorkPeriodHasPassed) {
+    TSimulatedTime time;
+    TEventPacer pacer([&] { return time.Now(); });
+    ASSERT_TRUE(pacer.DueNow());
+    pacer.Done();
+    time.extra = TEventPacer::kWorkPeriod - 1;
+    EXPECT_FALSE(pacer.DueNow());
+    EXPECT_TRUE(pacer.Missed());
+    time.extra = TEventPacer::kWorkPeriod;
+    EXPECT_TRUE(pacer.DueNow());
+    pacer.Done();
+    EXPECT_FALSE(pacer.Missed());
+}
