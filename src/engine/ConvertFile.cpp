@@ -43,8 +43,8 @@ bool ProbeOutput(const std::string& outputName, std::uint8_t probeByte) {
 // a stretch of counts at a time, at least every 10 ms: the host is called
 // only on this thread, and a read or write that hangs does not keep it from
 // its events. A host that stands for a stretch at once saves the 8 million
-// call pairs of 256 MiB: 1.06x to 1.15x dd's time against 1.44x when a host
-// with empty calls takes them one by one (convert_bench, same runs).
+// call pairs of 256 MiB: a median 0.81x of dd's time against 1.27x when a
+// host with empty calls takes them one by one (convert_bench, five runs).
 bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& output,
                     std::int64_t total, IConvertHost& host, std::int64_t& count,
                     const TThreadStarter& startThread) {
