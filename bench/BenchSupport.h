@@ -17,10 +17,15 @@ struct TBenchOptions {
 /// Reads "--size MiB", "--runs N" and "--dir FOLDER" over `options`.
 TBenchOptions ParseBenchOptions(int argc, char** argv, TBenchOptions options = {});
 
+/// A host that shows nothing: every operation does nothing, a stretch of
+/// progress calls included.
 class TNullHost : public IConvertHost {
 public:
     void ShowProgress(std::int64_t, std::int64_t) override {}
     void ProcessPendingEvents() override {}
+    void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t) override {
+        count = end;
+    }
 };
 
 /// Writes `size` bytes of repeatable random data to `path`.

@@ -1,6 +1,8 @@
-// Times ConvertFile against GNU tr doing the same mapping and against a plain
-// dd copy, on one file of random bytes in a warm page cache, interleaved
-// run by run, and reports medians, throughput, ratios and peak memory.
+// Times ConvertFile against a plain dd copy, cat (an in-kernel copy, the
+// floor that no converter in user space reaches) and GNU tr doing the same
+// mapping, on one file of random bytes in a warm page cache, with the output
+// overwritten and with a new output file, interleaved run by run; reports
+// medians, throughput, ratios and peak memory.
 //
 //   convert_bench [--size MiB] [--runs N] [--dir FOLDER]
 #include "BenchSupport.h"
@@ -90,6 +92,50 @@ std::string Content(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// How each run treats the output: the file left by the run before, opened as
+// each program opens it (emptied on opening, as dd, a shell's ">" and
+// ConvertFile's probe do), or a new file, the old one removed first.
+struct TMode {
+    const char* name;
+    bool removeOutput;
+};
+
+const TMode kModes[] = {{"output overwritten", false}, {"new output file each run", true}};
+
+// A host that shows nothing, one whose stretch op is the default one-by-one
+// form is kept to see what that form costs.
+class TOneByOneNullHost : public IConvertHost {
+public:
+    void ShowProgress(std::int64_t, std::int64_t) override {}
+    void ProcessPendingEvents() override {}
+};
+
+void PrintMedians(std::vector<TContender>& contenders, std::size_t mode, std::int64_t size) {
+    std::printf("%s:\n", kModes[mode].name);
+    std::vector<double> medians;
+    for (auto& contender : contenders) {
+        std::vector<double> seconds;
+        std::vector<double> cpuSeconds;
+        long peak = 0;
+        for (std::size_t i = mode; i < contender.runs.size(); i += std::size(kModes)) {
+            seconds.push_back(contender.runs[i].seconds);
+            cpuSeconds.push_back(contender.runs[i].cpuSeconds);
+            peak = std::max(peak, contender.runs[i].peakKiB);
+        }
+        double median = Median(seconds);
+        medians.push_back(median);
+        std::printf("  %-22s %7.3f s %8.1f MB/s   processor %6.3f s   peak RSS %6ld KiB\n",
+                    contender.name.c_str(), median, static_cast<double>(size) / median / 1e6,
+                    Median(cpuSeconds), peak);
+    }
+    // The order of the contenders: ConvertFile, one by one, dd, cat, tr.
+    std::printf("  ConvertFile time / dd time:     %.2fx (target at most 1.0x)\n",
+                medians[0] / medians[2]);
+    std::printf("  ConvertFile time / cat time:    %.2fx\n", medians[0] / medians[3]);
+    std::printf("  one-by-one calls / dd time:     %.2fx\n", medians[1] / medians[2]);
+    std::printf("  ConvertFile throughput / tr's:  %.2fx\n", medians[4] / medians[0]);
+}
+
 // Makes the files in `dir`, times the contenders and prints what they did;
 // 0 when the conversion wrote what tr wrote.
 int RunBench(const TBenchOptions& options, const std::string& dir) {
@@ -109,16 +155,23 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
 
     std::vector<TContender> contenders;
     contenders.push_back({"ConvertFile", dir + "out-convert.bin", nullptr, {}});
-    contenders.push_back({"tr", dir + "out-tr.bin", nullptr, {}});
+    contenders.push_back({"ConvertFile, one by one", dir + "out-onebyone.bin", nullptr, {}});
     contenders.push_back({"dd bs=1M", dir + "out-dd.bin", nullptr, {}});
+    contenders.push_back({"cat", dir + "out-cat.bin", nullptr, {}});
+    contenders.push_back({"tr", dir + "out-tr.bin", nullptr, {}});
     contenders[0].work = [&] {
         TNullHost host;
         _exit(ConvertFile(table, input, contenders[0].output, host) == crDone ? 0 : 3);
     };
-    contenders[1].work = [&] { Exec({"tr", fromSet, toSet}, input, contenders[1].output); };
+    contenders[1].work = [&] {
+        TOneByOneNullHost host;
+        _exit(ConvertFile(table, input, contenders[1].output, host) == crDone ? 0 : 3);
+    };
     contenders[2].work = [&] {
         Exec({"dd", "if=" + input, "of=" + contenders[2].output, "bs=1M", "status=none"});
     };
+    contenders[3].work = [&] { Exec({"cat"}, input, contenders[3].output); };
+    contenders[4].work = [&] { Exec({"tr", fromSet, toSet}, input, contenders[4].output); };
 
     // The peak memory of a conversion of a small file, to compare.
     const std::string smallInput = dir + "small.bin";
@@ -128,41 +181,30 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
         _exit(ConvertFile(table, smallInput, dir + "out-small.bin", host) == crDone ? 0 : 3);
     });
 
-    // The first round warms the page cache and is not counted.
+    // The first round warms the page cache and is not counted. Within a
+    // round the modes and the contenders take turns, so that a busy moment
+    // of the machine falls on all of them alike.
     for (int round = 0; round <= options.runs; ++round) {
-        for (auto& contender : contenders) {
-            std::filesystem::remove(contender.output);
-            TRun run = TimeInChild(contender.work);
-            if (round > 0)
-                contender.runs.push_back(run);
+        for (const TMode& mode : kModes) {
+            for (auto& contender : contenders) {
+                if (mode.removeOutput)
+                    std::filesystem::remove(contender.output);
+                TRun run = TimeInChild(contender.work);
+                if (round > 0)
+                    contender.runs.push_back(run);
+            }
         }
     }
-    bool same = Content(contenders[0].output) == Content(contenders[1].output);
+    bool same = Content(contenders[0].output) == Content(contenders[4].output) &&
+                Content(contenders[1].output) == Content(contenders[4].output);
 
-    std::printf("%lld MiB of random bytes through a 256-value permutation, %d runs, medians:\n",
+    std::printf("%lld MiB of random bytes through a 256-value permutation, %d runs, medians, ",
                 static_cast<long long>(options.sizeMiB), options.runs);
-    std::vector<double> medians;
-    for (auto& contender : contenders) {
-        std::vector<double> seconds;
-        std::vector<double> cpuSeconds;
-        long peak = 0;
-        for (const TRun& run : contender.runs) {
-            seconds.push_back(run.seconds);
-            cpuSeconds.push_back(run.cpuSeconds);
-            peak = std::max(peak, run.peakKiB);
-        }
-        double median = Median(seconds);
-        medians.push_back(median);
-        std::printf("  %-12s %8.3f s %9.1f MB/s   processor %6.3f s   peak RSS %6ld KiB\n",
-                    contender.name.c_str(), median, static_cast<double>(size) / median / 1e6,
-                    Median(cpuSeconds), peak);
-    }
-    std::printf("  ConvertFile throughput / tr throughput: %.2fx (target at least 2x)\n",
-                medians[1] / medians[0]);
-    std::printf("  ConvertFile time / dd copy time:         %.2fx (target at most 1.3x)\n",
-                medians[0] / medians[2]);
-    std::printf("  ConvertFile peak RSS on a 1 MiB file:   %ld KiB\n", small.peakKiB);
-    std::printf("  ConvertFile output equals tr output:    %s\n", same ? "yes" : "NO");
+    std::printf("with the output\n");
+    for (std::size_t mode = 0; mode < std::size(kModes); ++mode)
+        PrintMedians(contenders, mode, size);
+    std::printf("ConvertFile peak RSS on a 1 MiB file: %ld KiB\n", small.peakKiB);
+    std::printf("ConvertFile output equals tr output: %s\n", same ? "yes" : "NO");
     return same ? 0 : 1;
 }
 

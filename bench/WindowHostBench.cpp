@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     std::printf("  host doing nothing   %8.3f s\n", nullMedian);
     std::printf("  the window's host    %8.3f s   (last progress shown: %s)\n", windowMedian,
                 window.lblRes2->text().toStdString().c_str());
-    std::printf("  the window's share of the conversion time: %+.1f%% (target under 10%%)\n",
+    std::printf("  the window's share of the conversion time: %+.1f%% (target at most 3%%)\n",
                 (windowMedian - nullMedian) / nullMedian * 100);
 
     window.hide();

@@ -1,16 +1,21 @@
-// Copies a file through a translation map on a thread of its own, block by
-// block, telling the caller how many bytes are written so far. The caller's
-// thread is then free for the host's calls, which cost as much time as the
-// copying itself.
+// Copies a file through a translation map block by block: one thread reads
+// and translates while another writes, through a small ring of blocks, so
+// that the two copies through the system run on two cores at once and the
+// caller's thread stays free for the host. Where the system gives no thread,
+// the caller's thread copies alone.
 #pragma once
 
 #include "engine/ConversionTable.h"
+#include "engine/ThreadStarter.h"
+#include "engine/Translate.h"
 #include "runtime/ByteFile.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 /// How far a copy has come.
 struct TCopyProgress {
@@ -25,36 +30,66 @@ struct TCopyProgress {
 
 class TBlockCopier {
 public:
+    /// The longest the caller waits in Wait: the window handles its events
+    /// every 10 ms, and keeps doing so while a read or write hangs.
+    static constexpr std::chrono::milliseconds kLongestWait{10};
+
     /// Starts copying `input` from its read position, which is `position`, to
-    /// its current end into `output` at its write position, through `map`.
-    /// All three must outlive this object.
+    /// its current end into `output` at its write position, through `map`, on
+    /// two threads from `startThread`, or on the caller's thread when they
+    /// cannot be started. All four must outlive this object.
     TBlockCopier(TByteFile& input, TByteFile& output, const TTranslationMap& map,
-                 std::int64_t position);
-    /// Stops the copy after the block under way and waits for the thread.
+                 std::int64_t position, const TThreadStarter& startThread = StartThread);
+    /// Stops the copy after the blocks under way and waits for its threads.
     ~TBlockCopier();
 
     TBlockCopier(const TBlockCopier&) = delete;
     TBlockCopier& operator=(const TBlockCopier&) = delete;
 
-    /// Waits until more than `written` bytes are written or the copy has ended;
-    /// a caller that has to sleep is woken only after some megabytes more.
-    TCopyProgress WaitBeyond(std::int64_t written);
+    /// How far the copy has come once it has ended or kLongestWait has
+    /// passed. Without threads, copies one block first.
+    TCopyProgress Wait();
+    /// True when the copy runs on threads of its own.
+    bool Threaded() const { return m_writer.joinable(); }
 
 private:
-    void Run();
-    void Copy();
-    bool Publish(std::size_t written);
+    struct TBlock {
+        std::vector<std::uint8_t> bytes;
+        std::size_t length = 0;
+    };
+
+    void StartThreads(const TThreadStarter& startThread);
+    void ReadAll();
+    void WriteAll();
+    TBlock* NextFree();
+    void Filled();
+    TBlock* NextFilled();
+    void Emptied();
+    void EndReading(bool failed);
+    void EndCopy(bool failed);
+    bool ReadBlock(TBlock& block);
+    void WriteBlock(const TBlock& block);
+    void Publish(std::size_t written);
 
     TByteFile& m_input;
     TByteFile& m_output;
     const TTranslationMap& m_map;
+    const TTranslateFunction m_translate;
     std::int64_t m_position;
-    TCopyProgress m_progress;
-    /// The written count at which the waiting caller wants to be woken.
-    std::int64_t m_wanted = 0;
+    std::vector<TBlock> m_ring;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Guarded by m_mutex: the blocks filled and emptied since the start (a
+    // block's place in the ring is its number modulo the ring's size), the
+    // end of reading, the progress, and a stop asked by the destructor.
+    std::int64_t m_filled = 0;
+    std::int64_t m_emptied = 0;
+    bool m_readEnded = false;
+    bool m_readFailed = false;
+    TCopyProgress m_progress;
     bool m_stop = false;
-    // Last, so that it starts after everything it uses is in place.
-    std::thread m_thread;
+    std::condition_variable m_freeBlock;
+    std::condition_variable m_filledBlock;
+    std::condition_variable m_ended;
+    std::thread m_writer;
+    std::thread m_reader;
 };

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int64_t kProgressStep = 32;
-
 // Opens the input, reads its first byte and takes its size. An empty input
 // fails here, as its first byte cannot be read.
 bool ProbeInput(const std::string& inputName, std::uint8_t& probeByte, std::int64_t& total) {
@@ -36,32 +34,20 @@ bool ProbeOutput(const std::string& outputName, std::uint8_t probeByte) {
     }
 }
 
-// Calls the host at every multiple of the progress step above `count` up to
-// and including `count + written`, in order, moving `count` along. When the
-// host fails, `count` stays at the call that failed: the bytes written before
-// that failure.
-void ReportProgress(IConvertHost& host, std::int64_t& count, std::int64_t written,
-                    std::int64_t total) {
-    const std::int64_t end = count + written;
-    for (std::int64_t next = (count / kProgressStep + 1) * kProgressStep; next <= end;
-         next += kProgressStep) {
-        count = next;
-        host.ShowProgress(next, total);
-        host.ProcessPendingEvents();
-    }
-    count = end;
-}
-
 // Copies the input through the map into the output until the input's end,
 // counting in `count` the bytes written and reported; false when a step
 // fails. The host sees the same counts as if each byte were written on its
 // own, each call only after the bytes it counts are written.
 //
-// The host calls every 32 bytes cost as much time as the copying itself, so
-// the copying runs on a thread of its own while this thread makes the calls.
-// The host is called only on this thread.
+// The copying runs on threads of its own while this thread tells the host,
+// a stretch of counts at a time, at least every 10 ms: the host is called
+// only on this thread, and a read or write that hangs does not keep it from
+// its events. A host that stands for a stretch at once saves the 8 million
+// call pairs of 256 MiB: a median 0.81x of dd's time against 1.27x when a
+// host with empty calls takes them one by one (convert_bench, five runs).
 bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& output,
-                    std::int64_t total, IConvertHost& host, std::int64_t& count) {
+                    std::int64_t total, IConvertHost& host, std::int64_t& count,
+                    const TThreadStarter& startThread) {
     try {
         // The end test is made once more after the host has been told of the
         // last bytes, as the host may have made the input grow; a round that
@@ -69,10 +55,10 @@ bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& out
         std::int64_t start = 0;
         do {
             start = count;
-            TBlockCopier copier(input, output, map, count);
+            TBlockCopier copier(input, output, map, count, startThread);
             for (;;) {
-                TCopyProgress progress = copier.WaitBeyond(count);
-                ReportProgress(host, count, progress.written - count, total);
+                TCopyProgress progress = copier.Wait();
+                host.ShowProgressUpTo(count, progress.written, total);
                 if (progress.failed)
                     return false;
                 if (progress.ended)
@@ -91,7 +77,8 @@ bool CopyTranslated(const TTranslationMap& map, TByteFile& input, TByteFile& out
 // ext4 write it all out to disk when it is closed, which costs more than the
 // conversion.
 bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
-                 const std::string& outputName, std::int64_t total, IConvertHost& host) {
+                 const std::string& outputName, std::int64_t total, IConvertHost& host,
+                 const TThreadStarter& startThread) {
     try {
         TByteFile input = TByteFile::OpenRead(inputName);
         TByteFile output = TByteFile::OpenRewrite(outputName);
@@ -100,7 +87,7 @@ bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
         if (output.IsSameFile(input))
             output.Truncate(0);
         std::int64_t count = 0;
-        bool copied = CopyTranslated(map, input, output, total, host, count);
+        bool copied = CopyTranslated(map, input, output, total, host, count, startThread);
         if (output.Size() > count)
             output.Truncate(count);
         if (!copied)
@@ -117,6 +104,12 @@ bool ConvertPass(const TTranslationMap& map, const std::string& inputName,
 
 TConvertResult ConvertFile(const std::string& tableName, const std::string& inputName,
                            const std::string& outputName, IConvertHost& host) {
+    return ConvertFile(tableName, inputName, outputName, host, StartThread);
+}
+
+TConvertResult ConvertFile(const std::string& tableName, const std::string& inputName,
+                           const std::string& outputName, IConvertHost& host,
+                           const TThreadStarter& startThread) {
     if (!FileExists(tableName))
         return crNoTableFile;
     TTranslationMap map;
@@ -128,7 +121,7 @@ TConvertResult ConvertFile(const std::string& tableName, const std::string& inpu
         return crInputReadError;
     if (!ProbeOutput(outputName, probeByte))
         return crOutputWriteError;
-    if (!ConvertPass(map, inputName, outputName, total, host))
+    if (!ConvertPass(map, inputName, outputName, total, host, startThread))
         return crSeriousError;
     return crDone;
 }

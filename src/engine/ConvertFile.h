@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ConvertHost.h"
+#include "engine/ThreadStarter.h"
 
 #include <string>
 
@@ -19,3 +20,9 @@ enum TConvertResult : int {
 /// (full path names). Lets no error escape and leaves no file open.
 TConvertResult ConvertFile(const std::string& tableName, const std::string& inputName,
                            const std::string& outputName, IConvertHost& host);
+
+/// As above, with the copying threads started by `startThread`; where it
+/// starts none, the caller's thread copies alone, to the same result.
+TConvertResult ConvertFile(const std::string& tableName, const std::string& inputName,
+                           const std::string& outputName, IConvertHost& host,
+                           const TThreadStarter& startThread);

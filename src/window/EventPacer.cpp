@@ -31,6 +31,13 @@ bool TEventPacer::Check() {
     return false;
 }
 
+bool TEventPacer::DueNow() {
+    if (m_Clock() - m_LastWork >= kWorkPeriod)
+        return true;
+    m_Missed = true;
+    return false;
+}
+
 void TEventPacer::Done() {
     // The time the work took is left out of the next rate.
     m_LastCheck = m_Clock();

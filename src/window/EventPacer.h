@@ -31,6 +31,10 @@ public:
             return false;
         return Check();
     }
+    /// Called for a stretch of reports at once, or while the conversion
+    /// waits: true when the work period has passed since the host last
+    /// handled events. Reads the clock every time.
+    bool DueNow();
     /// The host has shown a report and handled the waiting events.
     void Done();
     /// True when reports were passed over since the host last handled events.

@@ -103,6 +103,7 @@ public:
     // IBatchHost
     void ShowProgress(std::int64_t count, std::int64_t total) override;
     void ProcessPendingEvents() override;
+    void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
     int FileCount() const override;
     std::string FileAt(int position) const override;
     void SelectFile(int position) override;
@@ -146,6 +147,9 @@ private:
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;
     bool m_EventsDue = false;
+    // The last report of a stretch that was not shown yet; 0 when none.
+    std::int64_t m_PendingCount = 0;
+    std::int64_t m_PendingTotal = 0;
     std::string m_ChosenTable;
     bool m_NoTables = false;
     bool m_Activated = false;

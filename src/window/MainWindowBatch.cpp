@@ -37,6 +37,27 @@ void TfrmMain::ProcessPendingEvents() {
     m_Pacer.Done();
 }
 
+void TfrmMain::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) {
+    // A whole stretch of 32-byte reports in constant time: of their texts
+    // only the last could be seen, and events are handled when the pacer's
+    // period has passed, also in a stretch without reports while the
+    // conversion waits on a slow disk, so that Stop and Exit stay usable.
+    const std::int64_t last = end / kProgressStep * kProgressStep;
+    if (last > count) {
+        m_PendingCount = last;
+        m_PendingTotal = total;
+        count = last;
+    }
+    if (m_Pacer.DueNow()) {
+        if (m_PendingCount > 0)
+            SetCaption(lblRes2, ProgressText(m_PendingCount, m_PendingTotal));
+        m_PendingCount = 0;
+        QCoreApplication::processEvents();
+        m_Pacer.Done();
+    }
+    count = end;
+}
+
 void TfrmMain::CatchUpEvents() {
     // Events that came in after the last handling during a conversion are
     // handled before the run goes on, as they would have been at the
@@ -71,6 +92,8 @@ std::string TfrmMain::Status1() const {
 
 void TfrmMain::SetStatus2(const std::string& text) {
     CatchUpEvents();
+    // A report not shown yet belongs to the file before this text.
+    m_PendingCount = 0;
     SetCaption(lblRes2, text);
 }
 

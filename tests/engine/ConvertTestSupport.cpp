@@ -1,5 +1,7 @@
 #include "ConvertTestSupport.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 
@@ -34,4 +36,23 @@ std::vector<std::int64_t> MultiplesOf32UpTo(std::int64_t size) {
 int OpenFileCount() {
     std::filesystem::directory_iterator entries("/proc/self/fd");
     return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+TDeadline::TDeadline(std::chrono::seconds limit)
+    : m_watcher([this, limit] {
+          std::unique_lock lock(m_mutex);
+          if (!m_lifted.wait_for(lock, limit, [this] { return m_done; })) {
+              std::fprintf(stderr, "still running after %lld s: it hangs\n",
+                           static_cast<long long>(limit.count()));
+              std::abort();
+          }
+      }) {}
+
+TDeadline::~TDeadline() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_done = true;
+    }
+    m_lifted.notify_one();
+    m_watcher.join();
 }

@@ -1,12 +1,17 @@
 // Fixtures for the tests of ConvertFile: a host that records what it is told,
-// and the count of the files this process holds open.
+// the count of the files this process holds open, and a time limit for a
+// call that could hang.
 #pragma once
 
 #include "engine/ConvertHost.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 /// Records every host call: ShowProgress as its text, ProcessPendingEvents as
@@ -31,3 +36,22 @@ std::vector<std::int64_t> MultiplesOf32UpTo(std::int64_t size);
 
 /// How many file descriptors this process has open.
 int OpenFileCount();
+
+/// Ends the test's process with a message when it is still alive `limit`
+/// after this object was made: a call that hangs fails its test instead of
+/// holding up the run.
+class TDeadline {
+public:
+    explicit TDeadline(std::chrono::seconds limit);
+    /// Lifts the limit.
+    ~TDeadline();
+
+    TDeadline(const TDeadline&) = delete;
+    TDeadline& operator=(const TDeadline&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_lifted;
+    bool m_done = false;
+    std::thread m_watcher;
+};

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 using WindowBatch = WindowTest;
 
 TEST_F(WindowBatch, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
@@ -110,4 +113,27 @@ TEST_F(WindowBatch, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
     window.SetStatus2("");
     EXPECT_TRUE(stopClicked);
     EXPECT_FALSE(window.BatchRun().KeepRunning());
+}
+
+TEST_F(WindowBatch, AStretchShowsItsLastCountAndEventsAreHandledWhileTheConversionWaits) {
+    TfrmMain& window = StartWithFiles({});
+    std::int64_t count = 0;
+    window.ShowProgressUpTo(count, 1000, 5000);
+    EXPECT_EQ(count, 1000);
+    EXPECT_EQ(window.lblRes2->text(), QStringLiteral("992 of 5000 processed."));
+
+    // The conversion waits on a slow disk: stretches without a count come,
+    // and a Stop clicked meanwhile is handled within the pacing period.
+    bool stopClicked = false;
+    QObject::connect(window.btnStop, &QPushButton::clicked, [&] { stopClicked = true; });
+    QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
+    window.SetStopEnabled(true);
+    auto start = std::chrono::steady_clock::now();
+    while (!stopClicked && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        window.ShowProgressUpTo(count, 1000, 5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(stopClicked);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(window.lblRes2->text(), QStringLiteral("992 of 5000 processed."));
 }

@@ -92,3 +92,17 @@ INSTANTIATE_TEST_SUITE_P(Rates, EventPacerRate,
                              return "ReportEvery" + std::to_string(testCase.param.nsPerReport) +
                                     "ns";
                          });
+
+TEST(EventPacer, AStretchIsDueOnceAWorkPeriodHasPassed) {
+    TSimulatedTime time;
+    TEventPacer pacer([&] { return time.Now(); });
+    ASSERT_TRUE(pacer.DueNow());
+    pacer.Done();
+    time.extra = TEventPacer::kWorkPeriod - 1;
+    EXPECT_FALSE(pacer.DueNow());
+    EXPECT_TRUE(pacer.Missed());
+    time.extra = TEventPacer::kWorkPeriod;
+    EXPECT_TRUE(pacer.DueNow());
+    pacer.Done();
+    EXPECT_FALSE(pacer.Missed());
+}
