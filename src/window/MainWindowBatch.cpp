@@ -8,16 +8,32 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 void TfrmMain::btnConvertClick() {
+    pbBatch->setValue(0);
+    pbBatch->show();
     ShowErrors(*m_ErrorBox, [this] { m_BatchRun->Run(); });
+    pbBatch->hide();
     if (m_ClosePending)
         close();
 }
 
 void TfrmMain::btnStopClick() {
     m_BatchRun->RequestStop();
+    ShowStopHeard();
+}
+
+void TfrmMain::ShowStopHeard() {
+    // The file under way may take long: say at once that the stop was heard.
+    btnStop->setEnabled(false);
+    btnExit->setFocus();
+    const std::string& current = m_BatchRun->CurrentFile();
+    if (!current.empty())
+        SetCaption(lblRes1, "Finishing " + current + ", then stopping");
 }
 
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
@@ -26,6 +42,7 @@ void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
     if (m_Pacer.Due()) {
         m_EventsDue = true;
         SetCaption(lblRes2, ProgressText(count, total));
+        SetBatchBar(m_BatchDone + count);
     }
 }
 
@@ -35,6 +52,31 @@ void TfrmMain::ProcessPendingEvents() {
     m_EventsDue = false;
     QCoreApplication::processEvents();
     m_Pacer.Done();
+}
+
+void TfrmMain::ProcessEventsBetweenFiles() {
+    // Files too small for a progress report would otherwise keep the window
+    // deaf until the run ends; a file costs far more than this clock read.
+    if (!m_Pacer.DueByClock())
+        return;
+    QCoreApplication::processEvents();
+    m_Pacer.Done();
+}
+
+void TfrmMain::ShowBatchProgress(std::int64_t done, std::int64_t total) {
+    m_BatchDone = done;
+    m_BatchTotal = total;
+    SetBatchBar(done);
+}
+
+void TfrmMain::SetBatchBar(std::int64_t done) {
+    double share =
+        m_BatchTotal > 0 ? static_cast<double>(done) / static_cast<double>(m_BatchTotal) : 0.0;
+    pbBatch->setValue(static_cast<int>(std::min(share, 1.0) * kBatchBarSteps));
+}
+
+void TfrmMain::ShowSummary(const TBatchSummary& summary) {
+    SetCaption(lblRes2, SummaryText(summary));
 }
 
 void TfrmMain::CatchUpEvents() {
@@ -66,7 +108,7 @@ void TfrmMain::SetStatus1(const std::string& text) {
 }
 
 std::string TfrmMain::Status1() const {
-    return QFile::encodeName(lblRes1->text()).toStdString();
+    return Caption(lblRes1);
 }
 
 void TfrmMain::SetStatus2(const std::string& text) {
@@ -107,4 +149,8 @@ void TfrmMain::SetListButtonsEnabled(bool enabled) {
 
 void TfrmMain::FocusExit() {
     btnExit->setFocus();
+}
+
+void TfrmMain::FocusStop() {
+    btnStop->setFocus();
 }
