@@ -142,6 +142,9 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void SetCaption(QLabel* label, const std::string& text);
+    /// `text` shown as `shown`, which a caller may have cut to fit already.
+    void SetCaption(QLabel* label, const std::string& text, const QString& shown);
+    int CaptionRoom(const QLabel* label) const;
     static std::string Caption(const QLabel* label);
     void StartSession();
     void ListTables();

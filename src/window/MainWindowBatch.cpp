@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -76,7 +77,15 @@ void TfrmMain::SetBatchBar(std::int64_t done) {
 }
 
 void TfrmMain::ShowSummary(const TBatchSummary& summary) {
-    SetCaption(lblRes2, SummaryText(summary));
+    // Where the line is too short, the log's folder gives way first: the
+    // counts and the log's own file name stay readable.
+    TBatchSummary counts = summary;
+    counts.LogFileName.clear();
+    QString head = DisplayText(SummaryText(counts));
+    QFontMetrics metrics = lblRes2->fontMetrics();
+    QString logName = metrics.elidedText(DisplayText(summary.LogFileName), Qt::ElideMiddle,
+                                         CaptionRoom(lblRes2) - metrics.horizontalAdvance(head));
+    SetCaption(lblRes2, SummaryText(summary), head + logName);
 }
 
 void TfrmMain::CatchUpEvents() {

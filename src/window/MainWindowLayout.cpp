@@ -57,17 +57,25 @@ QFrame* TfrmMain::NewPanel(const char* name, const QRect& rect) {
 }
 
 void TfrmMain::SetCaption(QLabel* label, const std::string& text) {
+    SetCaption(label, text, DisplayText(text));
+}
+
+void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString& shown) {
     label->setProperty(kCaptionBytes, QByteArray::fromStdString(text));
-    QString shown = DisplayText(text);
     // A caption that would run past the window's right edge (a long path in
     // "Converting ...") is cut in the middle, so that the file name shows;
     // the whole text is its tooltip.
-    int room = width() - label->x() - m_Scale(kLabelRightMargin);
-    QString fitted = label->fontMetrics().elidedText(shown, Qt::ElideMiddle, std::max(room, 0));
+    QString fitted =
+        label->fontMetrics().elidedText(shown, Qt::ElideMiddle, std::max(CaptionRoom(label), 0));
     label->setText(fitted);
-    label->setToolTip(fitted == shown ? QString() : shown);
+    QString whole = DisplayText(text);
+    label->setToolTip(fitted == whole ? QString() : whole);
     // Labels size themselves to their text, keeping their top left corner.
     label->resize(label->sizeHint().width(), m_Scale(kLayoutLineHeight));
+}
+
+int TfrmMain::CaptionRoom(const QLabel* label) const {
+    return width() - label->x() - m_Scale(kLabelRightMargin);
 }
 
 std::string TfrmMain::Caption(const QLabel* label) {
