@@ -1,8 +1,10 @@
 // What the batch run needs of the window, so that it runs without one.
 #pragma once
 
+#include "batch/BatchSummary.h"
 #include "engine/ConvertHost.h"
 
+#include <cstdint>
 #include <string>
 
 class IBatchHost : public IConvertHost {
@@ -31,4 +33,24 @@ public:
     /// not change under a run.
     virtual void SetListButtonsEnabled(bool enabled) = 0;
     virtual void FocusExit() = 0;
+
+    // Operations a host may leave as they are: each has a default here so
+    // that a host that shows none of it needs no code for it.
+
+    /// Gives the keyboard focus to Stop when a run starts, the one control
+    /// that then does something.
+    virtual void FocusStop() {}
+    /// Between two files of a run: the host handles waiting events if that is
+    /// due, so that a run of many small files still hears Stop. By default as
+    /// inside a file.
+    virtual void ProcessEventsBetweenFiles() { ProcessPendingEvents(); }
+    /// `done` bytes of the run's `total` are dealt with: at the start (0),
+    /// before each file, and at the end. Inside a file the host adds the
+    /// file's own progress to `done` itself.
+    virtual void ShowBatchProgress(std::int64_t done, std::int64_t total) {
+        (void)done;
+        (void)total;
+    }
+    /// After a run of more than one file that was not ended by an error.
+    virtual void ShowSummary(const TBatchSummary& summary) { (void)summary; }
 };

@@ -2,12 +2,16 @@
 // logs each, honouring a stop between files.
 #include "batch/BatchRun.h"
 
-#include "engine/ConvertFile.h"
-#include "session/SessionLog.h"
 #include "batch/OutputName.h"
 #include "batch/ResultText.h"
+#include "engine/ConvertFile.h"
+#include "session/SessionLog.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,19 @@ private:
     bool& m_Running;
 };
 
+// The size of each file of the run as it stands at the start, 0 for one that
+// cannot be read: the whole run's progress is measured against their sum.
+std::vector<std::int64_t> FileSizes(const IBatchHost& host, int count) {
+    std::vector<std::int64_t> sizes;
+    sizes.reserve(static_cast<std::size_t>(count));
+    for (int position = 0; position < count; ++position) {
+        std::error_code error;
+        std::uintmax_t size = std::filesystem::file_size(host.FileAt(position), error);
+        sizes.push_back(error ? 0 : static_cast<std::int64_t>(size));
+    }
+    return sizes;
+}
+
 } // namespace
 
 TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
@@ -39,18 +56,33 @@ void TBatchRun::Run() {
     // The run reads each entry by its position, so the list must not change
     // under it.
     m_Host.SetListButtonsEnabled(false);
+    m_Host.FocusStop();
     m_KeepRunning = true;
+    m_Summary = TBatchSummary{};
+    m_Summary.LogFileName = m_Log.LogFileName();
 
     const int count = m_Host.FileCount();
     // The choice of table cannot change while the table list is disabled.
     const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
+    const std::vector<std::int64_t> sizes = FileSizes(m_Host, count);
+    std::int64_t total = 0;
+    for (std::int64_t size : sizes)
+        total += size;
+    std::int64_t done = 0;
     for (int position = 0; position < count; ++position) {
+        // No event is handled before the first file, so a run never aborts it.
+        if (position > 0)
+            m_Host.ProcessEventsBetweenFiles();
+        m_Host.ShowBatchProgress(done, total);
         if (m_KeepRunning) {
             ConvertPosition(position, tablePath);
         } else {
             AbortPosition(position, tablePath);
         }
+        done += sizes[static_cast<std::size_t>(position)];
     }
+    m_Host.ShowBatchProgress(total, total);
+    m_CurrentFile.clear();
 
     // Not reached when the session log failed: the controls stay as they are.
     m_KeepRunning = true;
@@ -59,6 +91,8 @@ void TBatchRun::Run() {
     m_Host.SetListButtonsEnabled(true);
     m_Host.SetStopEnabled(false);
     m_Host.FocusExit();
+    if (count > 1)
+        m_Host.ShowSummary(m_Summary);
 }
 
 void TBatchRun::RequestStop() {
@@ -67,6 +101,7 @@ void TBatchRun::RequestStop() {
 
 void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
     const std::string inputName = m_Host.FileAt(position);
+    m_CurrentFile = inputName;
     m_Host.SelectFile(position);
     m_Host.SetStatus1("Converting " + inputName);
     m_Host.SetStatus2("0 bytes processed");
@@ -77,6 +112,7 @@ void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
     const TConvertResult code = ConvertFile(tablePath, inputName, outputName, m_Host);
     m_Host.SetStatus2("");
     m_Host.SetStatus1(ResultText(code));
+    ++(code == crDone ? m_Summary.Done : m_Summary.Failed);
     m_Log.EndConversionEntry(m_Host.Status1());
 }
 
@@ -85,4 +121,5 @@ void TBatchRun::AbortPosition(int position, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
     m_Log.LogAbortedEntry(inputName, OutputNameFor(inputName), tablePath);
+    ++m_Summary.Aborted;
 }

@@ -25,6 +25,11 @@ public:
     bool KeepRunning() const { return m_KeepRunning; }
     /// True while Run is under way, also when it is left by an error.
     bool Running() const { return m_Running; }
+    /// The file being converted, or last converted, in the run under way;
+    /// empty between runs.
+    const std::string& CurrentFile() const { return m_CurrentFile; }
+    /// What the last run did, so far as it got.
+    const TBatchSummary& Summary() const { return m_Summary; }
 
 private:
     void ConvertPosition(int position, const std::string& tablePath);
@@ -35,4 +40,6 @@ private:
     std::string m_TablesDir;
     bool m_KeepRunning = false;
     bool m_Running = false;
+    std::string m_CurrentFile;
+    TBatchSummary m_Summary;
 };

@@ -35,6 +35,9 @@ public:
     /// waits: true when the work period has passed since the host last
     /// handled events. Reads the clock every time.
     bool DueNow();
+    /// Between pieces of work that make no reports (the files of a run): true
+    /// when a work period has passed since the host last handled events.
+    bool DueByClock() const { return m_Clock() - m_LastWork >= kWorkPeriod; }
     /// The host has shown a report and handled the waiting events.
     void Done();
     /// True when reports were passed over since the host last handled events.

@@ -30,6 +30,8 @@ inline constexpr QRect Memo1{152, 336, 409, 73};
 inline constexpr QRect btnStop{640, 352, 97, 33};
 inline constexpr QRect Panel1{360, 0, 185, 17};
 inline constexpr QRect Panel2{0, 560, 761, 9};
+/// The whole run's progress bar, in the strip that Panel2 keeps empty.
+inline constexpr QRect pbBatch{8, 561, 745, 7};
 } // namespace LayoutRect
 
 /// Scales layout numbers to a font whose line of text is `lineHeight` pixels.

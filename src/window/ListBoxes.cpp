@@ -1,62 +1,98 @@
 #include "window/ListBoxes.h"
 
-#include <QFile>
+#include "window/LegacyText.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
 // Items keep the name's bytes beside the shown text: file names need not be
-// valid in the locale's encoding, and the program must open them as given.
+// valid in any encoding, and the program must open them as given.
 constexpr int kNameRole = Qt::UserRole;
 
-class TItemHeightDelegate : public QStyledItemDelegate {
+// Every item is one line of the list's width: a text that is wider is cut in
+// the middle (the view's elide mode) instead of running past the edge.
+class TItemDelegate : public QStyledItemDelegate {
 public:
-    TItemHeightDelegate(QObject* parent, int height)
-        : QStyledItemDelegate(parent), m_Height(height) {}
+    TItemDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), m_Height(height) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(m_Height);
-        return size;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {1, m_Height};
     }
 
 private:
     int m_Height;
 };
 
-bool SortsBefore(const std::string& name, const std::string& other) {
-    QString text = DisplayText(name);
-    QString otherText = DisplayText(other);
-    if (int order = text.compare(otherText, Qt::CaseInsensitive); order != 0)
-        return order < 0;
-    if (int order = text.compare(otherText, Qt::CaseSensitive); order != 0)
-        return order < 0;
-    return name < other;
+QListWidgetItem* NewItem(const std::string& name, const QString& text, const QString& toolTip) {
+    auto* item = new QListWidgetItem(text);
+    item->setData(kNameRole, QByteArray::fromStdString(name));
+    item->setToolTip(toolTip.isEmpty() ? text : toolTip);
+    return item;
 }
 
-QListWidgetItem* NewItem(const std::string& name) {
-    auto* item = new QListWidgetItem(DisplayText(name));
-    item->setData(kNameRole, QByteArray::fromStdString(name));
-    return item;
+// A name with its shown text, decoded once: sorting compares texts many times.
+struct TNamedText {
+    std::string name;
+    QString text;
+};
+
+bool SortsBefore(const TNamedText& one, const TNamedText& other) {
+    if (int order = one.text.compare(other.text, Qt::CaseInsensitive); order != 0)
+        return order < 0;
+    if (int order = one.text.compare(other.text, Qt::CaseSensitive); order != 0)
+        return order < 0;
+    return one.name < other.name;
+}
+
+bool IsChoosingKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
 TListBox::TListBox(QWidget* parent, int itemHeight) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new TItemHeightDelegate(this, itemHeight));
+    setItemDelegate(new TItemDelegate(this, itemHeight));
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideMiddle);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void TListBox::Click() {
-    if (currentRow() >= 0 && OnClick)
-        OnClick();
+void TListBox::Choose() {
+    int row = currentRow();
+    // Space on an item that Tab made current, or an arrow at the end of a
+    // one-item list, selects nothing by itself; a choice always does.
+    if (!item(row)->isSelected())
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_ChosenRow = row;
+    OnClick();
+}
+
+void TListBox::KeepChoice() {
+    if (m_ChosenRow >= 0 && m_ChosenRow < count())
+        setCurrentRow(m_ChosenRow, QItemSelectionModel::ClearAndSelect);
+    else
+        clearSelection();
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
@@ -66,19 +102,40 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
-    // A left click on an item counts even when that item was selected
-    // already; a press that moved the selection counts wherever it ended.
-    bool clickOnItem =
-        event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
-    if (clickOnItem || currentRow() != m_RowAtPress)
-        Click();
+    if (!OnClick)
+        return;
+    // A left click on an item counts even when that item was chosen
+    // already; a left press that moved the selection counts wherever it
+    // ended. Nothing else chooses.
+    bool onItem = itemAt(event->position().toPoint()) != nullptr;
+    if (event->button() == Qt::LeftButton && currentRow() >= 0 &&
+        (onItem || currentRow() != m_RowAtPress))
+        Choose();
+    else
+        KeepChoice();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
     int before = currentRow();
+    m_SearchFound = false;
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before)
-        Click();
+    if (!OnClick)
+        return;
+    if (currentRow() >= 0 && (IsChoosingKey(*event) || m_SearchFound || currentRow() != before))
+        Choose();
+    else
+        KeepChoice();
+}
+
+void TListBox::keyboardSearch(const QString& search) {
+    int before = currentRow();
+    QListWidget::keyboardSearch(search);
+    // Typing the first letter of the one item that is current finds that
+    // item without moving to it.
+    const QListWidgetItem* current = currentItem();
+    m_SearchFound =
+        current != nullptr && !search.isEmpty() &&
+        (currentRow() != before || current->text().startsWith(search, Qt::CaseInsensitive));
 }
 
 std::string ItemName(const QListWidget& list, int row) {
@@ -95,30 +152,55 @@ std::vector<std::string> ItemNames(const QListWidget& list) {
     return names;
 }
 
-void AddItem(QListWidget& list, const std::string& name) {
-    list.addItem(NewItem(name));
+void AddItem(QListWidget& list, const std::string& name, const QString& toolTip) {
+    list.addItem(NewItem(name, DisplayText(name), toolTip));
 }
 
-bool ContainsExactly(const QListWidget& list, const std::string& name) {
+void AddSortedNames(QListWidget& list, const std::vector<std::string>& names) {
+    // The batch is decoded once, sorted once and rid of repeats, then merged
+    // with the list, which is sorted already: N log N in all. Inserting each
+    // name on its own took 6.7 s for 10,000 names (a decode per comparison,
+    // a scan for repeats, a view update per insertion); see list_add_bench.
+    std::vector<TNamedText> batch;
+    batch.reserve(names.size());
+    for (const std::string& name : names)
+        batch.push_back({name, DisplayText(name)});
+    std::sort(batch.begin(), batch.end(), SortsBefore);
+    batch.erase(std::unique(batch.begin(), batch.end(),
+                            [](const TNamedText& one, const TNamedText& other) {
+                                return one.name == other.name;
+                            }),
+                batch.end());
+
+    std::vector<TNamedText> listed;
+    listed.reserve(static_cast<std::size_t>(list.count()));
     for (int row = 0; row < list.count(); ++row)
-        if (ItemName(list, row) == name)
-            return true;
-    return false;
-}
+        listed.push_back({ItemName(list, row), list.item(row)->text()});
 
-void InsertSorted(QListWidget& list, const std::string& name) {
-    int low = 0;
-    int high = list.count();
-    while (low < high) {
-        int middle = low + (high - low) / 2;
-        if (SortsBefore(name, ItemName(list, middle)))
-            high = middle;
-        else
-            low = middle + 1;
+    std::vector<TNamedText> merged;
+    merged.reserve(listed.size() + batch.size());
+    std::set_union(listed.begin(), listed.end(), batch.begin(), batch.end(),
+                   std::back_inserter(merged), SortsBefore);
+    if (merged.size() == listed.size())
+        return;
+
+    // The list is filled anew in one pass: appending is cheap, inserting
+    // in the middle moves every later item and updates the view each time.
+    const QListWidgetItem* selectedItem = list.currentItem();
+    std::string selected = selectedItem != nullptr && selectedItem->isSelected()
+                               ? ItemName(list, list.currentRow())
+                               : std::string();
+    list.clear();
+    int selectedRow = -1;
+    for (const TNamedText& entry : merged) {
+        if (!selected.empty() && entry.name == selected)
+            selectedRow = list.count();
+        list.addItem(NewItem(entry.name, entry.text, {}));
     }
-    list.insertItem(low, NewItem(name));
+    if (selectedRow >= 0)
+        list.setCurrentRow(selectedRow, QItemSelectionModel::ClearAndSelect);
 }
 
 QString DisplayText(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
+    return LegacyText(name);
 }

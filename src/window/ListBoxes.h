@@ -1,6 +1,6 @@
 // The window's list boxes: items that keep the exact bytes of a file name,
-// the case-blind sorted insertion of the list of files, and a list box that
-// reports every selection made by mouse or keyboard.
+// the case-blind sorted list of files, and a list box that reports every
+// choice of an item made by mouse or keyboard.
 #pragma once
 
 #include <QListWidget>
@@ -9,25 +9,32 @@
 #include <string>
 #include <vector>
 
-/// A single-selection list box with items of a fixed height and a vertical
-/// scroll bar when needed.
+/// A single-selection list box with items of a fixed height, a vertical
+/// scroll bar when needed, and texts that do not fit cut in the middle.
 class TListBox : public QListWidget {
 public:
     TListBox(QWidget* parent, int itemHeight);
 
-    /// Runs on every selection by the user, by mouse or keyboard, a click on
-    /// the item already selected included.
+    /// Runs on every choice of an item by the user: a left click on an item
+    /// (the one already selected included), or a key that selects one
+    /// (Space, arrows, Home, End, Page Up/Down, a name's first letters).
+    /// While it is set, anything else that would move the highlight (a right
+    /// click, a click below the last item) leaves it on the item chosen last.
     std::function<void()> OnClick;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
 
 private:
-    void Click();
+    void Choose();
+    void KeepChoice();
 
     int m_RowAtPress = -1;
+    int m_ChosenRow = -1;
+    bool m_SearchFound = false;
 };
 
 /// The file name, as bytes, of the item at `row`; out of range raises the
@@ -37,16 +44,14 @@ std::string ItemName(const QListWidget& list, int row);
 /// The file names of all items, in list order.
 std::vector<std::string> ItemNames(const QListWidget& list);
 
-/// Adds `name` at the end of `list`.
-void AddItem(QListWidget& list, const std::string& name);
+/// Adds `name` at the end of `list`, with `toolTip` (default: its text).
+void AddItem(QListWidget& list, const std::string& name, const QString& toolTip = {});
 
-/// True when `list` holds an item whose name has exactly the bytes of `name`.
-bool ContainsExactly(const QListWidget& list, const std::string& name);
-
-/// Adds `name` at its place in the alphabetical order that ignores case;
-/// names equal but for case stand in case-sensitive order, so a name's place
-/// follows from its text alone.
-void InsertSorted(QListWidget& list, const std::string& name);
+/// Adds each of `names` that `list` does not hold with exactly its bytes, at
+/// its place in the alphabetical order that ignores case; names equal but
+/// for case stand in case-sensitive order, so a name's place follows from
+/// its text alone. The selected entry stays selected.
+void AddSortedNames(QListWidget& list, const std::vector<std::string>& names);
 
 /// The text shown for the bytes `name`.
 QString DisplayText(const std::string& name);

@@ -22,13 +22,18 @@
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMimeData;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class TListBox;
 class TOpenDialog;
 
 /// The application title: the window's caption and every error box's.
 inline constexpr char kApplicationTitle[] = "Korvantile Convertor 1.0";
+
+/// The steps of the whole run's progress bar.
+inline constexpr int kBatchBarSteps = 1000;
 
 /// What the window needs from outside when it is created.
 struct TStartup {
@@ -70,6 +75,9 @@ public:
     QPushButton* btnStop;
     QFrame* Panel1;
     QFrame* Panel2;
+    /// Beyond the layout: the whole run's progress, in Panel2's empty strip at
+    /// the bottom edge, shown only during a run.
+    QProgressBar* pbBatch;
 
     // The handlers.
     /// Asks the window to close.
@@ -118,10 +126,18 @@ public:
     void SetStopEnabled(bool enabled) override;
     void SetListButtonsEnabled(bool enabled) override;
     void FocusExit() override;
+    void FocusStop() override;
+    void ProcessEventsBetweenFiles() override;
+    void ShowBatchProgress(std::int64_t done, std::int64_t total) override;
+    void ShowSummary(const TBatchSummary& summary) override;
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateComponents();
@@ -131,9 +147,16 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void SetCaption(QLabel* label, const std::string& text);
+    /// `text` shown as `shown`, which a caller may have cut to fit already.
+    void SetCaption(QLabel* label, const std::string& text, const QString& shown);
+    int CaptionRoom(const QLabel* label) const;
+    static std::string Caption(const QLabel* label);
     void StartSession();
     void ListTables();
     void CatchUpEvents();
+    void ShowStopHeard();
+    void SetBatchBar(std::int64_t done);
+    bool AcceptsDrop(const QMimeData* mime) const;
     template <class Handler> auto Guarded(Handler handler);
 
     TLayoutScale m_Scale;
@@ -150,6 +173,8 @@ private:
     // The last report of a stretch that was not shown yet; 0 when none.
     std::int64_t m_PendingCount = 0;
     std::int64_t m_PendingTotal = 0;
+    std::int64_t m_BatchDone = 0;
+    std::int64_t m_BatchTotal = 0;
     std::string m_ChosenTable;
     bool m_NoTables = false;
     bool m_Activated = false;

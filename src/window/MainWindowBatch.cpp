@@ -6,18 +6,35 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 void TfrmMain::btnConvertClick() {
+    pbBatch->setValue(0);
+    pbBatch->show();
     ShowErrors(*m_ErrorBox, [this] { m_BatchRun->Run(); });
+    pbBatch->hide();
     if (m_ClosePending)
         close();
 }
 
 void TfrmMain::btnStopClick() {
     m_BatchRun->RequestStop();
+    ShowStopHeard();
+}
+
+void TfrmMain::ShowStopHeard() {
+    // The file under way may take long: say at once that the stop was heard.
+    btnStop->setEnabled(false);
+    btnExit->setFocus();
+    const std::string& current = m_BatchRun->CurrentFile();
+    if (!current.empty())
+        SetCaption(lblRes1, "Finishing " + current + ", then stopping");
 }
 
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
@@ -26,6 +43,7 @@ void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
     if (m_Pacer.Due()) {
         m_EventsDue = true;
         SetCaption(lblRes2, ProgressText(count, total));
+        SetBatchBar(m_BatchDone + count);
     }
 }
 
@@ -49,13 +67,48 @@ void TfrmMain::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int6
         count = last;
     }
     if (m_Pacer.DueNow()) {
-        if (m_PendingCount > 0)
+        if (m_PendingCount > 0) {
             SetCaption(lblRes2, ProgressText(m_PendingCount, m_PendingTotal));
+            SetBatchBar(m_BatchDone + m_PendingCount);
+        }
         m_PendingCount = 0;
         QCoreApplication::processEvents();
         m_Pacer.Done();
     }
     count = end;
+}
+
+void TfrmMain::ProcessEventsBetweenFiles() {
+    // Files too small for a progress report would otherwise keep the window
+    // deaf until the run ends; a file costs far more than this clock read.
+    if (!m_Pacer.DueByClock())
+        return;
+    QCoreApplication::processEvents();
+    m_Pacer.Done();
+}
+
+void TfrmMain::ShowBatchProgress(std::int64_t done, std::int64_t total) {
+    m_BatchDone = done;
+    m_BatchTotal = total;
+    SetBatchBar(done);
+}
+
+void TfrmMain::SetBatchBar(std::int64_t done) {
+    double share =
+        m_BatchTotal > 0 ? static_cast<double>(done) / static_cast<double>(m_BatchTotal) : 0.0;
+    pbBatch->setValue(static_cast<int>(std::min(share, 1.0) * kBatchBarSteps));
+}
+
+void TfrmMain::ShowSummary(const TBatchSummary& summary) {
+    // Where the line is too short, the log's folder gives way first: the
+    // counts and the log's own file name stay readable.
+    TBatchSummary counts = summary;
+    counts.LogFileName.clear();
+    QString head = DisplayText(SummaryText(counts));
+    QFontMetrics metrics = lblRes2->fontMetrics();
+    QString logName = metrics.elidedText(DisplayText(summary.LogFileName), Qt::ElideMiddle,
+                                         CaptionRoom(lblRes2) - metrics.horizontalAdvance(head));
+    SetCaption(lblRes2, SummaryText(summary), head + logName);
 }
 
 void TfrmMain::CatchUpEvents() {
@@ -87,7 +140,7 @@ void TfrmMain::SetStatus1(const std::string& text) {
 }
 
 std::string TfrmMain::Status1() const {
-    return QFile::encodeName(lblRes1->text()).toStdString();
+    return Caption(lblRes1);
 }
 
 void TfrmMain::SetStatus2(const std::string& text) {
@@ -130,4 +183,8 @@ void TfrmMain::SetListButtonsEnabled(bool enabled) {
 
 void TfrmMain::FocusExit() {
     btnExit->setFocus();
+}
+
+void TfrmMain::FocusStop() {
+    btnStop->setFocus();
 }

@@ -3,17 +3,32 @@
 // place in the tab order.
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
+#include "window/Memo.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <array>
 
 #include "window/resources/convertor.xpm"
+
+namespace {
+
+// The bytes of a label's caption, kept beside the text it shows, which may
+// be cut to fit and is decoded for display.
+constexpr char kCaptionBytes[] = "captionBytes";
+
+// The layout's margin to the right of a label, so that a cut text still
+// ends clear of the window's edge.
+constexpr int kLabelRightMargin = 8;
+
+} // namespace
 
 QPushButton* TfrmMain::NewButton(const char* name, const char* caption, const QRect& rect) {
     auto* button = new QPushButton(QString::fromLatin1(caption), this);
@@ -42,9 +57,36 @@ QFrame* TfrmMain::NewPanel(const char* name, const QRect& rect) {
 }
 
 void TfrmMain::SetCaption(QLabel* label, const std::string& text) {
-    label->setText(DisplayText(text));
+    SetCaption(label, text, DisplayText(text));
+}
+
+void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString& shown) {
+    label->setProperty(kCaptionBytes, QByteArray::fromStdString(text));
+    // A caption that would run past the window's right edge (a long path in
+    // "Converting ...") is cut in the middle, so that the file name shows;
+    // the whole text is its tooltip.
+    QString fitted =
+        label->fontMetrics().elidedText(shown, Qt::ElideMiddle, std::max(CaptionRoom(label), 0));
+    label->setText(fitted);
+    QString whole = DisplayText(text);
+    label->setToolTip(fitted == whole ? QString() : whole);
     // Labels size themselves to their text, keeping their top left corner.
     label->resize(label->sizeHint().width(), m_Scale(kLayoutLineHeight));
+}
+
+int TfrmMain::CaptionRoom(const QLabel* label) const {
+    return width() - label->x() - m_Scale(kLabelRightMargin);
+}
+
+std::string TfrmMain::Caption(const QLabel* label) {
+    return label->property(kCaptionBytes).toByteArray().toStdString();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The status lines are cut again to the new width from their whole text.
+    for (QLabel* label : {lblRes1, lblRes2})
+        SetCaption(label, Caption(label));
 }
 
 void TfrmMain::CreateComponents() {
@@ -81,7 +123,7 @@ void TfrmMain::CreateComponents() {
     btnRemove = NewButton("btnRemove", "&Remove file", LayoutRect::btnRemove);
     btnClear = NewButton("btnClear", "&Clear list", LayoutRect::btnClear);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new TMemo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(m_Scale(LayoutRect::Memo1));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -89,11 +131,20 @@ void TfrmMain::CreateComponents() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control, as in every other control here.
     Memo1->setTabChangesFocus(true);
+    // Files dropped on the description go to the list like anywhere else.
+    Memo1->setAcceptDrops(false);
 
     btnStop = NewButton("btnStop", "&Stop", LayoutRect::btnStop);
     btnStop->setEnabled(false);
     Panel1 = NewPanel("Panel1", LayoutRect::Panel1);
     Panel2 = NewPanel("Panel2", LayoutRect::Panel2);
+    pbBatch = new QProgressBar(this);
+    pbBatch->setObjectName(QStringLiteral("pbBatch"));
+    pbBatch->setGeometry(m_Scale(LayoutRect::pbBatch));
+    pbBatch->setTextVisible(false);
+    pbBatch->setRange(0, kBatchBarSteps);
+    pbBatch->hide();
+    setAcceptDrops(true);
 
     SetTabOrder();
     resize(m_Scale(kLayoutClientSize));

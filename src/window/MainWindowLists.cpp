@@ -1,5 +1,6 @@
 // The handlers of the two lists: choosing a table, and adding, removing and
 // clearing the files to convert.
+#include "window/LegacyText.h"
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
@@ -30,8 +31,7 @@ void TfrmMain::LBTablesClick() {
     std::string description = table.ReadLine();
     table.Close();
     // Shown as it stands: not trimmed, an empty one as an empty line.
-    Memo1->setPlainText(
-        QString::fromLocal8Bit(description.data(), static_cast<qsizetype>(description.size())));
+    Memo1->setPlainText(LegacyText(description));
     Memo1->show();
     btnConvert->setEnabled(HasVisibleText(m_ChosenTable));
 }
@@ -40,11 +40,9 @@ void TfrmMain::btnAddClick() {
     std::optional<std::vector<std::string>> chosen = OpenDialog1->Execute(m_Settings.WorkingDir);
     if (!chosen)
         return;
-    // Names added in this pass count for the ones after them, so a name
-    // chosen twice is listed once; names equal but for case are both listed.
-    for (const std::string& name : *chosen)
-        if (!ContainsExactly(*LBFiles, name))
-            InsertSorted(*LBFiles, name);
+    // A name chosen twice is listed once; names equal but for case are both
+    // listed.
+    AddSortedNames(*LBFiles, *chosen);
 }
 
 void TfrmMain::btnRemoveClick() {
@@ -52,8 +50,12 @@ void TfrmMain::btnRemoveClick() {
     for (int row = 0; row < LBFiles->count(); ++row)
         if (LBFiles->item(row)->isSelected())
             selected = row;
-    if (selected >= 0)
-        delete LBFiles->takeItem(selected);
+    if (selected < 0)
+        return;
+    delete LBFiles->takeItem(selected);
+    // The list would select the entry after it, so that a second Remove
+    // deleted a file the user never chose.
+    LBFiles->clearSelection();
 }
 
 void TfrmMain::btnClearClick() {

@@ -1,10 +1,12 @@
 // The window's life: creation with the start-up steps, the first activation,
 // and the close with the session log's closing lines.
+#include "window/LegacyText.h"
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
 
 #include "runtime/FileSystem.h"
+#include "runtime/TextFile.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -13,6 +15,24 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace {
+
+// A table's tooltip: its name and its description line. The tables are
+// listed whatever they hold, so a table that cannot be read has its name only.
+QString TableToolTip(const std::string& tablesDir, const std::string& name) {
+    QString tip = DisplayText(name);
+    try {
+        TTextReader table(tablesDir + name);
+        std::string description = table.ReadLine();
+        table.Close();
+        tip += QLatin1Char('\n') + LegacyText(description);
+    } catch (const std::exception&) {
+    }
+    return tip;
+}
+
+} // namespace
 
 // Wraps a handler so that an error escaping it is shown in the error box and
 // the event loop goes on: Qt does not carry exceptions through its loop.
@@ -82,7 +102,7 @@ void TfrmMain::StartSession() {
 void TfrmMain::ListTables() {
     LBTables->clear();
     for (const std::string& name : FindFiles(m_Settings.TablesDir + "*.tbl"))
-        AddItem(*LBTables, name);
+        AddItem(*LBTables, name, TableToolTip(m_Settings.TablesDir, name));
     m_Log->LogTableList(ItemNames(*LBTables));
 }
 
@@ -125,6 +145,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         m_ClosePending = true;
         m_BatchRun->RequestStop();
+        ShowStopHeard();
         return;
     }
     // The window closes even when the closing lines cannot be written; the

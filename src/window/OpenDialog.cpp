@@ -1,5 +1,7 @@
 #include "window/OpenDialog.h"
 
+#include "window/FileUrls.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QWidget>
@@ -15,8 +17,12 @@ std::optional<std::vector<std::string>> TFileOpenDialog::Execute(const std::stri
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    // As URLs: a platform dialog that lists names which are no valid text
+    // (a Latin-1 name in a UTF-8 system) returns them percent-encoded, byte
+    // for byte.
     std::vector<std::string> names;
-    for (const QString& name : dialog.selectedFiles())
-        names.push_back(QFile::encodeName(name).toStdString());
+    for (const QUrl& url : dialog.selectedUrls())
+        if (std::optional<std::string> name = LocalFileName(url))
+            names.push_back(*name);
     return names;
 }

@@ -6,8 +6,9 @@
 #include "IoErrorAssert.h"
 #include "RecordingBatchHost.h"
 #include "TempDir.h"
-#include "session/SessionLog.h"
+#include "batch/BatchSummary.h"
 #include "batch/OutputName.h"
+#include "session/SessionLog.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ public:
     }
 };
 
-const TLines runStartCalls = {"Disable LBTables", "Disable LBFiles", "Disable btnConvert",
-                              "Enable btnStop", "Disable list buttons"};
+const TLines runStartCalls = {"Disable LBTables", "Disable LBFiles",      "Disable btnConvert",
+                              "Enable btnStop",   "Disable list buttons", "FocusStop"};
 const TLines runEndCalls = {"Enable LBTables", "Enable LBFiles", "Enable list buttons",
                             "Disable btnStop", "FocusExit"};
 
@@ -412,6 +413,76 @@ TEST_F(BatchRunTest, LogGoneAfterAStopEndsItAtTheAbortedEntry) {
     EXPECT_EQ(host.status2, "");
     EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(40));
     EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
+}
+
+TEST_F(BatchRunTest, StopHeardBetweenSmallFilesEndsTheRunBeforeTheNextFile) {
+    // Files under 32 bytes make no progress calls: only the calls between
+    // files can hear the stop.
+    const std::string a = AddInput("a.txt", 10);
+    const std::string b = AddInput("b.txt", 10);
+    const std::string c = AddInput("c.txt", 10);
+    host.onBetweenFiles = [&] { run.RequestStop(); };
+
+    run.Run();
+
+    EXPECT_TRUE(host.progressCounts.empty());
+    EXPECT_EQ(host.betweenFiles, 2) << "between files only, never before the first";
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                                    AbortedEntry(b, dataDir + "C1_b.txt", tablePath),
+                                    AbortedEntry(c, dataDir + "C1_c.txt", tablePath)}));
+    EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, BatchProgressCountsTheBytesOfTheFilesDealtWith) {
+    AddInput("a.txt", 100);
+    host.files.push_back(dataDir + "gone.txt");
+    AddInput("c.txt", 40);
+    AddInput("d.txt", 0);
+
+    run.Run();
+
+    using TPair = std::pair<std::int64_t, std::int64_t>;
+    EXPECT_EQ(host.batchProgress,
+              (std::vector<TPair>{{0, 140}, {100, 140}, {100, 140}, {140, 140}, {140, 140}}));
+}
+
+TEST_F(BatchRunTest, RunOfSeveralFilesEndsWithItsSummary) {
+    AddInput("a.txt", 40);
+    host.files.push_back(dataDir + "gone.txt");
+    AddInput("c.txt", 40);
+    AddInput("d.txt", 40);
+    host.onBetweenFiles = [&] {
+        if (host.betweenFiles == 2) {
+            run.RequestStop();
+        }
+    };
+    std::string currentDuringConversion;
+    host.onEvents = [&] { currentDuringConversion = run.CurrentFile(); };
+
+    run.Run();
+
+    ASSERT_TRUE(host.summary.has_value());
+    EXPECT_EQ(host.summary->Done, 1);
+    EXPECT_EQ(host.summary->Failed, 1);
+    EXPECT_EQ(host.summary->Aborted, 2);
+    EXPECT_EQ(host.summary->LogFileName, log.LogFileName());
+    EXPECT_EQ(SummaryText(*host.summary),
+              "1 done, 1 failed, 2 aborted; session log " + log.LogFileName());
+    EXPECT_EQ(currentDuringConversion, dataDir + "a.txt");
+    EXPECT_EQ(run.CurrentFile(), "");
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, RunOfOneFileOrAFailedRunShowsNoSummary) {
+    AddInput("a.txt", 40);
+    run.Run();
+    EXPECT_FALSE(host.summary.has_value());
+
+    AddInput("b.txt", 40);
+    std::remove(log.LogFileName().c_str());
+    EXPECT_IO_ERROR(run.Run(), 2, "File not found");
+    EXPECT_FALSE(host.summary.has_value());
 }
 
 } // namespace

@@ -75,3 +75,18 @@ void TRecordingBatchHost::ProcessPendingEvents() {
         onEvents();
     }
 }
+
+void TRecordingBatchHost::FocusStop() {
+    calls.push_back("FocusStop");
+}
+
+void TRecordingBatchHost::ProcessEventsBetweenFiles() {
+    ++betweenFiles;
+    if (onBetweenFiles) {
+        onBetweenFiles();
+    }
+}
+
+void TRecordingBatchHost::ShowBatchProgress(std::int64_t done, std::int64_t total) {
+    batchProgress.emplace_back(done, total);
+}

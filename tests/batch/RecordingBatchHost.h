@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TRecordingBatchHost : public IBatchHost {
@@ -35,6 +37,13 @@ public:
     mutable int fileCountCalls = 0;
     /// Run at every ProcessPendingEvents, like a handler the event loop runs.
     std::function<void()> onEvents;
+    /// Run at every ProcessEventsBetweenFiles, counted in betweenFiles.
+    std::function<void()> onBetweenFiles;
+    int betweenFiles = 0;
+    /// The pairs of ShowBatchProgress, in order.
+    std::vector<std::pair<std::int64_t, std::int64_t>> batchProgress;
+    /// The summary shown at the end, if one was.
+    std::optional<TBatchSummary> summary;
 
     int FileCount() const override;
     std::string FileAt(int position) const override;
@@ -50,6 +59,10 @@ public:
     void SetStopEnabled(bool enabled) override;
     void SetListButtonsEnabled(bool enabled) override;
     void FocusExit() override;
+    void FocusStop() override;
+    void ProcessEventsBetweenFiles() override;
+    void ShowBatchProgress(std::int64_t done, std::int64_t total) override;
+    void ShowSummary(const TBatchSummary& shown) override { summary = shown; }
     void ShowProgress(std::int64_t count, std::int64_t total) override;
     void ProcessPendingEvents() override;
 

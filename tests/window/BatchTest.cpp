@@ -27,7 +27,10 @@ TEST_F(WindowBatch, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
     EXPECT_EQ(ReadBytes(m_Dir / "C1_1.txt"), std::string(100, 'a'));
     EXPECT_EQ(ReadBytes(m_Dir / "C1_2.txt"), "xaya");
     EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
-    EXPECT_TRUE(window.lblRes2->text().isEmpty());
+    // A run of more than one file is summed up in the second status line.
+    EXPECT_EQ(FullText(window.lblRes2),
+              QString::fromStdString("2 done, 0 failed, 0 aborted; session log " +
+                                     window.SessionLog().LogFileName()));
     EXPECT_TRUE(window.lblRes1->isVisible());
     EXPECT_TRUE(window.lblRes2->isVisible());
     EXPECT_EQ(window.LBFiles->currentRow(), 1);
@@ -84,7 +87,8 @@ TEST_F(WindowBatch, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
     ASSERT_FALSE(progress.empty());
     QRegularExpression pattern(QStringLiteral("^(\\d+) of (\\d+) processed\\.$"));
     for (const QString& text : progress) {
-        if (text == QStringLiteral("0 bytes processed"))
+        // Between files the line is empty until the next file starts.
+        if (text == QStringLiteral("0 bytes processed") || text.isEmpty())
             continue;
         QRegularExpressionMatch match = pattern.match(text);
         ASSERT_TRUE(match.hasMatch()) << text.toStdString();

@@ -10,6 +10,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
 
 #include <vector>
 
@@ -133,4 +138,28 @@ TEST_F(WindowLayout, WindowIsCentredOnTheScreen) {
     // Within the frame's size: centred as a whole, not just its client area.
     EXPECT_LE(std::abs(offset.x()), window.frameGeometry().width() - window.width() + 1);
     EXPECT_LE(std::abs(offset.y()), window.frameGeometry().height() - window.height() + 1);
+}
+
+TEST_F(WindowLayout, DescriptionBoxShowsWholeLinesOnly) {
+    std::string description;
+    for (int i = 0; i < 60; ++i)
+        description += "word" + std::to_string(i) + " ";
+    WriteTable("t.tbl", description + "\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    ClickItem(window.LBTables, 0);
+
+    QTextLayout* text = window.Memo1->document()->firstBlock().layout();
+    ASSERT_GT(text->lineCount(), 6) << "more lines than the box can show";
+    qreal lineHeight = text->lineAt(1).y() - text->lineAt(0).y();
+    int margin = static_cast<int>(window.Memo1->document()->documentMargin());
+    int viewport = window.Memo1->viewport()->height();
+    // The text area ends on the bottom of a line, so no line is sliced.
+    qreal lines = (viewport - margin) / lineHeight;
+    EXPECT_GE(lines, 1.0);
+    EXPECT_NEAR(lines, std::round(lines), 0.05) << viewport << " " << lineHeight;
+    EXPECT_GT(viewport + lineHeight, window.Memo1->contentsRect().height())
+        << "no more than one line's height is given up";
+    EXPECT_EQ(window.Memo1->geometry(),
+              TLayoutScale(QFontMetrics(window.font()).height())(LayoutRect::Memo1));
 }

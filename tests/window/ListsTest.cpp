@@ -165,6 +165,25 @@ TEST_F(WindowLists, RemoveDeletesTheSelectedFileOnly) {
     EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{"/d/1", "/d/3"}));
 }
 
+TEST_F(WindowLists, AfterARemovalNothingIsSelectedSoAFurtherRemoveDoesNothing) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    m_OpenDialog.answers.push_back(std::vector<std::string>{"/d/1", "/d/2", "/d/3", "/d/4"});
+    Click(window.btnAdd);
+    ClickItem(window.LBFiles, 1);
+    Click(window.btnRemove);
+    EXPECT_TRUE(window.LBFiles->selectedItems().isEmpty());
+    Click(window.btnRemove);
+    Click(window.btnRemove);
+    EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{"/d/1", "/d/3", "/d/4"}));
+
+    // The user selects again, by click or by key, and Remove works again.
+    ClickItem(window.LBFiles, 2);
+    Click(window.btnRemove);
+    EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{"/d/1", "/d/3"}));
+}
+
 TEST_F(WindowLists, ClearEmptiesTheListAndAnEmptyListStaysEmpty) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
@@ -178,6 +197,37 @@ TEST_F(WindowLists, ClearEmptiesTheListAndAnEmptyListStaysEmpty) {
     EXPECT_TRUE(m_ErrorBox.shown.empty());
 }
 
+TEST_F(WindowLists, AddingOntoAFullListMergesInOrderAndKeepsTheSelection) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    for (int i = 0; i < 300; ++i) {
+        std::string name = "/d/" + std::string(1, static_cast<char>(i % 2 == 0 ? 'a' : 'A')) +
+                           std::to_string((i * 7919) % 1000);
+        (i % 3 == 0 ? second : first).push_back(name);
+    }
+    second.push_back(first.front());
+    m_OpenDialog.answers.push_back(first);
+    m_OpenDialog.answers.push_back(second);
+    Click(window.btnAdd);
+    ClickItem(window.LBFiles, 5);
+    std::string selected = window.FileAt(5);
+    Click(window.btnAdd);
+
+    // The same list as one name added at a time, in the order of the names.
+    QListWidget oneByOne;
+    std::vector<std::string> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    for (const std::string& name : all)
+        AddSortedNames(oneByOne, {name});
+    EXPECT_EQ(Items(window.LBFiles), ItemNames(oneByOne));
+    EXPECT_EQ(window.FileCount(), 300);
+    ASSERT_EQ(window.LBFiles->selectedItems().size(), 1);
+    EXPECT_EQ(window.FileAt(window.LBFiles->currentRow()), selected);
+}
+
 TEST_F(WindowLists, FileNamesKeepTheirExactBytes) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start();
@@ -187,4 +237,41 @@ TEST_F(WindowLists, FileNamesKeepTheirExactBytes) {
     window.btnAddClick();
     ASSERT_EQ(window.FileCount(), 2);
     EXPECT_TRUE(window.FileAt(0) == latin1 || window.FileAt(1) == latin1);
+}
+
+TEST_F(WindowLists, TextThatIsNoUtf8ShowsAsWindows1252) {
+    // "\x80" is the euro sign and "\xE9" e acute in Windows-1252; U+FFFD
+    // would show in their place if they were read as UTF-8.
+    const std::string name = "caf\xE9 \x80.tbl";
+    WriteTable(name, "Table \x93quoted\x94 \xE9t\xE9\r\n65=97\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    EXPECT_EQ(window.LBTables->item(0)->text(), QStringLiteral("caf\u00E9 \u20AC.tbl"));
+    ClickItem(window.LBTables, 0);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+    EXPECT_EQ(window.Memo1->toPlainText(),
+              QStringLiteral("Table \u201Cquoted\u201D \u00E9t\u00E9"));
+    EXPECT_EQ(window.lblTable->text(), QStringLiteral("caf\u00E9 \u20AC.tbl"));
+    EXPECT_EQ(window.ChosenTable(), name) << "the bytes stay as they are";
+    EXPECT_EQ(window.LBTables->item(0)->toolTip(),
+              QStringLiteral("caf\u00E9 \u20AC.tbl\nTable \u201Cquoted\u201D \u00E9t\u00E9"));
+
+    // Valid UTF-8 stays UTF-8.
+    m_OpenDialog.answers.push_back(std::vector<std::string>{"/d/\xC3\xA9t\xC3\xA9"});
+    Click(window.btnAdd);
+    EXPECT_EQ(window.LBFiles->item(0)->text(), QStringLiteral("/d/\u00E9t\u00E9"));
+}
+
+TEST_F(WindowLists, LongFileNamesAreCutInTheMiddleWithTheWholeNameAsTooltip) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    const std::string name = "/" + std::string(300, 'x') + "/end-of-the-name.txt";
+    m_OpenDialog.answers.push_back(std::vector<std::string>{name});
+    Click(window.btnAdd);
+    QListWidgetItem* item = window.LBFiles->item(0);
+    EXPECT_EQ(item->toolTip().toStdString(), name);
+    EXPECT_EQ(window.LBFiles->textElideMode(), Qt::ElideMiddle);
+    // The item spans the list's width, not its text's: the view cuts it.
+    EXPECT_LE(window.LBFiles->visualItemRect(item).width(), window.LBFiles->viewport()->width());
 }

@@ -3,9 +3,19 @@
 #include "Files.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <cctype>
+
+QString FullText(const QLabel* label) {
+    return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+}
 
 int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
@@ -89,4 +99,44 @@ void WindowTest::ClickItem(QWidget* list, int row) {
 
 void WindowTest::Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+bool WindowTest::Drop(QWidget* target, const std::string& uriList) {
+    QWindow* window = target->window()->windowHandle();
+    if (window == nullptr) {
+        ADD_FAILURE() << "the window is not shown";
+        return false;
+    }
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(uriList));
+    QPointF at = target->mapTo(target->window(), target->rect().center());
+    // Sent to the window as the platform sends them: Qt finds the widget
+    // under the point that accepts drops, as for a drop from a file manager.
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    if (!enter.isAccepted() || !move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(window, &leave);
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
+}
+
+std::string WindowTest::FileUrl(const std::string& name) {
+    std::string url = "file://";
+    const char* hex = "0123456789ABCDEF";
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 && byte < 0x80)
+            url += c;
+        else if (c == '/' || c == '.' || c == '_' || c == '-')
+            url += c;
+        else
+            url += {'%', hex[byte >> 4], hex[byte & 15]};
+    }
+    return url;
 }

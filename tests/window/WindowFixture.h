@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 /// Records each error shown, and whether the window was visible then.
@@ -39,6 +40,9 @@ public:
 
     std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
 };
+
+/// The whole text of `label`, also when it is cut to fit the window.
+QString FullText(const QLabel* label);
 
 /// How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
@@ -74,6 +78,13 @@ protected:
     static void ClickItem(QWidget* list, int row);
     /// Clicks `widget` with the left mouse button.
     static void Click(QWidget* widget);
+    /// Drags the text/uri-list `uriList` from outside over the centre of
+    /// `target` and drops it there, through the window's own routing of
+    /// drag events; true when the drop was accepted.
+    static bool Drop(QWidget* target, const std::string& uriList);
+    /// The URL of the local file `name` in a uri-list, each byte that is no
+    /// plain ASCII letter, digit or "/._-" percent-encoded.
+    static std::string FileUrl(const std::string& name);
 
     TTempDir m_Dir;
     TRecordingErrorBox m_ErrorBox;

@@ -1,0 +1,18 @@
+// What a batch run did, summed up at its end for the user.
+#pragma once
+
+#include <string>
+
+struct TBatchSummary {
+    /// Files converted with the result "Done".
+    int Done = 0;
+    /// Files converted with any other result.
+    int Failed = 0;
+    /// Files left alone after a stop.
+    int Aborted = 0;
+    /// The full name of the session log that holds the run's entries.
+    std::string LogFileName;
+};
+
+/// "<d> done, <f> failed, <a> aborted; session log <name>".
+std::string SummaryText(const TBatchSummary& summary);

@@ -1,0 +1,15 @@
+#include "window/FileUrls.h"
+
+std::optional<std::string> LocalFileName(const QUrl& url) {
+    if (!url.isLocalFile())
+        return std::nullopt;
+    QString host = url.host();
+    if (!host.isEmpty() && host != QStringLiteral("localhost"))
+        return std::nullopt;
+    // The fully encoded path keeps a byte that is no UTF-8 as "%E9"; decoding
+    // the percent escapes gives back the name exactly as the folder holds it.
+    QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (path.isEmpty())
+        return std::nullopt;
+    return path.toStdString();
+}
