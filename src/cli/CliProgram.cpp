@@ -93,7 +93,7 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
 int RunTask(const std::string& exeName, const TCliOptions& options) {
     TSettings settings;
     try {
-        StartSettings(exeName, settings);
+        StartCliSettings(exeName, settings);
     } catch (const std::exception& error) {
         return Report(exUsage,
                       std::string("cannot set up the settings and folders: ") + error.what());

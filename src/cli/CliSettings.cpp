@@ -7,7 +7,7 @@ std::string WindowExeName(const std::string& cliExeName) {
     return ExtractFilePath(cliExeName) + "convertor";
 }
 
-void StartSettings(const std::string& cliExeName, TSettings& settings) {
+void StartCliSettings(const std::string& cliExeName, TSettings& settings) {
     LoadSettings(WindowExeName(cliExeName), settings);
     MakeFolders(settings);
 }

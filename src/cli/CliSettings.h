@@ -12,5 +12,6 @@ std::string WindowExeName(const std::string& cliExeName);
 
 /// Settles the folders as the window does at its start (LoadSettings, then
 /// MakeFolders) for the program whose executable is `cliExeName`. Raises
-/// what they raise.
-void StartSettings(const std::string& cliExeName, TSettings& settings);
+/// what they raise. The one place where the command line's start-up follows
+/// the window's: when the window's start changes, this follows it.
+void StartCliSettings(const std::string& cliExeName, TSettings& settings);
