@@ -20,6 +20,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -64,6 +65,11 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     TBatchRun run(host, log, table.folder);
     host.OnStop = [&run] { run.RequestStop(); };
     InstallStopSignals();
+    // A reader of the result lines that goes away (as "| head -1" does) must
+    // not end the program between a conversion and its log entry's result:
+    // the lines are then lost, every file is still converted and logged, and
+    // the status says that the output failed.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int status = exDone;
     try {

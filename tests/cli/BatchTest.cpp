@@ -166,3 +166,19 @@ TEST_F(CliTest, AnUnwritableOutputFolderIsAWriteError) {
     EXPECT_EQ(result.out, "/proc/version: Error : write error on output file\n");
     EXPECT_FALSE(Exists("/proc/C1_version"));
 }
+
+TEST_F(CliTest, AReaderThatGoesAwayLeavesEveryFileConvertedAndLogged) {
+    Input("a.txt", "banana");
+    Input("b.txt", "abc");
+    TStreams streams;
+    streams.outToClosedPipe = true;
+    TCliResult result = Run({"-t", "atob", "a.txt", "b.txt"}, streams);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("write error on standard output"));
+    EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "bbnbnb");
+    EXPECT_EQ(ReadBytes(m_work + "C1_b.txt"), "bbc");
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Done"), 2);
+    EXPECT_THAT(lines[lines.size() - 1], StartsWith("Session ended : "));
+}

@@ -64,6 +64,12 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
     std::string terminalName;
     if (streams.errOnTerminal)
         m_terminal = OpenTerminal(terminalName);
+    int closedPipe[2] = {-1, -1};
+    if (streams.outToClosedPipe) {
+        if (pipe(closedPipe) != 0)
+            throw std::runtime_error("no pipe");
+        close(closedPipe[0]);
+    }
 
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -79,7 +85,12 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
         if (chdir(workDir.c_str()) != 0)
             ChildFails();
         Redirect(streams.in.empty() ? "/dev/null" : streams.in, O_RDONLY, STDIN_FILENO);
-        Redirect(m_outPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        if (streams.outToClosedPipe) {
+            if (dup2(closedPipe[1], STDOUT_FILENO) < 0)
+                ChildFails();
+        } else {
+            Redirect(m_outPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        }
         if (streams.errOnTerminal) {
             setsid();
             Redirect(terminalName, O_RDWR, STDERR_FILENO);
@@ -89,6 +100,8 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
         execv(pointers[0], pointers.data());
         ChildFails();
     }
+    if (streams.outToClosedPipe)
+        close(closedPipe[1]);
 }
 
 TCliProcess::~TCliProcess() {
@@ -115,7 +128,7 @@ TCliResult TCliProcess::Wait() {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     // Only the capture files are read back: a stream the test chose may be
     // a device such as /dev/full, which reads without end.
-    if (m_outPath.rfind(m_captureDir, 0) == 0)
+    if (m_outPath.rfind(m_captureDir, 0) == 0 && Exists(m_outPath))
         result.out = ReadBytes(m_outPath);
     if (m_terminal < 0 && m_errPath.rfind(m_captureDir, 0) == 0)
         result.err = ReadBytes(m_errPath);

@@ -24,6 +24,8 @@ struct TStreams {
     /// Standard error on a new terminal (a pseudo-terminal) whose output is
     /// collected into TCliResult::err.
     bool errOnTerminal = false;
+    /// Standard output into a pipe that nobody reads: every write to it fails.
+    bool outToClosedPipe = false;
 };
 
 /// A running convertor-cli.
