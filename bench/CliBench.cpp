@@ -1,6 +1,7 @@
 // Times convertor-cli, converting a file and as a filter, beside GNU tr and
 // iconv doing the same conversion (EBCDIC 037 to Latin-1) and beside
-// ConvertFile called on its own, on one file of random bytes in a warm page
+// ConvertFile called on its own (in a forked child, and in a program started
+// as the others are), on one file of random bytes in a warm page
 // cache, after a sync. Every contender is a whole process that writes a new file; they
 // run interleaved, round by round, and the medians are compared.
 //
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +53,11 @@ std::string MakeProgramFolder(const std::string& dir, const std::string& table) 
     return folder + "convertor-cli";
 }
 
-int RunBench(const TBenchOptions& options, const std::string& dir) {
+// The hidden first argument that makes this program convert one file with
+// ConvertFile and nothing else: "ConvertFile alone" as a process of its own.
+constexpr char kConvertOnly[] = "--convert-only";
+
+int RunBench(const TBenchOptions& options, const std::string& dir, const std::string& selfName) {
     const std::string input = dir + "input.bin";
     const std::string table = CONVERTOR_SOURCE_DIR "/tables/ebcdic037-to-latin1.tbl";
     const std::int64_t size = options.sizeMiB << 20;
@@ -70,6 +76,7 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
 
     std::vector<TContender> contenders;
     contenders.push_back({"ConvertFile", dir + "out-convert.bin", nullptr, {}});
+    contenders.push_back({"ConvertFile exec", dir + "out-convert-exec.bin", nullptr, {}});
     contenders.push_back({"cli file", dir + "C1_input.bin", nullptr, {}});
     contenders.push_back({"cli filter", dir + "out-filter.bin", nullptr, {}});
     contenders.push_back({"tr", dir + "out-tr.bin", nullptr, {}});
@@ -78,15 +85,19 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
         TNullHost host;
         _exit(ConvertFile(table, input, contenders[0].output, host) == crDone ? 0 : 3);
     };
+    // ConvertFile alone in a program of its own, started as the others are.
     contenders[1].work = [&] {
-        ExecProgram({program, "-q", "-t", "ebcdic037-to-latin1", input}, "", "/dev/null");
+        ExecProgram({selfName, kConvertOnly, table, input, contenders[1].output});
     };
     contenders[2].work = [&] {
-        ExecProgram({program, "-t", "ebcdic037-to-latin1", "-"}, input, contenders[2].output);
+        ExecProgram({program, "-q", "-t", "ebcdic037-to-latin1", input}, "", "/dev/null");
     };
-    contenders[3].work = [&] { ExecProgram({"tr", fromSet, toSet}, input, contenders[3].output); };
-    contenders[4].work = [&] {
-        ExecProgram({"iconv", "-f", "IBM037", "-t", "ISO-8859-1", input}, "", contenders[4].output);
+    contenders[3].work = [&] {
+        ExecProgram({program, "-t", "ebcdic037-to-latin1", "-"}, input, contenders[3].output);
+    };
+    contenders[4].work = [&] { ExecProgram({"tr", fromSet, toSet}, input, contenders[4].output); };
+    contenders[5].work = [&] {
+        ExecProgram({"iconv", "-f", "IBM037", "-t", "ISO-8859-1", input}, "", contenders[5].output);
     };
 
     // The first round warms the page cache and is not counted.
@@ -108,7 +119,10 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
 
     std::printf("%lld MiB of random bytes, EBCDIC 037 to Latin-1, %d runs, medians:\n",
                 static_cast<long long>(options.sizeMiB), options.runs);
+    // On a busy machine single runs stretch far: the fastest run of each is
+    // compared too, as the cost left when nothing else got in the way.
     std::vector<double> medians;
+    std::vector<double> minimums;
     for (TContender& contender : contenders) {
         std::vector<double> seconds;
         std::vector<double> cpuSeconds;
@@ -119,20 +133,24 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
             peak = std::max(peak, run.peakKiB);
         }
         const double median = Median(seconds);
+        const double fastest = *std::min_element(seconds.begin(), seconds.end());
         medians.push_back(median);
-        std::printf("  %-12s %8.3f s %9.1f MB/s   processor %6.3f s   peak RSS %7ld KiB\n",
+        minimums.push_back(fastest);
+        std::printf("  %-16s %8.3f s %9.1f MB/s  fastest %7.3f s  processor %6.3f s  peak RSS "
+                    "%7ld KiB\n",
                     contender.name.c_str(), median, static_cast<double>(size) / median / 1e6,
-                    Median(cpuSeconds), peak);
+                    fastest, Median(cpuSeconds), peak);
     }
-    std::printf("  cli file throughput / tr throughput:    %.2fx (target at least 2x)\n",
-                medians[3] / medians[1]);
-    std::printf("  cli filter throughput / tr throughput:  %.2fx (target at least 2x)\n",
-                medians[3] / medians[2]);
-    std::printf("  cli file throughput / iconv throughput: %.2fx\n", medians[4] / medians[1]);
-    std::printf("  cli file time / ConvertFile time:       %.2fx (target at most 1.10x)\n",
-                medians[1] / medians[0]);
-
-    const std::string expected = Content(contenders[3].output);
+    const auto ratio = [&](const char* text, std::size_t a, std::size_t b, const char* target) {
+        std::printf("  %-40s %5.2fx median, %5.2fx fastest%s\n", text, medians[a] / medians[b],
+                    minimums[a] / minimums[b], target);
+    };
+    ratio("cli file throughput / tr throughput:", 4, 2, " (target at least 2x)");
+    ratio("cli filter throughput / tr throughput:", 4, 3, " (target at least 2x)");
+    ratio("cli file throughput / iconv throughput:", 5, 2, "");
+    ratio("cli file time / ConvertFile exec time:", 2, 1, " (target at most 1.10x)");
+    ratio("cli file time / ConvertFile forked time:", 2, 0, "");
+    const std::string expected = Content(contenders[4].output);
     bool same = true;
     for (const TContender& contender : contenders) {
         const bool equal = Content(contender.output) == expected;
@@ -147,6 +165,10 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == kConvertOnly) {
+        TNullHost host;
+        return ConvertFile(argv[2], argv[3], argv[4], host) == crDone ? 0 : 3;
+    }
     TBenchOptions defaults;
     defaults.sizeMiB = 1024;
     defaults.runs = 5;
@@ -158,7 +180,7 @@ int main(int argc, char** argv) {
     }
     int result = 1;
     try {
-        result = RunBench(options, pattern + "/");
+        result = RunBench(options, pattern + "/", std::filesystem::read_symlink("/proc/self/exe"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
     }

@@ -110,6 +110,8 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
                                         : Report(exFailed, "write error on standard output");
     }
     const std::optional<TTableChoice> table = FindTable(options.table, settings.TablesDir);
+    if (!table && options.table.find('/') != std::string::npos)
+        return Report(exUsage, "no table file '" + LoggedName(options.table) + "'");
     if (!table) {
         Report(exUsage, "no table '" + LoggedName(options.table) + "' in " +
                             LoggedName(settings.TablesDir) + "; the tables there are:");

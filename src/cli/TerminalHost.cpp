@@ -37,7 +37,10 @@ void TTerminalHost::ProcessPendingEvents() {
 void TTerminalHost::Poll() {
     m_NextPoll = m_Count + kPollStep;
     PollStop();
-    m_Progress.Update(m_Count, m_Total);
+    // Only a file under conversion has a line; between files the counts are
+    // the last file's.
+    if (m_Converting)
+        m_Progress.Update(m_Count, m_Total);
 }
 
 void TTerminalHost::PollStop() {

@@ -41,5 +41,7 @@ TEST_F(CliTest, ATablePathAnywhereIsUsedAndLoggedInFull) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "zanana");
     EXPECT_THAT(LogLines(), ::testing::Contains("     using " + m_work + "mine/own.tbl"));
-    EXPECT_EQ(Run({"-t", "mine/missing.tbl", "a.txt"}).status, 2);
+    TCliResult missing = Run({"-t", "mine/missing.tbl", "a.txt"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "convertor-cli: no table file 'mine/missing.tbl'\n");
 }
