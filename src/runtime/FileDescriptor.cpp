@@ -29,6 +29,14 @@ template <typename TCall> auto RetriedOnInterrupt(TCall call) {
 
 TFileDescriptor::TFileDescriptor(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
 
+TFileDescriptor TFileDescriptor::Adopt(std::string name, int fd) {
+    return TFileDescriptor(std::move(name), fd);
+}
+
+int TFileDescriptor::Release() {
+    return std::exchange(m_fd, -1);
+}
+
 TFileDescriptor TFileDescriptor::Open(const std::string& path, int flags) {
     const int fd =
         RetriedOnInterrupt([&] { return open(path.c_str(), flags | O_CLOEXEC, kNewFileMode); });

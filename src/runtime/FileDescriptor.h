@@ -22,6 +22,10 @@ public:
     /// the name; `pattern` then holds the name made.
     static TFileDescriptor CreateUnique(std::string& pattern);
 
+    /// Holds the already open descriptor `fd`, named `name` in its errors,
+    /// until Release gives it back.
+    static TFileDescriptor Adopt(std::string name, int fd);
+
     /// A descriptor that holds no file; every operation but closing it again
     /// fails as on a closed file.
     TFileDescriptor() = default;
@@ -52,6 +56,8 @@ public:
     void SeekToEnd();
     /// Closes the file.
     void Close();
+    /// Gives up the descriptor without closing it and returns it.
+    int Release();
 
 private:
     TFileDescriptor(std::string path, int fd);

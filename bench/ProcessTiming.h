@@ -1,0 +1,24 @@
+// Timing whole processes for the benchmarks: a child that runs a piece of
+// code or another program, timed from its fork to its end.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// One timed run: wall seconds, the processor time (user and system) and the
+/// peak resident memory in KiB of the child.
+struct TTimedRun {
+    double seconds;
+    double cpuSeconds;
+    long peakKiB;
+};
+
+/// Runs `work` in a child process and times it from the fork to the child's
+/// end; raises when the child does not end with status 0.
+TTimedRun TimeChild(const std::function<void()>& work);
+
+/// Replaces this child by the program `argv[0]` (searched in PATH), reading
+/// `input` and writing `output` as its standard streams when they are given.
+[[noreturn]] void ExecProgram(std::vector<std::string> argv, const std::string& input = "",
+                              const std::string& output = "");

@@ -1,0 +1,142 @@
+// The command line of convertor-cli.
+#include "cli/CliOptions.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+struct TLongOption {
+    std::string_view name;
+    bool takesArgument;
+    char shortName;
+};
+
+// --help and --version have no short form, as in GNU programs.
+constexpr std::array<TLongOption, 5> kLongOptions{{
+    {"table", true, 't'},
+    {"quiet", false, 'q'},
+    {"list-tables", false, 'l'},
+    {"help", false, 'H'},
+    {"version", false, 'V'},
+}};
+
+// Sets the option `shortName` (the long ones stand in under H and V).
+void Apply(char shortName, const std::string& argument, TCliOptions& options) {
+    switch (shortName) {
+    case 't':
+        options.table = argument;
+        options.tableGiven = true;
+        break;
+    case 'q':
+        options.quiet = true;
+        break;
+    case 'l':
+        options.listTables = true;
+        break;
+    case 'H':
+        options.help = true;
+        break;
+    case 'V':
+        options.version = true;
+        break;
+    }
+}
+
+// The long option that `name` names exactly, or else the one it is the only
+// abbreviation of.
+const TLongOption& FindLongOption(std::string_view name) {
+    const TLongOption* found = nullptr;
+    int matches = 0;
+    for (const TLongOption& option : kLongOptions) {
+        if (option.name == name)
+            return option;
+        if (option.name.substr(0, name.size()) == name) {
+            found = &option;
+            ++matches;
+        }
+    }
+    if (matches == 0)
+        throw EUsageError("unrecognized option '--" + std::string(name) + "'");
+    if (matches > 1)
+        throw EUsageError("option '--" + std::string(name) + "' is ambiguous");
+    return *found;
+}
+
+// Parses the long option args[i] ("--name" or "--name=value"), moving i past
+// an argument taken from the next word.
+void ParseLong(const std::vector<std::string>& args, std::size_t& i, TCliOptions& options) {
+    const std::string_view word = std::string_view(args[i]).substr(2);
+    const std::size_t equals = word.find('=');
+    const TLongOption& option = FindLongOption(word.substr(0, equals));
+    const std::string fullName = "--" + std::string(option.name);
+    std::string argument;
+    if (equals != std::string_view::npos) {
+        if (!option.takesArgument)
+            throw EUsageError("option '" + fullName + "' doesn't allow an argument");
+        argument = std::string(word.substr(equals + 1));
+    } else if (option.takesArgument) {
+        if (i + 1 >= args.size())
+            throw EUsageError("option '" + fullName + "' requires an argument");
+        argument = args[++i];
+    }
+    Apply(option.shortName, argument, options);
+}
+
+// Parses the bundle of short options args[i] ("-q", "-qt TABLE", "-tTABLE").
+void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOptions& options) {
+    const std::string& word = args[i];
+    for (std::size_t j = 1; j < word.size(); ++j) {
+        const char c = word[j];
+        if (c == 'q' || c == 'l') {
+            Apply(c, "", options);
+        } else if (c == 't') {
+            if (j + 1 < word.size()) {
+                Apply(c, word.substr(j + 1), options);
+            } else {
+                if (i + 1 >= args.size())
+                    throw EUsageError("option requires an argument -- 't'");
+                Apply(c, args[++i], options);
+            }
+            return;
+        } else {
+            throw EUsageError(std::string("invalid option -- '") + c + "'");
+        }
+    }
+}
+
+} // namespace
+
+TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
+    TCliOptions options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (optionsEnded || word.size() < 2 || word[0] != '-')
+            options.files.push_back(word);
+        else if (word == "--")
+            optionsEnded = true;
+        else if (word[1] == '-')
+            ParseLong(args, i, options);
+        else
+            ParseShort(args, i, options);
+    }
+    return options;
+}
+
+void CheckCliOptions(const TCliOptions& options) {
+    if (options.listTables) {
+        if (!options.files.empty())
+            throw EUsageError("--list-tables takes no FILE");
+        return;
+    }
+    if (!options.tableGiven)
+        throw EUsageError("no table given (-t TABLE)");
+    if (options.files.empty())
+        throw EUsageError("no FILE given");
+    if (options.files.size() > 1)
+        for (const std::string& file : options.files)
+            if (file == "-")
+                throw EUsageError("'-' (the standard streams) must be the only FILE");
+}

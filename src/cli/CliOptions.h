@@ -1,0 +1,34 @@
+// The command line of convertor-cli, parsed as GNU programs parse theirs:
+// short and long forms, bundled short options, "--" ends the options.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// What the command line asks for.
+struct TCliOptions {
+    std::string table;
+    bool tableGiven = false;
+    bool quiet = false;
+    bool listTables = false;
+    bool help = false;
+    bool version = false;
+    /// The FILE operands in the order given; "-" stands for the standard streams.
+    std::vector<std::string> files;
+};
+
+/// A command line that cannot be understood; the text says why.
+class EUsageError : public std::runtime_error {
+public:
+    explicit EUsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+/// Parses `args` (without the program's name). Options and operands may be
+/// mixed; after "--" everything is an operand, and a lone "-" always is.
+/// Raises EUsageError.
+TCliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+/// Raises EUsageError when the options do not make one task: --list-tables
+/// alone, or a table and files, "-" only as the one FILE.
+void CheckCliOptions(const TCliOptions& options);

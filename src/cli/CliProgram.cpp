@@ -1,0 +1,148 @@
+// convertor-cli from its command line to its exit status: the options, the
+// settings and folders as the window settles them, then the list of tables,
+// the filter or the logged batch run.
+#include "cli/CliProgram.h"
+
+#include "batch/BatchRun.h"
+#include "cli/CliOptions.h"
+#include "cli/CliSettings.h"
+#include "cli/FilterMode.h"
+#include "cli/HelpText.h"
+#include "cli/InputFiles.h"
+#include "cli/ProgressLine.h"
+#include "cli/StopSignal.h"
+#include "cli/TableChoice.h"
+#include "cli/TerminalHost.h"
+#include "session/Clock.h"
+#include "session/LoggedName.h"
+#include "session/SessionLog.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+namespace {
+
+int Report(int status, const std::string& text) {
+    std::fprintf(stderr, "convertor-cli: %s\n", text.c_str());
+    return status;
+}
+
+// The width of the terminal on `fd`; 0 when it does not say.
+std::size_t TerminalWidth(int fd) {
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0)
+        return 0;
+    return size.ws_col;
+}
+
+// Starts the session log as the window does: the header, then the tables
+// found. Raises what the log raises.
+void StartLog(TSessionLog& log, const TSettings& settings) {
+    log.StartSessionLog();
+    log.LogTableList(TableNames(settings.TablesDir));
+}
+
+// Converts `files` through `table` in a new session log, printing each
+// result; the exit status.
+int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table) {
+    TSystemClock clock;
+    TSessionLog log(settings.LogsDir, clock);
+    try {
+        StartLog(log, settings);
+    } catch (const std::exception& error) {
+        return Report(exUsage, "cannot start the session log in " + LoggedName(settings.LogsDir) +
+                                   ": " + error.what());
+    }
+
+    const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
+    TProgressLine progress(showProgress, STDERR_FILENO, TerminalWidth(STDERR_FILENO));
+    TTerminalHost host(InputFiles(options.files), table.fileName, stdout, progress);
+    TBatchRun run(host, log, table.folder);
+    host.OnStop = [&run] { run.RequestStop(); };
+    InstallStopSignals();
+    // A reader of the result lines that goes away (as "| head -1" does) must
+    // not end the program between a conversion and its log entry's result:
+    // the lines are then lost, every file is still converted and logged, and
+    // the status says that the output failed.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    int status = exDone;
+    try {
+        run.Run();
+        if (host.Stopped())
+            host.PrintAborted();
+    } catch (const std::exception& error) {
+        progress.Clear();
+        status =
+            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+    }
+    try {
+        log.EndSessionLog();
+    } catch (const std::exception& error) {
+        status =
+            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        status = Report(exFailed, "write error on standard output");
+    if (host.Stopped())
+        return exStopped;
+    if (status == exDone && host.Failures() > 0)
+        return exFailed;
+    return status;
+}
+
+int RunTask(const std::string& exeName, const TCliOptions& options) {
+    TSettings settings;
+    try {
+        StartCliSettings(exeName, settings);
+    } catch (const std::exception& error) {
+        return Report(exUsage,
+                      std::string("cannot set up the settings and folders: ") + error.what());
+    }
+    if (options.listTables) {
+        std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
+        return std::fflush(stdout) == 0 ? exDone
+                                        : Report(exFailed, "write error on standard output");
+    }
+    const std::optional<TTableChoice> table = FindTable(options.table, settings.TablesDir);
+    if (!table && options.table.find('/') != std::string::npos)
+        return Report(exUsage, "no table file '" + LoggedName(options.table) + "'");
+    if (!table) {
+        Report(exUsage, "no table '" + LoggedName(options.table) + "' in " +
+                            LoggedName(settings.TablesDir) + "; the tables there are:");
+        std::fputs(TableListText(settings.TablesDir).c_str(), stderr);
+        return exUsage;
+    }
+    if (options.files.size() == 1 && options.files[0] == "-")
+        return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+    return RunBatch(options, settings, *table);
+}
+
+} // namespace
+
+int RunCli(const std::string& exeName, const std::vector<std::string>& args) {
+    TCliOptions options;
+    try {
+        options = ParseCliOptions(args);
+        if (!options.help && !options.version)
+            CheckCliOptions(options);
+    } catch (const EUsageError& error) {
+        Report(exUsage, error.what());
+        std::fputs(TryHelpText().c_str(), stderr);
+        return exUsage;
+    }
+    if (options.help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return exDone;
+    }
+    if (options.version) {
+        std::fputs(VersionText().c_str(), stdout);
+        return exDone;
+    }
+    return RunTask(exeName, options);
+}

@@ -1,0 +1,17 @@
+// convertor-cli from its command line to its exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The exit statuses.
+enum TExitStatus : int {
+    exDone = 0,
+    exFailed = 1,
+    exUsage = 2,
+    exStopped = 130,
+};
+
+/// Runs convertor-cli, whose executable is `exeName`, with the command-line
+/// arguments `args` (without the program's name); returns the exit status.
+int RunCli(const std::string& exeName, const std::vector<std::string>& args);

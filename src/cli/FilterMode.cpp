@@ -1,0 +1,67 @@
+// convertor-cli as a filter.
+#include "cli/FilterMode.h"
+
+#include "batch/ResultText.h"
+#include "engine/ConversionTable.h"
+#include "engine/Translate.h"
+#include "runtime/IoError.h"
+#include "runtime/FileDescriptor.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Reads are as large as the input gives them (a pipe gives at most 64 KiB),
+// translated in place and written at once. 256 KiB blocks stay in the
+// processor's second-level cache between the read, the translation and the
+// write.
+constexpr std::size_t kBlockSize = 256 * 1024;
+
+// Standard input and output, used through the descriptor class and left
+// open: they belong to the process, not to the filter.
+class TStandardStream {
+public:
+    TStandardStream(const char* name, int fd) : m_file(TFileDescriptor::Adopt(name, fd)) {}
+    TStandardStream(const TStandardStream&) = delete;
+    TStandardStream& operator=(const TStandardStream&) = delete;
+    ~TStandardStream() { m_file.Release(); }
+    TFileDescriptor& File() { return m_file; }
+
+private:
+    TFileDescriptor m_file;
+};
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "convertor-cli: %s\n", text.c_str());
+    return 1;
+}
+
+} // namespace
+
+int RunFilter(const std::string& tablePath, int in, int out) {
+    TTranslationMap map;
+    if (!LoadConversionTable(tablePath, map))
+        return Fail(ResultText(crTableCorrupt) + ": " + tablePath);
+    const TTranslateFunction translate = BestTranslator();
+    std::vector<std::uint8_t> buffer(kBlockSize);
+    TStandardStream input("standard input", in);
+    TStandardStream output("standard output", out);
+    for (;;) {
+        std::size_t length = 0;
+        try {
+            length = input.File().Read(buffer.data(), buffer.size());
+        } catch (const EInOutError& error) {
+            return Fail(std::string("read error on standard input: ") + error.what());
+        }
+        if (length == 0)
+            return 0;
+        translate(map, buffer.data(), buffer.data(), length);
+        try {
+            output.File().WriteAll(buffer.data(), length);
+        } catch (const EInOutError& error) {
+            return Fail(std::string("write error on standard output: ") + error.what());
+        }
+    }
+}

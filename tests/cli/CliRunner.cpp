@@ -1,0 +1,136 @@
+// Runs the built convertor-cli as a process.
+#include "CliRunner.h"
+
+#include "Files.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void ChildFails() {
+    _exit(127);
+}
+
+// Opens `path` onto the descriptor `target` in the child.
+void Redirect(const std::string& path, int flags, int target) {
+    const int fd = open(path.c_str(), flags, 0644);
+    if (fd < 0 || dup2(fd, target) < 0)
+        ChildFails();
+    close(fd);
+}
+
+// A new pseudo-terminal: the controller end, and the name of the device end.
+int OpenTerminal(std::string& deviceName) {
+    const int controller = posix_openpt(O_RDWR | O_NOCTTY);
+    if (controller < 0 || grantpt(controller) != 0 || unlockpt(controller) != 0)
+        throw std::runtime_error("no pseudo-terminal");
+    deviceName = ptsname(controller);
+    return controller;
+}
+
+// Reads what the terminal shows until its device end is closed.
+std::string DrainTerminal(int controller) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t length = read(controller, buffer, sizeof buffer);
+        if (length <= 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(length));
+    }
+}
+
+} // namespace
+
+std::string BuiltProgram() {
+    return CONVERTOR_CLI;
+}
+
+TCliProcess::TCliProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workDir, const TStreams& streams) {
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/cli-capture-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a capture folder");
+    m_captureDir = pattern;
+    m_outPath = streams.out.empty() ? m_captureDir + "/out" : streams.out;
+    m_errPath = streams.err.empty() ? m_captureDir + "/err" : streams.err;
+    std::string terminalName;
+    if (streams.errOnTerminal)
+        m_terminal = OpenTerminal(terminalName);
+    int closedPipe[2] = {-1, -1};
+    if (streams.outToClosedPipe) {
+        if (pipe(closedPipe) != 0)
+            throw std::runtime_error("no pipe");
+        close(closedPipe[0]);
+    }
+
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+
+    m_pid = fork();
+    if (m_pid < 0)
+        throw std::runtime_error("fork failed");
+    if (m_pid == 0) {
+        if (chdir(workDir.c_str()) != 0)
+            ChildFails();
+        Redirect(streams.in.empty() ? "/dev/null" : streams.in, O_RDONLY, STDIN_FILENO);
+        if (streams.outToClosedPipe) {
+            if (dup2(closedPipe[1], STDOUT_FILENO) < 0)
+                ChildFails();
+        } else {
+            Redirect(m_outPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        }
+        if (streams.errOnTerminal) {
+            setsid();
+            Redirect(terminalName, O_RDWR, STDERR_FILENO);
+        } else {
+            Redirect(m_errPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+        }
+        execv(pointers[0], pointers.data());
+        ChildFails();
+    }
+    if (streams.outToClosedPipe)
+        close(closedPipe[1]);
+}
+
+TCliProcess::~TCliProcess() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    if (m_terminal >= 0)
+        close(m_terminal);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_captureDir, ignored);
+}
+
+TCliResult TCliProcess::Wait() {
+    TCliResult result;
+    // The terminal is read while the program runs: it would block on a full
+    // terminal otherwise. Its end shows as a read error once the program has
+    // closed the device end.
+    if (m_terminal >= 0)
+        result.err = DrainTerminal(m_terminal);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // Only the capture files are read back: a stream the test chose may be
+    // a device such as /dev/full, which reads without end.
+    if (m_outPath.rfind(m_captureDir, 0) == 0 && Exists(m_outPath))
+        result.out = ReadBytes(m_outPath);
+    if (m_terminal < 0 && m_errPath.rfind(m_captureDir, 0) == 0)
+        result.err = ReadBytes(m_errPath);
+    return result;
+}

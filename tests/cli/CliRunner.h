@@ -1,0 +1,54 @@
+// Runs the built convertor-cli as a process: from a program folder of its
+// own, with chosen standard streams, and collects its exit status and output.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+/// How one run ended and what it wrote.
+struct TCliResult {
+    /// The exit status, or 128 + the signal that ended the process.
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Where the standard streams of a run go; empty names mean a fresh capture
+/// file for standard output and error and /dev/null for standard input.
+struct TStreams {
+    std::string in;
+    std::string out;
+    std::string err;
+    /// Standard error on a new terminal (a pseudo-terminal) whose output is
+    /// collected into TCliResult::err.
+    bool errOnTerminal = false;
+    /// Standard output into a pipe that nobody reads: every write to it fails.
+    bool outToClosedPipe = false;
+};
+
+/// A running convertor-cli.
+class TCliProcess {
+public:
+    /// Starts `program` with `args` in the current folder `workDir`.
+    TCliProcess(const std::string& program, const std::vector<std::string>& args,
+                const std::string& workDir, const TStreams& streams = {});
+    ~TCliProcess();
+    TCliProcess(const TCliProcess&) = delete;
+    TCliProcess& operator=(const TCliProcess&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    /// Waits for the end of the process and collects what it wrote.
+    TCliResult Wait();
+
+private:
+    std::string m_captureDir;
+    std::string m_outPath;
+    std::string m_errPath;
+    int m_terminal = -1;
+    pid_t m_pid = -1;
+};
+
+/// The path of convertor-cli as it was built.
+std::string BuiltProgram();

@@ -1,0 +1,116 @@
+// The filter: standard input through a table to standard output, byte for
+// byte as tr converts it, with no session log; read and write errors give 1.
+#include "CliFixture.h"
+
+#include "Files.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <random>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+// A fixed permutation of the 256 byte values.
+std::vector<int> Permutation() {
+    std::vector<int> values(256);
+    for (int i = 0; i < 256; ++i)
+        values[static_cast<std::size_t>(i)] = i;
+    std::shuffle(values.begin(), values.end(), std::mt19937(11));
+    return values;
+}
+
+std::string Octal(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\%03o", value);
+    return text;
+}
+
+} // namespace
+
+TEST_F(CliTest, FilterWritesWhatTrWrites) {
+    const std::vector<int> permutation = Permutation();
+    std::string table = "a permutation of every byte value\r\n";
+    std::string fromSet;
+    std::string toSet;
+    for (int i = 0; i < 256; ++i) {
+        const int target = permutation[static_cast<std::size_t>(i)];
+        table += std::to_string(i) + " = " + std::to_string(target) + "\r\n";
+        fromSet += Octal(i);
+        toSet += Octal(target);
+    }
+    WriteBytes(m_tables + "perm.tbl", table);
+    // Every byte value, then enough random bytes to span many blocks and end
+    // in the middle of one.
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    std::mt19937 random(5);
+    for (int i = 0; i < 3 * 1024 * 1024 + 77; ++i)
+        bytes += static_cast<char>(random() & 0xFF);
+    const std::string input = Input("in.bin", bytes);
+
+    TCliResult converted = Run({"-t", "perm", "-"}, FromTo(input, m_work + "cli.bin"));
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(converted.err, "");
+    TCliProcess tr("/usr/bin/tr", {fromSet, toSet}, m_work, FromTo(input, m_work + "tr.bin"));
+    ASSERT_EQ(tr.Wait().status, 0);
+
+    const std::string output = ReadBytes(m_work + "cli.bin");
+    EXPECT_EQ(output.size(), bytes.size());
+    EXPECT_TRUE(output == ReadBytes(m_work + "tr.bin"));
+    EXPECT_EQ(ReadBytes(input), bytes);
+    EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(CliTest, FilterStandsInAPipe) {
+    Input("in.txt", "banana\n");
+    TCliProcess shell(
+        "/bin/sh", {"-c", "cat in.txt | " + m_program + " -t atob - | tr n N > out.txt"}, m_work);
+    TCliResult result = shell.Wait();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(m_work + "out.txt"), "bbNbNb\n");
+}
+
+struct TFilterFault {
+    const char* name;
+    std::string in;
+    std::string out;
+    const char* table;
+    int status;
+    const char* message;
+};
+
+void PrintTo(const TFilterFault& fault, std::ostream* os) {
+    *os << fault.name;
+}
+
+class FilterFaultTest : public CliTest, public ::testing::WithParamInterface<TFilterFault> {};
+
+TEST_P(FilterFaultTest, GivesItsStatusAndText) {
+    const TFilterFault& fault = GetParam();
+    WriteBytes(m_tables + "bad.tbl", "broken\r\n1 = x\r\n");
+    MakeDir(m_work + "folder");
+    Input("in.txt", "banana");
+    TStreams streams;
+    streams.in = fault.in.empty() ? m_work + "in.txt" : m_work + fault.in;
+    streams.out = fault.out.empty() ? m_work + "out.txt" : fault.out;
+    TCliResult result = Run({"-t", fault.table, "-"}, streams);
+    EXPECT_EQ(result.status, fault.status);
+    EXPECT_THAT(result.err, HasSubstr(fault.message));
+    EXPECT_EQ(ReadBytes(m_work + "in.txt"), "banana");
+    EXPECT_TRUE(Logs().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, FilterFaultTest,
+    ::testing::Values(TFilterFault{"FullDisk", "", "/dev/full", "atob", 1,
+                                   "convertor-cli: write error on standard output: Disk full\n"},
+                      TFilterFault{
+                          "FolderAsInput", "folder", "", "atob", 1,
+                          "convertor-cli: read error on standard input: File access denied\n"},
+                      TFilterFault{"CorruptTable", "", "", "bad", 1, "Error : Table file corrupt"},
+                      TFilterFault{"MissingTable", "", "", "nope", 2, "no table 'nope'"}),
+    TCaseName());
