@@ -6,14 +6,12 @@
 //
 //   convert_bench [--size MiB] [--runs N] [--dir FOLDER]
 #include "BenchSupport.h"
+#include "ProcessTiming.h"
 #include "engine/ConvertFile.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,63 +26,17 @@
 
 namespace {
 
-// One timed run: wall seconds, the processor time (user and system) and the
-// peak resident memory in KiB of the child that did the work.
-struct TRun {
-    double seconds;
-    double cpuSeconds;
-    long peakKiB;
-};
-
-double Seconds(const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-
 struct TContender {
     std::string name;
     std::string output;
     std::function<void()> work; // runs in a child process, which then ends
-    std::vector<TRun> runs;
+    std::vector<TTimedRun> runs;
 };
 
 std::string Octal(int value) {
     char text[8];
     std::snprintf(text, sizeof text, "\\%03o", value);
     return text;
-}
-
-// Runs `work` in a child process and times it from the fork to the child's end.
-TRun TimeInChild(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    pid_t child = fork();
-    if (child == 0) {
-        work();
-        _exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("a run failed");
-    return {std::chrono::duration<double>(end - start).count(),
-            Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
-}
-
-// Replaces this child by `program` with `argv`, reading `input` on its
-// standard input and writing `output` on its standard output when given.
-[[noreturn]] void Exec(std::vector<std::string> argv, const std::string& input = "",
-                       const std::string& output = "") {
-    if (!input.empty() && !std::freopen(input.c_str(), "rb", stdin))
-        _exit(2);
-    if (!output.empty() && !std::freopen(output.c_str(), "wb", stdout))
-        _exit(2);
-    std::vector<char*> args;
-    for (auto& arg : argv)
-        args.push_back(arg.data());
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
 }
 
 std::string Content(const std::string& path) {
@@ -168,15 +120,15 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
         _exit(ConvertFile(table, input, contenders[1].output, host) == crDone ? 0 : 3);
     };
     contenders[2].work = [&] {
-        Exec({"dd", "if=" + input, "of=" + contenders[2].output, "bs=1M", "status=none"});
+        ExecProgram({"dd", "if=" + input, "of=" + contenders[2].output, "bs=1M", "status=none"});
     };
-    contenders[3].work = [&] { Exec({"cat"}, input, contenders[3].output); };
-    contenders[4].work = [&] { Exec({"tr", fromSet, toSet}, input, contenders[4].output); };
+    contenders[3].work = [&] { ExecProgram({"cat"}, input, contenders[3].output); };
+    contenders[4].work = [&] { ExecProgram({"tr", fromSet, toSet}, input, contenders[4].output); };
 
     // The peak memory of a conversion of a small file, to compare.
     const std::string smallInput = dir + "small.bin";
     WriteRandomFile(smallInput, 1 << 20);
-    TRun small = TimeInChild([&] {
+    TTimedRun small = TimeChild([&] {
         TNullHost host;
         _exit(ConvertFile(table, smallInput, dir + "out-small.bin", host) == crDone ? 0 : 3);
     });
@@ -189,7 +141,7 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
             for (auto& contender : contenders) {
                 if (mode.removeOutput)
                     std::filesystem::remove(contender.output);
-                TRun run = TimeInChild(contender.work);
+                TTimedRun run = TimeChild(contender.work);
                 if (round > 0)
                     contender.runs.push_back(run);
             }
