@@ -34,6 +34,21 @@ void TTerminalHost::ProcessPendingEvents() {
         Poll();
 }
 
+void TTerminalHost::ShowProgressUpTo(std::int64_t& count, std::int64_t end,
+                                     std::int64_t total) {
+    // A whole stretch at once: of its 32-byte calls only the last count could
+    // be drawn, and a stretch comes at most once a block or every 10 ms, so
+    // polling at each one costs nothing and hears a stop also while a slow
+    // disk keeps the copy waiting.
+    const std::int64_t last = end / kProgressStep * kProgressStep;
+    if (last > count) {
+        m_Count = last;
+        m_Total = total;
+    }
+    count = end;
+    Poll();
+}
+
 void TTerminalHost::Poll() {
     m_NextPoll = m_Count + kPollStep;
     PollStop();

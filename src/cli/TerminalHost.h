@@ -33,6 +33,7 @@ public:
     // IBatchHost
     void ShowProgress(std::int64_t count, std::int64_t total) override;
     void ProcessPendingEvents() override;
+    void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
     int FileCount() const override;
     std::string FileAt(int position) const override;
     void SelectFile(int position) override;
