@@ -338,7 +338,7 @@ TEST_F(BatchRunTest, SecondRunOverTheSameListTakesC2Names) {
 }
 
 struct TResultCase {
-    const char* behaviour;
+    const char* name;
     const char* table;     // content of the chosen table; nullptr: no such file
     std::size_t inputSize; // 0: an empty input file
     bool outputIsFolder;   // a folder stands where the output goes
@@ -376,7 +376,7 @@ const TResultCase kResultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Codes, BatchRunResult, ::testing::ValuesIn(kResultCases),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BatchRunTest, LogGoneBeforeTheRunEndsItAtTheFirstEntry) {
     const std::string a = AddInput("a.txt", 40);

@@ -12,7 +12,7 @@
 namespace {
 
 struct TOutputNameCase {
-    const char* behaviour;
+    const char* name;
     const char* input;
     std::vector<std::string> files;
     std::vector<std::string> folders;
@@ -55,6 +55,6 @@ const TOutputNameCase kOutputNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputNameFor, ::testing::ValuesIn(kOutputNameCases),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
