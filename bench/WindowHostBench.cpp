@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
 
     TPrintedErrorBox errorBox;
     TStartup startup;
-    startup.ExeName = dir + "convertor";
-    startup.ErrorBox = &errorBox;
+    startup.exeName = dir + "convertor";
+    startup.errorBox = &errorBox;
     TfrmMain window(startup);
     window.show();
     window.ShowStatusLines();

@@ -28,17 +28,17 @@ TFuzzFolder::TFuzzFolder() {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     FuzzCheck(mkdtemp(name.data()) != nullptr, "cannot make the temporary folder");
-    m_path = std::string(name.data()) + "/";
+    m_Path = std::string(name.data()) + "/";
 }
 
 TFuzzFolder::~TFuzzFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(m_Path, ignored);
 }
 
 std::string TFuzzFolder::Write(const std::string& name, const std::uint8_t* data,
                                std::size_t size) const {
-    const std::string path = m_path + name;
+    const std::string path = m_Path + name;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     FuzzCheck(fd >= 0, "cannot create the input file");
     std::size_t written = 0;

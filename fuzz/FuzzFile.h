@@ -14,14 +14,14 @@ public:
     TFuzzFolder& operator=(const TFuzzFolder&) = delete;
 
     /// The folder's name, ending with "/".
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return m_Path; }
     /// Writes the `size` bytes of `data` to the file `name` of the folder,
     /// replacing it; its full name. Ends the run when the file cannot be
     /// written, since the target would then test nothing.
     std::string Write(const std::string& name, const std::uint8_t* data, std::size_t size) const;
 
 private:
-    std::string m_path;
+    std::string m_Path;
 };
 
 /// The folder of this run, made on first use.

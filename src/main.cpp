@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(CONVERTOR_VERSION));
 
     TStartup startup;
-    startup.ExeName = ExecutableFileName();
-    startup.Environment = UserEnvironment();
+    startup.exeName = ExecutableFileName();
+    startup.environment = UserEnvironment();
     TfrmMain frmMain(startup);
     frmMain.show();
     // Without a window manager nothing would give the window the focus, and

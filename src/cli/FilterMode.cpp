@@ -4,8 +4,8 @@
 #include "batch/ResultText.h"
 #include "engine/ConversionTable.h"
 #include "engine/Translate.h"
-#include "runtime/IoError.h"
 #include "runtime/FileDescriptor.h"
+#include "runtime/IoError.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,14 +23,14 @@ constexpr std::size_t kBlockSize = 256 * 1024;
 // open: they belong to the process, not to the filter.
 class TStandardStream {
 public:
-    TStandardStream(const char* name, int fd) : m_file(TFileDescriptor::Adopt(name, fd)) {}
+    TStandardStream(const char* name, int fd) : m_File(TFileDescriptor::Adopt(name, fd)) {}
     TStandardStream(const TStandardStream&) = delete;
     TStandardStream& operator=(const TStandardStream&) = delete;
-    ~TStandardStream() { m_file.Release(); }
-    TFileDescriptor& File() { return m_file; }
+    ~TStandardStream() { m_File.Release(); }
+    TFileDescriptor& File() { return m_File; }
 
 private:
-    TFileDescriptor m_file;
+    TFileDescriptor m_File;
 };
 
 int Fail(const std::string& text) {

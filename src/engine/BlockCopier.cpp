@@ -19,8 +19,8 @@ constexpr std::size_t kRingSize = 4;
 
 TBlockCopier::TBlockCopier(TByteFile& input, TByteFile& output, const TTranslationMap& map,
                            std::int64_t position, const TThreadStarter& startThread)
-    : m_input(input), m_output(output), m_map(map), m_translate(BestTranslator()),
-      m_position(position), m_progress{position} {
+    : m_Input(input), m_Output(output), m_Map(map), m_Translate(BestTranslator()),
+      m_Position(position), m_Progress{position} {
     StartThreads(startThread);
 }
 
@@ -29,60 +29,60 @@ TBlockCopier::TBlockCopier(TByteFile& input, TByteFile& output, const TTranslati
 // copy alone from the same place.
 void TBlockCopier::StartThreads(const TThreadStarter& startThread) {
     try {
-        m_ring.resize(kRingSize);
-        for (TBlock& block : m_ring)
+        m_Ring.resize(kRingSize);
+        for (TBlock& block : m_Ring)
             block.bytes.resize(kBlockSize);
-        m_writer = startThread([this] { WriteAll(); });
-        m_reader = startThread([this] { ReadAll(); });
+        m_Writer = startThread([this] { WriteAll(); });
+        m_Reader = startThread([this] { ReadAll(); });
     } catch (...) {
-        if (m_writer.joinable()) {
+        if (m_Writer.joinable()) {
             {
-                std::lock_guard lock(m_mutex);
-                m_stop = true;
+                std::lock_guard lock(m_Mutex);
+                m_Stop = true;
             }
-            m_filledBlock.notify_one();
-            m_writer.join();
+            m_FilledBlock.notify_one();
+            m_Writer.join();
         }
         // The writer, stopped before any block came, has ended the copy it
         // never began; the caller's thread copies from the same place.
-        m_progress = TCopyProgress{m_position};
-        m_stop = false;
-        m_ring.resize(1);
-        m_ring[0].bytes.resize(kBlockSize);
+        m_Progress = TCopyProgress{m_Position};
+        m_Stop = false;
+        m_Ring.resize(1);
+        m_Ring[0].bytes.resize(kBlockSize);
     }
 }
 
 TBlockCopier::~TBlockCopier() {
     {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
+        std::lock_guard lock(m_Mutex);
+        m_Stop = true;
     }
-    m_freeBlock.notify_one();
-    m_filledBlock.notify_one();
-    if (m_reader.joinable())
-        m_reader.join();
-    if (m_writer.joinable())
-        m_writer.join();
+    m_FreeBlock.notify_one();
+    m_FilledBlock.notify_one();
+    if (m_Reader.joinable())
+        m_Reader.join();
+    if (m_Writer.joinable())
+        m_Writer.join();
 }
 
 TCopyProgress TBlockCopier::Wait() {
     if (!Threaded()) {
-        if (!m_progress.ended) {
+        if (!m_Progress.ended) {
             try {
-                if (ReadBlock(m_ring[0]))
-                    WriteBlock(m_ring[0]);
+                if (ReadBlock(m_Ring[0]))
+                    WriteBlock(m_Ring[0]);
                 else
-                    m_progress.ended = true;
+                    m_Progress.ended = true;
             } catch (...) {
-                m_progress.ended = true;
-                m_progress.failed = true;
+                m_Progress.ended = true;
+                m_Progress.failed = true;
             }
         }
-        return m_progress;
+        return m_Progress;
     }
-    std::unique_lock lock(m_mutex);
-    m_ended.wait_for(lock, kLongestWait, [&] { return m_progress.ended; });
-    return m_progress;
+    std::unique_lock lock(m_Mutex);
+    m_Ended.wait_for(lock, kLongestWait, [&] { return m_Progress.ended; });
+    return m_Progress;
 }
 
 // Reads and translates block after block into the ring until the input's
@@ -111,8 +111,8 @@ void TBlockCopier::WriteAll() {
             WriteBlock(*block);
             Emptied();
         }
-        std::lock_guard lock(m_mutex);
-        failed = m_readFailed;
+        std::lock_guard lock(m_Mutex);
+        failed = m_ReadFailed;
     } catch (...) {
         failed = true;
     }
@@ -120,66 +120,66 @@ void TBlockCopier::WriteAll() {
 }
 
 TBlockCopier::TBlock* TBlockCopier::NextFree() {
-    std::unique_lock lock(m_mutex);
-    const auto ringSize = static_cast<std::int64_t>(m_ring.size());
-    m_freeBlock.wait(lock, [&] { return m_stop || m_filled - m_emptied < ringSize; });
-    return m_stop ? nullptr : &m_ring[static_cast<std::size_t>(m_filled % ringSize)];
+    std::unique_lock lock(m_Mutex);
+    const auto ringSize = static_cast<std::int64_t>(m_Ring.size());
+    m_FreeBlock.wait(lock, [&] { return m_Stop || m_Filled - m_Emptied < ringSize; });
+    return m_Stop ? nullptr : &m_Ring[static_cast<std::size_t>(m_Filled % ringSize)];
 }
 
 void TBlockCopier::Filled() {
     {
-        std::lock_guard lock(m_mutex);
-        ++m_filled;
+        std::lock_guard lock(m_Mutex);
+        ++m_Filled;
     }
-    m_filledBlock.notify_one();
+    m_FilledBlock.notify_one();
 }
 
 TBlockCopier::TBlock* TBlockCopier::NextFilled() {
-    std::unique_lock lock(m_mutex);
-    m_filledBlock.wait(lock, [&] { return m_stop || m_readEnded || m_emptied < m_filled; });
-    if (m_stop || m_emptied == m_filled)
+    std::unique_lock lock(m_Mutex);
+    m_FilledBlock.wait(lock, [&] { return m_Stop || m_ReadEnded || m_Emptied < m_Filled; });
+    if (m_Stop || m_Emptied == m_Filled)
         return nullptr;
-    return &m_ring[static_cast<std::size_t>(m_emptied % static_cast<std::int64_t>(m_ring.size()))];
+    return &m_Ring[static_cast<std::size_t>(m_Emptied % static_cast<std::int64_t>(m_Ring.size()))];
 }
 
 void TBlockCopier::Emptied() {
     {
-        std::lock_guard lock(m_mutex);
-        ++m_emptied;
+        std::lock_guard lock(m_Mutex);
+        ++m_Emptied;
     }
-    m_freeBlock.notify_one();
+    m_FreeBlock.notify_one();
 }
 
 void TBlockCopier::EndReading(bool failed) {
     {
-        std::lock_guard lock(m_mutex);
-        m_readEnded = true;
-        m_readFailed = failed;
+        std::lock_guard lock(m_Mutex);
+        m_ReadEnded = true;
+        m_ReadFailed = failed;
     }
-    m_filledBlock.notify_one();
+    m_FilledBlock.notify_one();
 }
 
 // Ends the copy; a reader still waiting for a free block is stopped.
 void TBlockCopier::EndCopy(bool failed) {
     {
-        std::lock_guard lock(m_mutex);
-        m_progress.ended = true;
-        m_progress.failed = failed;
-        m_stop = true;
+        std::lock_guard lock(m_Mutex);
+        m_Progress.ended = true;
+        m_Progress.failed = failed;
+        m_Stop = true;
     }
-    m_freeBlock.notify_one();
-    m_ended.notify_one();
+    m_FreeBlock.notify_one();
+    m_Ended.notify_one();
 }
 
 // Reads the next block and translates it; false at the input's end.
 bool TBlockCopier::ReadBlock(TBlock& block) {
-    if (m_position >= m_input.Size())
+    if (m_Position >= m_Input.Size())
         return false;
-    block.length = m_input.Read(block.bytes.data(), block.bytes.size());
+    block.length = m_Input.Read(block.bytes.data(), block.bytes.size());
     if (block.length == 0)
         return false;
-    m_position += static_cast<std::int64_t>(block.length);
-    m_translate(m_map, block.bytes.data(), block.bytes.data(), block.length);
+    m_Position += static_cast<std::int64_t>(block.length);
+    m_Translate(m_Map, block.bytes.data(), block.bytes.data(), block.length);
     return true;
 }
 
@@ -187,13 +187,13 @@ bool TBlockCopier::ReadBlock(TBlock& block) {
 // failure the progress holds exactly the bytes written.
 void TBlockCopier::WriteBlock(const TBlock& block) {
     for (std::size_t written = 0; written < block.length;) {
-        std::size_t part = m_output.WritePart(block.bytes.data() + written, block.length - written);
+        std::size_t part = m_Output.WritePart(block.bytes.data() + written, block.length - written);
         written += part;
         Publish(part);
     }
 }
 
 void TBlockCopier::Publish(std::size_t written) {
-    std::lock_guard lock(m_mutex);
-    m_progress.written += static_cast<std::int64_t>(written);
+    std::lock_guard lock(m_Mutex);
+    m_Progress.written += static_cast<std::int64_t>(written);
 }

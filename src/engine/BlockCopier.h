@@ -50,7 +50,7 @@ public:
     /// passed. Without threads, copies one block first.
     TCopyProgress Wait();
     /// True when the copy runs on threads of its own.
-    bool Threaded() const { return m_writer.joinable(); }
+    bool Threaded() const { return m_Writer.joinable(); }
 
 private:
     struct TBlock {
@@ -71,25 +71,25 @@ private:
     void WriteBlock(const TBlock& block);
     void Publish(std::size_t written);
 
-    TByteFile& m_input;
-    TByteFile& m_output;
-    const TTranslationMap& m_map;
-    const TTranslateFunction m_translate;
-    std::int64_t m_position;
-    std::vector<TBlock> m_ring;
-    std::mutex m_mutex;
-    // Guarded by m_mutex: the blocks filled and emptied since the start (a
+    TByteFile& m_Input;
+    TByteFile& m_Output;
+    const TTranslationMap& m_Map;
+    const TTranslateFunction m_Translate;
+    std::int64_t m_Position;
+    std::vector<TBlock> m_Ring;
+    std::mutex m_Mutex;
+    // Guarded by m_Mutex: the blocks filled and emptied since the start (a
     // block's place in the ring is its number modulo the ring's size), the
     // end of reading, the progress, and a stop asked by the destructor.
-    std::int64_t m_filled = 0;
-    std::int64_t m_emptied = 0;
-    bool m_readEnded = false;
-    bool m_readFailed = false;
-    TCopyProgress m_progress;
-    bool m_stop = false;
-    std::condition_variable m_freeBlock;
-    std::condition_variable m_filledBlock;
-    std::condition_variable m_ended;
-    std::thread m_writer;
-    std::thread m_reader;
+    std::int64_t m_Filled = 0;
+    std::int64_t m_Emptied = 0;
+    bool m_ReadEnded = false;
+    bool m_ReadFailed = false;
+    TCopyProgress m_Progress;
+    bool m_Stop = false;
+    std::condition_variable m_FreeBlock;
+    std::condition_variable m_FilledBlock;
+    std::condition_variable m_Ended;
+    std::thread m_Writer;
+    std::thread m_Reader;
 };

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-TByteFile::TByteFile(TFileDescriptor file) : m_file(std::move(file)) {}
+TByteFile::TByteFile(TFileDescriptor file) : m_File(std::move(file)) {}
 
 TByteFile TByteFile::OpenRead(const std::string& path) {
     return TByteFile(TFileDescriptor::OpenRegularForReading(path));
@@ -20,25 +20,25 @@ TByteFile TByteFile::OpenRewrite(const std::string& path) {
 }
 
 std::size_t TByteFile::Read(void* data, std::size_t size) {
-    return m_file.Read(data, size);
+    return m_File.Read(data, size);
 }
 
 std::size_t TByteFile::WritePart(const void* data, std::size_t size) {
-    return m_file.WriteSome(data, size);
+    return m_File.WriteSome(data, size);
 }
 
 std::int64_t TByteFile::Size() {
-    return m_file.Size();
+    return m_File.Size();
 }
 
 bool TByteFile::IsSameFile(TByteFile& other) {
-    return m_file.IsSameFile(other.m_file);
+    return m_File.IsSameFile(other.m_File);
 }
 
 void TByteFile::Truncate(std::int64_t size) {
-    m_file.Truncate(size);
+    m_File.Truncate(size);
 }
 
 void TByteFile::Close() {
-    m_file.Close();
+    m_File.Close();
 }

@@ -36,5 +36,5 @@ public:
 private:
     explicit TByteFile(TFileDescriptor file);
 
-    TFileDescriptor m_file;
+    TFileDescriptor m_File;
 };

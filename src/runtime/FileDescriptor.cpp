@@ -27,14 +27,14 @@ template <typename TCall> auto RetriedOnInterrupt(TCall call) {
 
 } // namespace
 
-TFileDescriptor::TFileDescriptor(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+TFileDescriptor::TFileDescriptor(std::string path, int fd) : m_Path(std::move(path)), m_Fd(fd) {}
 
 TFileDescriptor TFileDescriptor::Adopt(std::string name, int fd) {
     return TFileDescriptor(std::move(name), fd);
 }
 
 int TFileDescriptor::Release() {
-    return std::exchange(m_fd, -1);
+    return std::exchange(m_Fd, -1);
 }
 
 TFileDescriptor TFileDescriptor::Open(const std::string& path, int flags) {
@@ -55,47 +55,47 @@ TFileDescriptor TFileDescriptor::CreateUnique(std::string& pattern) {
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {
     TFileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK);
     struct stat info {};
-    if (fstat(file.m_fd, &info) != 0)
+    if (fstat(file.m_Fd, &info) != 0)
         file.ThrowLastError();
     if (!S_ISREG(info.st_mode))
         ThrowIoError(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
-    if (fcntl(file.m_fd, F_SETFL, fcntl(file.m_fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    if (fcntl(file.m_Fd, F_SETFL, fcntl(file.m_Fd, F_GETFL) & ~O_NONBLOCK) != 0)
         file.ThrowLastError();
     return file;
 }
 
 TFileDescriptor::TFileDescriptor(TFileDescriptor&& other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)) {}
+    : m_Path(std::move(other.m_Path)), m_Fd(std::exchange(other.m_Fd, -1)) {}
 
 TFileDescriptor& TFileDescriptor::operator=(TFileDescriptor&& other) noexcept {
     if (this != &other) {
-        if (m_fd >= 0)
-            close(m_fd);
-        m_path = std::move(other.m_path);
-        m_fd = std::exchange(other.m_fd, -1);
+        if (m_Fd >= 0)
+            close(m_Fd);
+        m_Path = std::move(other.m_Path);
+        m_Fd = std::exchange(other.m_Fd, -1);
     }
     return *this;
 }
 
 TFileDescriptor::~TFileDescriptor() {
-    if (m_fd >= 0)
-        close(m_fd);
+    if (m_Fd >= 0)
+        close(m_Fd);
 }
 
 int TFileDescriptor::OpenFd() const {
-    if (m_fd < 0)
+    if (m_Fd < 0)
         throw EInOutError(ioFileNotOpen);
-    return m_fd;
+    return m_Fd;
 }
 
 int TFileDescriptor::OutputFd() const {
-    if (m_fd < 0)
+    if (m_Fd < 0)
         throw EInOutError(ioFileNotOpenForOutput);
-    return m_fd;
+    return m_Fd;
 }
 
 void TFileDescriptor::ThrowLastError() const {
-    ThrowIoError(errno, m_path);
+    ThrowIoError(errno, m_Path);
 }
 
 std::size_t TFileDescriptor::Read(void* data, std::size_t size) {
@@ -164,7 +164,7 @@ void TFileDescriptor::SeekToEnd() {
 
 void TFileDescriptor::Close() {
     const int fd = OpenFd();
-    m_fd = -1;
+    m_Fd = -1;
     // The descriptor is gone after close() whatever it reports, so an
     // interrupted close is not repeated.
     if (close(fd) != 0 && errno != EINTR)

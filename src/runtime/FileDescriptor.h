@@ -67,6 +67,6 @@ private:
     int OutputFd() const;
     [[noreturn]] void ThrowLastError() const;
 
-    std::string m_path;
-    int m_fd = -1;
+    std::string m_Path;
+    int m_Fd = -1;
 };

@@ -39,7 +39,7 @@ std::string IoErrorMessage(int code) {
 EInOutError::EInOutError(int code) : EInOutError(code, IoErrorMessage(code)) {}
 
 EInOutError::EInOutError(int code, const std::string& message)
-    : std::runtime_error(message), m_code(code) {}
+    : std::runtime_error(message), m_Code(code) {}
 
 namespace {
 

@@ -28,10 +28,10 @@ public:
     /// The error of `code` with the message the code has in the table.
     explicit EInOutError(int code);
     EInOutError(int code, const std::string& message);
-    int Code() const { return m_code; }
+    int Code() const { return m_Code; }
 
 private:
-    int m_code;
+    int m_Code;
 };
 
 /// The input/output error for the system error `error` on `path`. A system

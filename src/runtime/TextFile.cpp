@@ -31,54 +31,54 @@ void CutAtEndOfText(TFileDescriptor& file) {
 } // namespace
 
 TTextReader::TTextReader(const std::string& path)
-    : m_file(TFileDescriptor::OpenRegularForReading(path)), m_buffer(kReadBufferSize) {}
+    : m_File(TFileDescriptor::OpenRegularForReading(path)), m_Buffer(kReadBufferSize) {}
 
 bool TTextReader::Fill() {
-    m_pos = 0;
-    m_end = m_file.Read(m_buffer.data(), m_buffer.size());
-    return m_end > 0;
+    m_Pos = 0;
+    m_End = m_File.Read(m_Buffer.data(), m_Buffer.size());
+    return m_End > 0;
 }
 
 bool TTextReader::Eof() {
-    if (m_ended)
+    if (m_Ended)
         return true;
-    if (m_pos == m_end && !Fill())
-        m_ended = true;
-    else if (m_buffer[m_pos] == kEndOfText)
-        m_ended = true;
-    return m_ended;
+    if (m_Pos == m_End && !Fill())
+        m_Ended = true;
+    else if (m_Buffer[m_Pos] == kEndOfText)
+        m_Ended = true;
+    return m_Ended;
 }
 
 std::string TTextReader::ReadLine() {
     std::string line;
     while (!Eof()) {
-        const char* begin = m_buffer.data() + m_pos;
-        const char* end = m_buffer.data() + m_end;
+        const char* begin = m_Buffer.data() + m_Pos;
+        const char* end = m_Buffer.data() + m_End;
         const char* stop = std::find_if(
             begin, end, [](char c) { return c == kCarriageReturn || c == kEndOfText; });
         line.append(begin, stop);
-        m_pos = static_cast<std::size_t>(stop - m_buffer.data());
+        m_Pos = static_cast<std::size_t>(stop - m_Buffer.data());
         if (stop == end)
             continue;
         if (*stop == kEndOfText) {
-            m_ended = true;
+            m_Ended = true;
             break;
         }
-        ++m_pos; // the carriage return
-        if (m_pos == m_end && !Fill())
-            m_ended = true;
-        else if (m_buffer[m_pos] == kLineFeed)
-            ++m_pos;
+        ++m_Pos; // the carriage return
+        if (m_Pos == m_End && !Fill())
+            m_Ended = true;
+        else if (m_Buffer[m_Pos] == kLineFeed)
+            ++m_Pos;
         break;
     }
     return line;
 }
 
 void TTextReader::Close() {
-    m_file.Close();
+    m_File.Close();
 }
 
-TTextWriter::TTextWriter(TFileDescriptor file) : m_file(std::move(file)) {}
+TTextWriter::TTextWriter(TFileDescriptor file) : m_File(std::move(file)) {}
 
 TTextWriter TTextWriter::Create(const std::string& path) {
     return TTextWriter(TFileDescriptor::Open(path, O_WRONLY | O_CREAT | O_TRUNC));
@@ -99,9 +99,9 @@ void TTextWriter::WriteLine(std::string_view line) {
     std::string text;
     text.reserve(line.size() + kWrittenLineEnd.size());
     text.append(line).append(kWrittenLineEnd);
-    m_file.WriteAll(text.data(), text.size());
+    m_File.WriteAll(text.data(), text.size());
 }
 
 void TTextWriter::Close() {
-    m_file.Close();
+    m_File.Close();
 }

@@ -26,11 +26,11 @@ public:
 private:
     bool Fill();
 
-    TFileDescriptor m_file;
-    std::vector<char> m_buffer;
-    std::size_t m_pos = 0;
-    std::size_t m_end = 0;
-    bool m_ended = false;
+    TFileDescriptor m_File;
+    std::vector<char> m_Buffer;
+    std::size_t m_Pos = 0;
+    std::size_t m_End = 0;
+    bool m_Ended = false;
 };
 
 /// A text file open for writing. Every failure raises EInOutError.
@@ -53,5 +53,5 @@ public:
 private:
     explicit TTextWriter(TFileDescriptor file);
 
-    TFileDescriptor m_file;
+    TFileDescriptor m_File;
 };

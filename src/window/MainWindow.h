@@ -39,13 +39,13 @@ inline constexpr int kBatchBarSteps = 1000;
 struct TStartup {
     /// The executable's full file name; the settings file lies beside it
     /// in portable mode.
-    std::string ExeName;
+    std::string exeName;
     /// The user's folders, for the settings of installed mode.
-    TUserEnvironment Environment;
+    TUserEnvironment environment;
     /// The error box to use; null for the real one.
-    IErrorBox* ErrorBox = nullptr;
+    IErrorBox* errorBox = nullptr;
     /// The file-open dialog to use; null for the real one. Not owned.
-    TOpenDialog* OpenDialog = nullptr;
+    TOpenDialog* openDialog = nullptr;
 };
 
 class TfrmMain : public QWidget, public IBatchHost {

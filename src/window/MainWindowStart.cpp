@@ -41,14 +41,14 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 }
 
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
-    : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_ExeName(startup.ExeName),
-      m_Environment(startup.Environment), m_ErrorBox(startup.ErrorBox) {
+    : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_ExeName(startup.exeName),
+      m_Environment(startup.environment), m_ErrorBox(startup.errorBox) {
     if (m_ErrorBox == nullptr) {
         m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
         m_ErrorBox = m_OwnErrorBox.get();
     }
     CreateComponents();
-    OpenDialog1 = startup.OpenDialog != nullptr ? startup.OpenDialog : new TFileOpenDialog(this);
+    OpenDialog1 = startup.openDialog != nullptr ? startup.openDialog : new TFileOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     ConnectHandlers();
 

@@ -33,10 +33,10 @@ public:
     }
 };
 
-const TLines runStartCalls = {"Disable LBTables", "Disable LBFiles",      "Disable btnConvert",
-                              "Enable btnStop",   "Disable list buttons", "FocusStop"};
-const TLines runEndCalls = {"Enable LBTables", "Enable LBFiles", "Enable list buttons",
-                            "Disable btnStop", "FocusExit"};
+const TLines kRunStartCalls = {"Disable LBTables", "Disable LBFiles",      "Disable btnConvert",
+                               "Enable btnStop",   "Disable list buttons", "FocusStop"};
+const TLines kRunEndCalls = {"Enable LBTables", "Enable LBFiles", "Enable list buttons",
+                             "Disable btnStop", "FocusExit"};
 
 // "AbAb...": the test table turns each "A" into "a" and leaves "b" alone.
 std::string InputBytes(std::size_t size) {
@@ -116,10 +116,10 @@ protected:
         EXPECT_FALSE(host.convertEnabled);
         EXPECT_FALSE(host.stopEnabled);
         EXPECT_TRUE(host.exitFocused);
-        ASSERT_GE(host.calls.size(), runEndCalls.size());
+        ASSERT_GE(host.calls.size(), kRunEndCalls.size());
         EXPECT_EQ(
-            TLines(host.calls.end() - static_cast<long>(runEndCalls.size()), host.calls.end()),
-            runEndCalls);
+            TLines(host.calls.end() - static_cast<long>(kRunEndCalls.size()), host.calls.end()),
+            kRunEndCalls);
     }
 
     /// A log failure leaves the controls as the run's start set them.
@@ -131,7 +131,7 @@ protected:
         EXPECT_FALSE(host.convertEnabled);
         EXPECT_TRUE(host.stopEnabled);
         EXPECT_FALSE(host.exitFocused);
-        for (const std::string& call : runEndCalls) {
+        for (const std::string& call : kRunEndCalls) {
             EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), call), 0) << call;
         }
     }
@@ -158,7 +158,7 @@ TEST_F(BatchRunTest, ConvertsEachFileWithStatusLinesInOrder) {
         {"Select 1", "Status1 Converting " + b, "Status2 0 bytes processed", "ShowStatus",
          "Status2 ", "Status1 Done"},
     };
-    EXPECT_EQ(host.calls, Joined({runStartCalls, perFile[0], perFile[1], runEndCalls}));
+    EXPECT_EQ(host.calls, Joined({kRunStartCalls, perFile[0], perFile[1], kRunEndCalls}));
     EXPECT_EQ(host.progressCounts, (std::vector<std::int64_t>{32, 64, 32}));
     EXPECT_EQ(host.fileCountCalls, 1);
     EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(70));
@@ -211,7 +211,7 @@ TEST_F(BatchRunTest, EmptyListLogsNothingAndLeavesStatusLinesAlone) {
 
     run.Run();
 
-    EXPECT_EQ(host.calls, Joined({runStartCalls, runEndCalls}));
+    EXPECT_EQ(host.calls, Joined({kRunStartCalls, kRunEndCalls}));
     EXPECT_EQ(ReadBytes(log.LogFileName()), logBefore);
     EXPECT_EQ(host.status1, "before 1");
     EXPECT_EQ(host.status2, "before 2");
@@ -338,7 +338,7 @@ TEST_F(BatchRunTest, SecondRunOverTheSameListTakesC2Names) {
 }
 
 struct TResultCase {
-    const char* behaviour;
+    const char* name;
     const char* table;     // content of the chosen table; nullptr: no such file
     std::size_t inputSize; // 0: an empty input file
     bool outputIsFolder;   // a folder stands where the output goes
@@ -367,7 +367,7 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
     ExpectEndedNormally();
 }
 
-const TResultCase resultCases[] = {
+const TResultCase kResultCases[] = {
     {"Done", "copy\r\n", 40, false, "Done"},
     {"NoTableFile", nullptr, 40, false, "Error : No table file"},
     {"TableCorrupt", "bad\r\nremark\r\n", 40, false, "Error : Table file corrupt"},
@@ -375,8 +375,8 @@ const TResultCase resultCases[] = {
     {"OutputNameIsAFolder", "copy\r\n", 40, true, "Error : write error on output file"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Codes, BatchRunResult, ::testing::ValuesIn(resultCases),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+INSTANTIATE_TEST_SUITE_P(Codes, BatchRunResult, ::testing::ValuesIn(kResultCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BatchRunTest, LogGoneBeforeTheRunEndsItAtTheFirstEntry) {
     const std::string a = AddInput("a.txt", 40);

@@ -12,7 +12,7 @@
 namespace {
 
 struct TOutputNameCase {
-    const char* behaviour;
+    const char* name;
     const char* input;
     std::vector<std::string> files;
     std::vector<std::string> folders;
@@ -37,7 +37,7 @@ TEST_P(OutputNameFor, TakesTheFirstNumberNamingNoFile) {
     EXPECT_EQ(Exists(dir / c.expected), takenBefore);
 }
 
-const TOutputNameCase outputNameCases[] = {
+const TOutputNameCase kOutputNameCases[] = {
     {"NoneTaken", "a.txt", {"a.txt"}, {}, "C1_a.txt"},
     {"C1Taken", "a.txt", {"a.txt", "C1_a.txt"}, {}, "C2_a.txt"},
     {"OnlyC2Taken", "a.txt", {"a.txt", "C2_a.txt"}, {}, "C1_a.txt"},
@@ -54,7 +54,7 @@ const TOutputNameCase outputNameCases[] = {
     {"InSubfolder", "sub/a.txt", {"sub/C1_a.txt", "C2_a.txt"}, {"sub"}, "sub/C2_a.txt"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputNameFor, ::testing::ValuesIn(outputNameCases),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+INSTANTIATE_TEST_SUITE_P(Cases, OutputNameFor, ::testing::ValuesIn(kOutputNameCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -30,9 +30,9 @@ TEST_F(CliTest, ConvertsEachFileInOrderAndLogsItAsTheWindowDoes) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "b.txt: Done\na.txt: Done\n");
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(ReadBytes(m_work + "C1_b.txt"), "bbc");
-    EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "bbnbnb");
-    EXPECT_EQ(ReadBytes(m_work + "b.txt"), "abc");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_b.txt"), "bbc");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bbnbnb");
+    EXPECT_EQ(ReadBytes(m_Work + "b.txt"), "abc");
 
     EXPECT_THAT(Logs(), ElementsAre("10000001.log"));
     std::vector<std::string> lines = LogLines();
@@ -47,11 +47,11 @@ TEST_F(CliTest, ConvertsEachFileInOrderAndLogsItAsTheWindowDoes) {
     EXPECT_THAT(std::vector<std::string>(lines.begin() + 7, lines.begin() + 9),
                 UnorderedElementsAre("     atob.tbl", "     upper.tbl"));
     EXPECT_EQ(lines[9], "");
-    const std::string table = m_tables + "atob.tbl";
+    const std::string table = m_Tables + "atob.tbl";
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 10, lines.begin() + 15),
-              Entry(m_work + "b.txt", m_work + "C1_b.txt", table, "Done"));
+              Entry(m_Work + "b.txt", m_Work + "C1_b.txt", table, "Done"));
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 15, lines.begin() + 20),
-              Entry(m_work + "a.txt", m_work + "C1_a.txt", table, "Done"));
+              Entry(m_Work + "a.txt", m_Work + "C1_a.txt", table, "Done"));
     EXPECT_EQ(lines[20], "");
     EXPECT_EQ(lines[21], "Korvantile Converter 1.0");
     EXPECT_THAT(lines[22], StartsWith("Session ended : "));
@@ -62,8 +62,8 @@ TEST_F(CliTest, EachRunTakesTheNextOutputNameAndTheNextLog) {
     EXPECT_EQ(Run({"-t", "atob", "a.txt"}).status, 0);
     TCliResult second = Run({"-t", "upper", "a.txt"});
     EXPECT_EQ(second.status, 0);
-    EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "bbnbnb");
-    EXPECT_EQ(ReadBytes(m_work + "C2_a.txt"), "BAnAnA");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bbnbnb");
+    EXPECT_EQ(ReadBytes(m_Work + "C2_a.txt"), "BAnAnA");
     EXPECT_THAT(Logs(), ElementsAre("10000001.log", "10000002.log"));
 }
 
@@ -72,8 +72,8 @@ TEST_F(CliTest, AFileGivenTwiceIsConvertedOnce) {
     TCliResult result = Run({"-t", "atob", "a.txt", "./a.txt", input, "../work/a.txt"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "a.txt: Done\n");
-    EXPECT_TRUE(Exists(m_work + "C1_a.txt"));
-    EXPECT_FALSE(Exists(m_work + "C2_a.txt"));
+    EXPECT_TRUE(Exists(m_Work + "C1_a.txt"));
+    EXPECT_FALSE(Exists(m_Work + "C2_a.txt"));
     std::vector<std::string> lines = LogLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Converting " + input), 1);
 }
@@ -83,10 +83,10 @@ TEST_F(CliTest, ANameWithANewlineIsConvertedAndWrittenEscaped) {
     TCliResult result = Run({"-t", "atob", "new\nline.txt"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "new\\x0Aline.txt: Done\n");
-    EXPECT_EQ(ReadBytes(m_work + "C1_new\nline.txt"), "bbnbnb");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_new\nline.txt"), "bbnbnb");
     EXPECT_EQ(ReadBytes(input), "banana");
     std::vector<std::string> lines = LogLines();
-    EXPECT_THAT(lines, ::testing::Contains("Converting " + m_work + "new\\x0Aline.txt"));
+    EXPECT_THAT(lines, ::testing::Contains("Converting " + m_Work + "new\\x0Aline.txt"));
 }
 
 // A run in which one file fails: the other files are still converted, the
@@ -105,7 +105,7 @@ void PrintTo(const TFailureCase& failure, std::ostream* os) {
 
 class FailureTest : public CliTest, public ::testing::WithParamInterface<TFailureCase> {
 protected:
-    void Prepare() { GetParam().prepare(*this, m_work, m_tables); }
+    void Prepare() { GetParam().prepare(*this, m_Work, m_Tables); }
 };
 
 TEST_P(FailureTest, IsPrintedAndLoggedAndTheOtherFilesAreConverted) {
@@ -119,15 +119,15 @@ TEST_P(FailureTest, IsPrintedAndLoggedAndTheOtherFilesAreConverted) {
     const std::string done = tableFails ? failure.result : "Done";
     EXPECT_EQ(result.out, "first.txt: " + done + "\n" + failure.failing + ": " + failure.result +
                               "\nlast.txt: " + done + "\n");
-    EXPECT_EQ(ReadBytes(m_work + "first.txt"), "abc");
-    EXPECT_EQ(Exists(m_work + "C1_last.txt"), !tableFails);
-    const std::string failing = m_work + failure.failing;
-    const std::string table = m_tables + failure.table;
+    EXPECT_EQ(ReadBytes(m_Work + "first.txt"), "abc");
+    EXPECT_EQ(Exists(m_Work + "C1_last.txt"), !tableFails);
+    const std::string failing = m_Work + failure.failing;
+    const std::string table = m_Tables + failure.table;
     const std::vector<std::string> lines = LogLines();
     const auto entry = std::find(lines.begin(), lines.end(), "Converting " + failing);
     ASSERT_NE(entry, lines.end());
     EXPECT_EQ(std::vector<std::string>(entry, entry + 5),
-              Entry(failing, m_work + "C1_" + failure.failing, table, failure.result));
+              Entry(failing, m_Work + "C1_" + failure.failing, table, failure.result));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,8 +175,8 @@ TEST_F(CliTest, AReaderThatGoesAwayLeavesEveryFileConvertedAndLogged) {
     TCliResult result = Run({"-t", "atob", "a.txt", "b.txt"}, streams);
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.err, HasSubstr("write error on standard output"));
-    EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "bbnbnb");
-    EXPECT_EQ(ReadBytes(m_work + "C1_b.txt"), "bbc");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bbnbnb");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_b.txt"), "bbc");
     const std::vector<std::string> lines = LogLines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Done"), 2);

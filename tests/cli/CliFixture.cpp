@@ -37,30 +37,30 @@ std::vector<std::string> LfLines(const std::string& text) {
 }
 
 CliTest::CliTest()
-    : m_program(m_dir / "convertor-cli"), m_tables(m_dir / "Tables/"), m_logs(m_dir / "Logs/"),
-      m_work(m_dir / "work/") {
-    std::filesystem::copy_file(BuiltProgram(), m_program);
-    MakeDir(m_tables);
-    MakeDir(m_work);
-    WriteBytes(m_tables + "atob.tbl", kAtoBTable);
-    WriteBytes(m_tables + "upper.tbl", "lower to upper\r\n97 = 65\r\n98 = 66\r\n");
+    : m_Program(m_Dir / "convertor-cli"), m_Tables(m_Dir / "Tables/"), m_Logs(m_Dir / "Logs/"),
+      m_Work(m_Dir / "work/") {
+    std::filesystem::copy_file(BuiltProgram(), m_Program);
+    MakeDir(m_Tables);
+    MakeDir(m_Work);
+    WriteBytes(m_Tables + "atob.tbl", kAtoBTable);
+    WriteBytes(m_Tables + "upper.tbl", "lower to upper\r\n97 = 65\r\n98 = 66\r\n");
 }
 
 TCliResult CliTest::Run(const std::vector<std::string>& args, const TStreams& streams) {
-    TCliProcess process(m_program, args, m_work, streams);
+    TCliProcess process(m_Program, args, m_Work, streams);
     return process.Wait();
 }
 
 std::string CliTest::Input(const std::string& name, const std::string& bytes) {
-    WriteBytes(m_work + name, bytes);
-    return m_work + name;
+    WriteBytes(m_Work + name, bytes);
+    return m_Work + name;
 }
 
 std::vector<std::string> CliTest::Logs() const {
     std::vector<std::string> names;
-    if (!std::filesystem::is_directory(m_logs))
+    if (!std::filesystem::is_directory(m_Logs))
         return names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_logs))
+    for (const auto& entry : std::filesystem::directory_iterator(m_Logs))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -72,5 +72,5 @@ std::vector<std::string> CliTest::LogLines() const {
         ADD_FAILURE() << "expected one session log, found " << logs.size();
         return {};
     }
-    return CrLfLines(ReadBytes(m_logs + logs[0]));
+    return CrLfLines(ReadBytes(m_Logs + logs[0]));
 }

@@ -27,13 +27,13 @@ protected:
     /// The lines of the only session log, without their CR LF ends.
     std::vector<std::string> LogLines() const;
 
-    TTempDir m_dir;
-    /// The program's own copy of convertor-cli, in m_dir.
-    std::string m_program;
+    TTempDir m_Dir;
+    /// The program's own copy of convertor-cli, in m_Dir.
+    std::string m_Program;
     /// The default folders beside it: tables, logs, and the input files.
-    std::string m_tables;
-    std::string m_logs;
-    std::string m_work;
+    std::string m_Tables;
+    std::string m_Logs;
+    std::string m_Work;
 };
 
 /// Names each case of a parameterised test by its `name` member.

@@ -58,12 +58,12 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
     std::string pattern = std::filesystem::temp_directory_path().string() + "/cli-capture-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a capture folder");
-    m_captureDir = pattern;
-    m_outPath = streams.out.empty() ? m_captureDir + "/out" : streams.out;
-    m_errPath = streams.err.empty() ? m_captureDir + "/err" : streams.err;
+    m_CaptureDir = pattern;
+    m_OutPath = streams.out.empty() ? m_CaptureDir + "/out" : streams.out;
+    m_ErrPath = streams.err.empty() ? m_CaptureDir + "/err" : streams.err;
     std::string terminalName;
     if (streams.errOnTerminal)
-        m_terminal = OpenTerminal(terminalName);
+        m_Terminal = OpenTerminal(terminalName);
     int closedPipe[2] = {-1, -1};
     if (streams.outToClosedPipe) {
         if (pipe(closedPipe) != 0)
@@ -78,10 +78,10 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
         pointers.push_back(arg.data());
     pointers.push_back(nullptr);
 
-    m_pid = fork();
-    if (m_pid < 0)
+    m_Pid = fork();
+    if (m_Pid < 0)
         throw std::runtime_error("fork failed");
-    if (m_pid == 0) {
+    if (m_Pid == 0) {
         if (chdir(workDir.c_str()) != 0)
             ChildFails();
         Redirect(streams.in.empty() ? "/dev/null" : streams.in, O_RDONLY, STDIN_FILENO);
@@ -89,13 +89,13 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
             if (dup2(closedPipe[1], STDOUT_FILENO) < 0)
                 ChildFails();
         } else {
-            Redirect(m_outPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+            Redirect(m_OutPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
         }
         if (streams.errOnTerminal) {
             setsid();
             Redirect(terminalName, O_RDWR, STDERR_FILENO);
         } else {
-            Redirect(m_errPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+            Redirect(m_ErrPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
         }
         execv(pointers[0], pointers.data());
         ChildFails();
@@ -105,14 +105,14 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
 }
 
 TCliProcess::~TCliProcess() {
-    if (m_pid > 0) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
+    if (m_Pid > 0) {
+        kill(m_Pid, SIGKILL);
+        waitpid(m_Pid, nullptr, 0);
     }
-    if (m_terminal >= 0)
-        close(m_terminal);
+    if (m_Terminal >= 0)
+        close(m_Terminal);
     std::error_code ignored;
-    std::filesystem::remove_all(m_captureDir, ignored);
+    std::filesystem::remove_all(m_CaptureDir, ignored);
 }
 
 TCliResult TCliProcess::Wait() {
@@ -120,17 +120,17 @@ TCliResult TCliProcess::Wait() {
     // The terminal is read while the program runs: it would block on a full
     // terminal otherwise. Its end shows as a read error once the program has
     // closed the device end.
-    if (m_terminal >= 0)
-        result.err = DrainTerminal(m_terminal);
+    if (m_Terminal >= 0)
+        result.err = DrainTerminal(m_Terminal);
     int status = 0;
-    waitpid(m_pid, &status, 0);
-    m_pid = -1;
+    waitpid(m_Pid, &status, 0);
+    m_Pid = -1;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     // Only the capture files are read back: a stream the test chose may be
     // a device such as /dev/full, which reads without end.
-    if (m_outPath.rfind(m_captureDir, 0) == 0 && Exists(m_outPath))
-        result.out = ReadBytes(m_outPath);
-    if (m_terminal < 0 && m_errPath.rfind(m_captureDir, 0) == 0)
-        result.err = ReadBytes(m_errPath);
+    if (m_OutPath.rfind(m_CaptureDir, 0) == 0 && Exists(m_OutPath))
+        result.out = ReadBytes(m_OutPath);
+    if (m_Terminal < 0 && m_ErrPath.rfind(m_CaptureDir, 0) == 0)
+        result.err = ReadBytes(m_ErrPath);
     return result;
 }

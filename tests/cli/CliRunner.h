@@ -38,16 +38,16 @@ public:
     TCliProcess(const TCliProcess&) = delete;
     TCliProcess& operator=(const TCliProcess&) = delete;
 
-    pid_t Pid() const { return m_pid; }
+    pid_t Pid() const { return m_Pid; }
     /// Waits for the end of the process and collects what it wrote.
     TCliResult Wait();
 
 private:
-    std::string m_captureDir;
-    std::string m_outPath;
-    std::string m_errPath;
-    int m_terminal = -1;
-    pid_t m_pid = -1;
+    std::string m_CaptureDir;
+    std::string m_OutPath;
+    std::string m_ErrPath;
+    int m_Terminal = -1;
+    pid_t m_Pid = -1;
 };
 
 /// The path of convertor-cli as it was built.

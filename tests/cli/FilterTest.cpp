@@ -41,7 +41,7 @@ TEST_F(CliTest, FilterWritesWhatTrWrites) {
         fromSet += Octal(i);
         toSet += Octal(target);
     }
-    WriteBytes(m_tables + "perm.tbl", table);
+    WriteBytes(m_Tables + "perm.tbl", table);
     // Every byte value, then enough random bytes to span many blocks and end
     // in the middle of one.
     std::string bytes;
@@ -52,15 +52,15 @@ TEST_F(CliTest, FilterWritesWhatTrWrites) {
         bytes += static_cast<char>(random() & 0xFF);
     const std::string input = Input("in.bin", bytes);
 
-    TCliResult converted = Run({"-t", "perm", "-"}, FromTo(input, m_work + "cli.bin"));
+    TCliResult converted = Run({"-t", "perm", "-"}, FromTo(input, m_Work + "cli.bin"));
     EXPECT_EQ(converted.status, 0) << converted.err;
     EXPECT_EQ(converted.err, "");
-    TCliProcess tr("/usr/bin/tr", {fromSet, toSet}, m_work, FromTo(input, m_work + "tr.bin"));
+    TCliProcess tr("/usr/bin/tr", {fromSet, toSet}, m_Work, FromTo(input, m_Work + "tr.bin"));
     ASSERT_EQ(tr.Wait().status, 0);
 
-    const std::string output = ReadBytes(m_work + "cli.bin");
+    const std::string output = ReadBytes(m_Work + "cli.bin");
     EXPECT_EQ(output.size(), bytes.size());
-    EXPECT_TRUE(output == ReadBytes(m_work + "tr.bin"));
+    EXPECT_TRUE(output == ReadBytes(m_Work + "tr.bin"));
     EXPECT_EQ(ReadBytes(input), bytes);
     EXPECT_TRUE(Logs().empty());
 }
@@ -68,10 +68,10 @@ TEST_F(CliTest, FilterWritesWhatTrWrites) {
 TEST_F(CliTest, FilterStandsInAPipe) {
     Input("in.txt", "banana\n");
     TCliProcess shell(
-        "/bin/sh", {"-c", "cat in.txt | " + m_program + " -t atob - | tr n N > out.txt"}, m_work);
+        "/bin/sh", {"-c", "cat in.txt | " + m_Program + " -t atob - | tr n N > out.txt"}, m_Work);
     TCliResult result = shell.Wait();
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadBytes(m_work + "out.txt"), "bbNbNb\n");
+    EXPECT_EQ(ReadBytes(m_Work + "out.txt"), "bbNbNb\n");
 }
 
 struct TFilterFault {
@@ -91,16 +91,16 @@ class FilterFaultTest : public CliTest, public ::testing::WithParamInterface<TFi
 
 TEST_P(FilterFaultTest, GivesItsStatusAndText) {
     const TFilterFault& fault = GetParam();
-    WriteBytes(m_tables + "bad.tbl", "broken\r\n1 = x\r\n");
-    MakeDir(m_work + "folder");
+    WriteBytes(m_Tables + "bad.tbl", "broken\r\n1 = x\r\n");
+    MakeDir(m_Work + "folder");
     Input("in.txt", "banana");
     TStreams streams;
-    streams.in = fault.in.empty() ? m_work + "in.txt" : m_work + fault.in;
-    streams.out = fault.out.empty() ? m_work + "out.txt" : fault.out;
+    streams.in = fault.in.empty() ? m_Work + "in.txt" : m_Work + fault.in;
+    streams.out = fault.out.empty() ? m_Work + "out.txt" : fault.out;
     TCliResult result = Run({"-t", fault.table, "-"}, streams);
     EXPECT_EQ(result.status, fault.status);
     EXPECT_THAT(result.err, HasSubstr(fault.message));
-    EXPECT_EQ(ReadBytes(m_work + "in.txt"), "banana");
+    EXPECT_EQ(ReadBytes(m_Work + "in.txt"), "banana");
     EXPECT_TRUE(Logs().empty());
 }
 

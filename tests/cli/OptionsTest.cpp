@@ -19,8 +19,8 @@ TEST_F(CliTest, HelpPrintsUsageAndTouchesNothing) {
         EXPECT_EQ(result.err, "");
     }
     // Asking for help sets nothing up: no settings file, no folders.
-    EXPECT_FALSE(Exists(m_dir / "convertor.INI"));
-    EXPECT_FALSE(Exists(m_logs));
+    EXPECT_FALSE(Exists(m_Dir / "convertor.INI"));
+    EXPECT_FALSE(Exists(m_Logs));
 }
 
 TEST_F(CliTest, VersionPrintsTheProgramsVersion) {
@@ -50,7 +50,7 @@ TEST_P(UsageErrorTest, GivesStatus2AndChangesNothing) {
     EXPECT_EQ(result.err, std::string("convertor-cli: ") + GetParam().message +
                               "\nTry 'convertor-cli --help' for more information.\n");
     EXPECT_EQ(ReadBytes(input), "banana");
-    EXPECT_FALSE(Exists(m_work + "C1_a.txt"));
+    EXPECT_FALSE(Exists(m_Work + "C1_a.txt"));
     EXPECT_TRUE(Logs().empty());
 }
 
@@ -95,7 +95,7 @@ TEST_P(OptionFormTest, ConvertsWithTheTableNamed) {
     TCliResult result = Run(GetParam().args);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "a.txt: Done\n");
-    EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "bbnbnb");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bbnbnb");
     EXPECT_EQ(ReadBytes(input), "banana");
 }
 
@@ -118,6 +118,6 @@ TEST_F(CliTest, DoubleDashEndsOptionsForALeadingDashName) {
     TCliResult result = Run({"-t", "atob", "--", "-a.txt"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "-a.txt: Done\n");
-    EXPECT_EQ(ReadBytes(m_work + "C1_-a.txt"), "bbnbnb");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_-a.txt"), "bbnbnb");
     EXPECT_EQ(ReadBytes(input), "banana");
 }

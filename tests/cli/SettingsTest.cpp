@@ -12,17 +12,17 @@ using ::testing::HasSubstr;
 TEST_F(CliTest, WritesAndSharesTheWindowsSettingsFile) {
     Input("a.txt", "banana");
     EXPECT_EQ(Run({"-t", "atob", "a.txt"}).status, 0);
-    EXPECT_FALSE(Exists(m_dir / "convertor-cli.INI"));
-    EXPECT_EQ(ReadBytes(m_dir / "convertor.INI"),
-              "TablesDirectory=" + m_tables + "\r\nWorkingDirectory=" + m_dir.Path() +
-                  "Working/\r\nLogsDirectory=" + m_logs + "\r\n");
-    EXPECT_TRUE(Exists(m_dir / "Working/"));
+    EXPECT_FALSE(Exists(m_Dir / "convertor-cli.INI"));
+    EXPECT_EQ(ReadBytes(m_Dir / "convertor.INI"),
+              "TablesDirectory=" + m_Tables + "\r\nWorkingDirectory=" + m_Dir.Path() +
+                  "Working/\r\nLogsDirectory=" + m_Logs + "\r\n");
+    EXPECT_TRUE(Exists(m_Dir / "Working/"));
     EXPECT_THAT(Logs(), ElementsAre("10000001.log"));
 }
 
 TEST_F(CliTest, FollowsTheFoldersThatTheSettingsFileNames) {
-    const std::string other = m_dir / "other/";
-    WriteBytes(m_dir / "convertor.INI",
+    const std::string other = m_Dir / "other/";
+    WriteBytes(m_Dir / "convertor.INI",
                "TablesDirectory=" + other + "tables/\r\nLogsDirectory=" + other + "logs/\r\n");
     MakeDir(other);
     MakeDir(other + "tables");
@@ -30,7 +30,7 @@ TEST_F(CliTest, FollowsTheFoldersThatTheSettingsFileNames) {
     Input("a.txt", "banana");
     TCliResult result = Run({"-t", "own", "a.txt"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "bznznz");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bznznz");
     EXPECT_TRUE(Exists(other + "logs/10000001.log"));
     EXPECT_TRUE(Logs().empty());
     EXPECT_EQ(Run({"-t", "atob", "a.txt"}).status, 2);
@@ -50,13 +50,13 @@ void PrintTo(const TStartupCase& startup, std::ostream* os) {
 class StartupFailureTest : public CliTest, public ::testing::WithParamInterface<TStartupCase> {};
 
 TEST_P(StartupFailureTest, GivesStatus2AndConvertsNothing) {
-    GetParam().prepare(m_dir.Path());
+    GetParam().prepare(m_Dir.Path());
     const std::string input = Input("a.txt", "banana");
     TCliResult result = Run({"-t", "atob", "a.txt"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_THAT(result.err, HasSubstr(GetParam().message));
-    EXPECT_FALSE(Exists(m_work + "C1_a.txt"));
+    EXPECT_FALSE(Exists(m_Work + "C1_a.txt"));
     EXPECT_EQ(ReadBytes(input), "banana");
 }
 

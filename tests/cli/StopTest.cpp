@@ -34,13 +34,13 @@ TEST_P(StopTest, FinishesTheCurrentFileAndAbortsTheRest) {
     // Large enough that the signal comes while it is being converted: the
     // output appears when the conversion begins, and then it takes a while.
     constexpr off_t kLarge = off_t{512} << 20;
-    WriteSparseFile(m_work + "large.bin", kLarge);
+    WriteSparseFile(m_Work + "large.bin", kLarge);
     Input("b.txt", "banana");
     Input("c.txt", "cabana");
 
-    TCliProcess process(m_program, {"-t", "atob", "large.bin", "b.txt", "c.txt"}, m_work);
+    TCliProcess process(m_Program, {"-t", "atob", "large.bin", "b.txt", "c.txt"}, m_Work);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!Exists(m_work + "C1_large.bin") && std::chrono::steady_clock::now() < deadline)
+    while (!Exists(m_Work + "C1_large.bin") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kill(process.Pid(), GetParam());
     TCliResult result = process.Wait();
@@ -48,24 +48,24 @@ TEST_P(StopTest, FinishesTheCurrentFileAndAbortsTheRest) {
     EXPECT_EQ(result.status, 130);
     EXPECT_THAT(result.err, HasSubstr("the current file is being finished"));
     EXPECT_EQ(result.out, "large.bin: Done\nb.txt: aborted by user\nc.txt: aborted by user\n");
-    EXPECT_EQ(std::filesystem::file_size(m_work + "C1_large.bin"), kLarge);
-    EXPECT_FALSE(Exists(m_work + "C1_b.txt"));
-    EXPECT_FALSE(Exists(m_work + "C1_c.txt"));
+    EXPECT_EQ(std::filesystem::file_size(m_Work + "C1_large.bin"), kLarge);
+    EXPECT_FALSE(Exists(m_Work + "C1_b.txt"));
+    EXPECT_FALSE(Exists(m_Work + "C1_c.txt"));
 
     const std::vector<std::string> lines = LogLines();
-    const std::string table = m_tables + "atob.tbl";
-    const std::vector<std::string> expected{"Converting " + m_work + "large.bin",
-                                            "     to " + m_work + "C1_large.bin",
+    const std::string table = m_Tables + "atob.tbl";
+    const std::vector<std::string> expected{"Converting " + m_Work + "large.bin",
+                                            "     to " + m_Work + "C1_large.bin",
                                             "     using " + table,
                                             "Done",
                                             "",
-                                            "Conversion of " + m_work + "b.txt",
-                                            "     to " + m_work + "C1_b.txt",
+                                            "Conversion of " + m_Work + "b.txt",
+                                            "     to " + m_Work + "C1_b.txt",
                                             "     using " + table,
                                             "aborted by user",
                                             "",
-                                            "Conversion of " + m_work + "c.txt",
-                                            "     to " + m_work + "C1_c.txt",
+                                            "Conversion of " + m_Work + "c.txt",
+                                            "     to " + m_Work + "C1_c.txt",
                                             "     using " + table,
                                             "aborted by user",
                                             "",

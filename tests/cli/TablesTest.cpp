@@ -25,22 +25,22 @@ TEST_F(CliTest, ANameThatMatchesNoTableListsTheTables) {
     TCliResult result = Run({"-t", "nope", "a.txt"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_THAT(result.err, HasSubstr("convertor-cli: no table 'nope' in " + m_tables +
+    EXPECT_THAT(result.err, HasSubstr("convertor-cli: no table 'nope' in " + m_Tables +
                                       "; the tables there are:\n"));
     EXPECT_THAT(result.err, HasSubstr("atob.tbl   a to b\n"));
     EXPECT_THAT(result.err, HasSubstr("upper.tbl  lower to upper\n"));
-    EXPECT_FALSE(Exists(m_work + "C1_a.txt"));
+    EXPECT_FALSE(Exists(m_Work + "C1_a.txt"));
     EXPECT_TRUE(Logs().empty());
 }
 
 TEST_F(CliTest, ATablePathAnywhereIsUsedAndLoggedInFull) {
-    MakeDir(m_work + "mine");
-    WriteBytes(m_work + "mine/own.tbl", "own\r\n98 = 122\r\n");
+    MakeDir(m_Work + "mine");
+    WriteBytes(m_Work + "mine/own.tbl", "own\r\n98 = 122\r\n");
     Input("a.txt", "banana");
     TCliResult result = Run({"-t", "mine/../mine/own.tbl", "a.txt"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadBytes(m_work + "C1_a.txt"), "zanana");
-    EXPECT_THAT(LogLines(), ::testing::Contains("     using " + m_work + "mine/own.tbl"));
+    EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "zanana");
+    EXPECT_THAT(LogLines(), ::testing::Contains("     using " + m_Work + "mine/own.tbl"));
     TCliResult missing = Run({"-t", "mine/missing.tbl", "a.txt"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "convertor-cli: no table file 'mine/missing.tbl'\n");

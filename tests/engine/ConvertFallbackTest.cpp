@@ -29,14 +29,14 @@ void PrintTo(const TThreadLimit& limit, std::ostream* out) {
 // at its thread limit does; it counts the threads asked for.
 class TLimitedThreads {
 public:
-    explicit TLimitedThreads(int limit) : m_limit(limit) {}
+    explicit TLimitedThreads(int limit) : m_Limit(limit) {}
 
     TThreadStarter Starter() {
         return [this](std::function<void()> body) {
             ++asked;
-            if (m_given == m_limit)
+            if (m_Given == m_Limit)
                 throw std::system_error(EAGAIN, std::generic_category(), "no thread");
-            ++m_given;
+            ++m_Given;
             return std::thread(std::move(body));
         };
     }
@@ -44,8 +44,8 @@ public:
     int asked = 0;
 
 private:
-    int m_limit;
-    int m_given = 0;
+    int m_Limit;
+    int m_Given = 0;
 };
 
 class ConvertFallback : public testing::TestWithParam<TThreadLimit> {

@@ -69,23 +69,23 @@ int RunUnprivileged(const std::function<int()>& body) {
 class TFileSizeLimit {
 public:
     explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
+        getrlimit(RLIMIT_FSIZE, &m_Saved);
+        m_SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_Saved;
         limit.rlim_cur = bytes;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             throw std::runtime_error("cannot limit the file size");
     }
     ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
+        setrlimit(RLIMIT_FSIZE, &m_Saved);
+        std::signal(SIGXFSZ, m_SavedHandler);
     }
     TFileSizeLimit(const TFileSizeLimit&) = delete;
     TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
 private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
+    rlimit m_Saved{};
+    void (*m_SavedHandler)(int) = nullptr;
 };
 
 // What a failing case is given and what it must leave. Names without a

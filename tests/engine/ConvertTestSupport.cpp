@@ -7,13 +7,13 @@
 
 void TRecordingHost::ShowProgress(std::int64_t count, std::int64_t total) {
     calls.push_back(ProgressText(count, total));
-    m_lastCount = count;
+    m_LastCount = count;
 }
 
 void TRecordingHost::ProcessPendingEvents() {
     calls.push_back("events");
     if (onEvents)
-        onEvents(m_lastCount);
+        onEvents(m_LastCount);
 }
 
 std::vector<std::string> ExpectedCalls(const std::vector<std::int64_t>& counts,
@@ -39,9 +39,9 @@ int OpenFileCount() {
 }
 
 TDeadline::TDeadline(std::chrono::seconds limit)
-    : m_watcher([this, limit] {
-          std::unique_lock lock(m_mutex);
-          if (!m_lifted.wait_for(lock, limit, [this] { return m_done; })) {
+    : m_Watcher([this, limit] {
+          std::unique_lock lock(m_Mutex);
+          if (!m_Lifted.wait_for(lock, limit, [this] { return m_Done; })) {
               std::fprintf(stderr, "still running after %lld s: it hangs\n",
                            static_cast<long long>(limit.count()));
               std::abort();
@@ -50,9 +50,9 @@ TDeadline::TDeadline(std::chrono::seconds limit)
 
 TDeadline::~TDeadline() {
     {
-        std::lock_guard lock(m_mutex);
-        m_done = true;
+        std::lock_guard lock(m_Mutex);
+        m_Done = true;
     }
-    m_lifted.notify_one();
-    m_watcher.join();
+    m_Lifted.notify_one();
+    m_Watcher.join();
 }

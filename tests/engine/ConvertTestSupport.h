@@ -25,7 +25,7 @@ public:
     std::function<void(std::int64_t count)> onEvents;
 
 private:
-    std::int64_t m_lastCount = 0;
+    std::int64_t m_LastCount = 0;
 };
 
 /// The progress texts of `counts` with `total`, each followed by "events".
@@ -50,8 +50,8 @@ public:
     TDeadline& operator=(const TDeadline&) = delete;
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_lifted;
-    bool m_done = false;
-    std::thread m_watcher;
+    std::mutex m_Mutex;
+    std::condition_variable m_Lifted;
+    bool m_Done = false;
+    std::thread m_Watcher;
 };

@@ -31,14 +31,14 @@ public:
         struct sigaction action {};
         action.sa_handler = IgnoreSignal;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGUSR1, &action, &m_previous);
+        sigaction(SIGUSR1, &action, &m_Previous);
     }
-    ~TInterruptingSignal() { sigaction(SIGUSR1, &m_previous, nullptr); }
+    ~TInterruptingSignal() { sigaction(SIGUSR1, &m_Previous, nullptr); }
     TInterruptingSignal(const TInterruptingSignal&) = delete;
     TInterruptingSignal& operator=(const TInterruptingSignal&) = delete;
 
 private:
-    struct sigaction m_previous {};
+    struct sigaction m_Previous {};
 };
 
 TEST(FileDescriptor, ReadInterruptedBySignalIsRepeated) {

@@ -6,12 +6,12 @@
 
 namespace {
 
-struct ValueCase {
+struct TValueCase {
     const char* text;
     std::int32_t value;
 };
 
-const ValueCase kValues[] = {
+const TValueCase kValues[] = {
     {"0", 0},
     {"97", 97},
     {"+65", 65},
@@ -44,7 +44,7 @@ const char* const kFailures[] = {
 } // namespace
 
 TEST(IntegerSyntax, AcceptsDecimalAndHexadecimalForms) {
-    for (const ValueCase& c : kValues) {
+    for (const TValueCase& c : kValues) {
         std::optional<std::int32_t> value = TryStrToInt(c.text);
         ASSERT_TRUE(value.has_value()) << c.text;
         EXPECT_EQ(*value, c.value) << c.text;

@@ -22,7 +22,7 @@ std::vector<std::string> ReadAllLines(const std::string& path) {
     return lines;
 }
 
-struct ReadCase {
+struct TReadCase {
     const char* name;
     std::string content;
     std::vector<std::string> lines;
@@ -31,7 +31,7 @@ struct ReadCase {
 } // namespace
 
 TEST(TextReader, SplitsLinesByTheProgramsRules) {
-    const ReadCase cases[] = {
+    const TReadCase cases[] = {
         {"empty file", "", {}},
         {"CR LF ends", "a\r\nb\r\n", {"a", "b"}},
         {"CR alone ends", "a\rb\r", {"a", "b"}},
@@ -55,7 +55,7 @@ TEST(TextReader, SplitsLinesByTheProgramsRules) {
         {"NUL and high bytes stay", std::string("\0\xff\x80", 3), {std::string("\0\xff\x80", 3)}},
     };
     TTempDir dir;
-    for (const ReadCase& c : cases) {
+    for (const TReadCase& c : cases) {
         WriteBytes(dir / "t.txt", c.content);
         EXPECT_EQ(ReadAllLines(dir / "t.txt"), c.lines) << c.name;
     }

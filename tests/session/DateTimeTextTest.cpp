@@ -18,15 +18,15 @@ std::tm At(int year, int month, int day, int hour, int minute, int second) {
     return time;
 }
 
-struct FormCase {
-    const char* behaviour;
+struct TFormCase {
+    const char* name;
     std::tm time;
     const char* dateForm;
     const char* timeForm;
     const char* text;
 };
 
-const FormCase kForms[] = {
+const TFormCase kForms[] = {
     {"DateBlankTime", At(2026, 12, 15, 8, 5, 9), "%m/%d/%y", "%H:%M:%S", "12/15/26 08:05:09"},
     {"MidnightDropsTheTime", At(2026, 12, 15, 0, 0, 0), "%m/%d/%y", "%H:%M:%S", "12/15/26"},
     {"OneSecondPastMidnightKeepsIt", At(2026, 12, 15, 0, 0, 1), "%m/%d/%y", "%H:%M:%S",
@@ -47,15 +47,15 @@ const FormCase kForms[] = {
      "Tue 15 Dec 2026"},
 };
 
-class DateTimeTextForms : public ::testing::TestWithParam<FormCase> {};
+class DateTimeTextForms : public ::testing::TestWithParam<TFormCase> {};
 
 TEST_P(DateTimeTextForms, FollowsTheDateAndTimeForms) {
-    const FormCase& c = GetParam();
+    const TFormCase& c = GetParam();
     EXPECT_EQ(DateTimeText(c.time, c.dateForm, c.timeForm), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DateTimeTextForms, ::testing::ValuesIn(kForms),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DateTimeText, UsesTheCurrentLocalesForms) {
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);

@@ -156,12 +156,12 @@ TEST_F(FoldersTest, ShortFoldersUnderTheRootAreMade) {
 
 // Names longer than the system takes: the making fails as before, but
 // without making any of the folders on the way.
-struct TooLongCase {
-    const char* behaviour;
-    std::string (*name)(const std::string& dir);
+struct TTooLongCase {
+    const char* name;
+    std::string (*folderName)(const std::string& dir);
 };
 
-const TooLongCase kTooLong[] = {
+const TTooLongCase kTooLong[] = {
     {"WholeNameAboveTheLimit",
      [](const std::string& dir) {
          std::string name = dir + "n/";
@@ -173,21 +173,21 @@ const TooLongCase kTooLong[] = {
      [](const std::string& dir) { return dir + "n/" + std::string(NAME_MAX + 1, 'b') + "/c/"; }},
 };
 
-void PrintTo(const TooLongCase& row, std::ostream* out) {
-    *out << row.behaviour;
+void PrintTo(const TTooLongCase& row, std::ostream* out) {
+    *out << row.name;
 }
 
-class TooLongFolder : public FoldersTest, public ::testing::WithParamInterface<TooLongCase> {};
+class TooLongFolder : public FoldersTest, public ::testing::WithParamInterface<TTooLongCase> {};
 
 TEST_P(TooLongFolder, FailsAndMakesNothing) {
-    const std::string name = GetParam().name(dir.Path());
+    const std::string name = GetParam().folderName(dir.Path());
     EXPECT_FALSE(MakeFolder(name));
     MakeFolders({name, name, name});
     EXPECT_FALSE(Exists(dir / "n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, TooLongFolder, ::testing::ValuesIn(kTooLong),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoldersTest, TooLongRelativeNameWithoutFolderPartCannotBeTried) {
     TCurrentFolder current(dir.Path());

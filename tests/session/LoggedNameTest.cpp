@@ -5,12 +5,12 @@
 
 namespace {
 
-struct NameCase {
+struct TNameCase {
     std::string name;
     const char* logged;
 };
 
-const NameCase kNames[] = {
+const TNameCase kNames[] = {
     {"/data/plain name.txt", "/data/plain name.txt"},
     {"/data/\xE9t\xE9 \x01\t.txt", "/data/\xE9t\xE9 \x01\t.txt"},
     {"/data/a\rb", "/data/a\\x0Db"},
@@ -22,7 +22,7 @@ const NameCase kNames[] = {
 };
 
 TEST(LoggedName, EscapesLineEndsCtrlZAndTheEscapeCharacterOnly) {
-    for (const NameCase& c : kNames)
+    for (const TNameCase& c : kNames)
         EXPECT_EQ(LoggedName(c.name), c.logged) << c.name;
 }
 

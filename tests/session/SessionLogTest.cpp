@@ -171,14 +171,14 @@ TEST_F(SessionLogTest, LineBreaksAndCtrlZInNamesAreEscaped) {
     EXPECT_TRUE(text.ends_with("Session ended : 12/15/26 08:05:09\r\n"));
 }
 
-struct NumberingCase {
-    const char* behaviour;
+struct TNumberingCase {
+    const char* name;
     std::vector<std::string> files;
     std::vector<std::string> folders;
     const char* number;
 };
 
-const NumberingCase kNumbering[] = {
+const TNumberingCase kNumbering[] = {
     {"EmptyFolder", {}, {}, "10000001"},
     {"NextAfterTheGreatest", {"10000001.log", "10000002.log", "10000009.log"}, {}, "10000010"},
     {"LeadingZeros", {"00000005.log"}, {}, "00000006"},
@@ -195,10 +195,10 @@ const NumberingCase kNumbering[] = {
 };
 
 class SessionLogNumbering : public SessionLogTest,
-                            public ::testing::WithParamInterface<NumberingCase> {};
+                            public ::testing::WithParamInterface<TNumberingCase> {};
 
 TEST_P(SessionLogNumbering, TakesANewFileNamedByTheNextNumber) {
-    const NumberingCase& c = GetParam();
+    const TNumberingCase& c = GetParam();
     for (const std::string& name : c.files)
         WriteBytes(logsDir + name, "earlier " + name);
     for (const std::string& name : c.folders)
@@ -216,7 +216,7 @@ TEST_P(SessionLogNumbering, TakesANewFileNamedByTheNextNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SessionLogNumbering, ::testing::ValuesIn(kNumbering),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SessionLogTest, NextRunTakesTheNextNumberAndLeavesTheLogAlone) {
     log.StartSessionLog();
@@ -242,28 +242,28 @@ TEST_F(SessionLogTest, PastTheTopOf32BitsTheNumbersGoOnUpward) {
     }
 }
 
-struct ForeignCase {
-    const char* behaviour;
-    bool isFolder;
+struct TForeignCase {
     const char* name;
+    bool isFolder;
+    const char* fileName;
     const char* message;
 };
 
-const ForeignCase kForeign[] = {
+const TForeignCase kForeign[] = {
     {"NotesFile", false, "notes.log", "'notes' is not a valid integer value"},
     {"OldFolder", true, "old.log", "'old' is not a valid integer value"},
 };
 
 class SessionLogForeign : public SessionLogTest,
-                          public ::testing::WithParamInterface<ForeignCase> {};
+                          public ::testing::WithParamInterface<TForeignCase> {};
 
 TEST_P(SessionLogForeign, ForeignGreatestNameCreatesNoLog) {
-    const ForeignCase& c = GetParam();
+    const TForeignCase& c = GetParam();
     WriteBytes(logsDir + "10000001.log", "");
     if (c.isFolder)
-        MakeDir(logsDir + c.name);
+        MakeDir(logsDir + c.fileName);
     else
-        WriteBytes(logsDir + c.name, "");
+        WriteBytes(logsDir + c.fileName, "");
     const std::set<std::string> before = FolderNames(logsDir);
 
     try {
@@ -278,7 +278,7 @@ TEST_P(SessionLogForeign, ForeignGreatestNameCreatesNoLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SessionLogForeign, ::testing::ValuesIn(kForeign),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SessionLogTest, MissingLogsFolderIsInvalidFilenameForEveryGroup) {
     TSessionLog lost{dir / "NoLogs/", clock};
@@ -301,12 +301,12 @@ TEST_F(SessionLogTest, WritingWithoutAnOpenLogIsFileNotOpen) {
 }
 
 // Each group that opens the log for appending.
-struct AppendingGroup {
-    const char* behaviour;
+struct TAppendingGroup {
+    const char* name;
     void (*write)(TSessionLog& log);
 };
 
-const AppendingGroup kGroups[] = {
+const TAppendingGroup kGroups[] = {
     {"ConversionEntry",
      [](TSessionLog& log) { log.BeginConversionEntry("/in", "/out", "/table"); }},
     {"AbortedEntry", [](TSessionLog& log) { log.LogAbortedEntry("/in", "/out", "/table"); }},
@@ -314,7 +314,7 @@ const AppendingGroup kGroups[] = {
 };
 
 class SessionLogGroupFailure : public SessionLogTest,
-                               public ::testing::WithParamInterface<AppendingGroup> {
+                               public ::testing::WithParamInterface<TAppendingGroup> {
 protected:
     SessionLogGroupFailure() {
         log.StartSessionLog();
@@ -359,7 +359,7 @@ TEST_P(SessionLogGroupFailure, FailedWriteClosesTheLogAndTheNextGroupOpensItAnew
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, SessionLogGroupFailure, ::testing::ValuesIn(kGroups),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SessionLogTest, LaterGroupsGoOnAfterAFailedOne) {
     log.StartSessionLog();

@@ -10,13 +10,13 @@
 
 namespace {
 
-struct NumberCase {
-    const char* behaviour;
+struct TNumberCase {
+    const char* name;
     std::vector<std::string> names;
     const char* number; // padded
 };
 
-const NumberCase kNumbers[] = {
+const TNumberCase kNumbers[] = {
     {"EmptyFolderStartsAt10000001", {}, "10000001"},
     {"OnlyLogAddsOne", {"10000001.log"}, "10000002"},
     {"GreatestOfManyInAnyOrder", {"10000002.log", "10000004.log", "10000003.log"}, "10000005"},
@@ -37,22 +37,22 @@ const NumberCase kNumbers[] = {
     {"PastTheTopCarriesIntoANewDigit", {"99999999999999999999.log"}, "100000000000000000000"},
 };
 
-class SessionNumberAfter : public ::testing::TestWithParam<NumberCase> {};
+class SessionNumberAfter : public ::testing::TestWithParam<TNumberCase> {};
 
 TEST_P(SessionNumberAfter, IsTheGreatestNamesNumberPlusOneInAtLeastEightDigits) {
     EXPECT_EQ(PaddedNumber(FirstSessionNumber(GetParam().names)), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SessionNumberAfter, ::testing::ValuesIn(kNumbers),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
-struct ForeignCase {
-    const char* behaviour;
+struct TForeignCase {
+    const char* name;
     std::vector<std::string> names;
     const char* message;
 };
 
-const ForeignCase kForeign[] = {
+const TForeignCase kForeign[] = {
     {"WordName", {"10000001.log", "notes.log"}, "'notes' is not a valid integer value"},
     {"BlanksKeptInTheMessage", {" notes.log"}, "' notes' is not a valid integer value"},
     {"NothingBeforeTheDot", {".log"}, "'' is not a valid integer value"},
@@ -64,7 +64,7 @@ const ForeignCase kForeign[] = {
      "'\xE9t\xE9' is not a valid integer value"},
 };
 
-class SessionNumberForeign : public ::testing::TestWithParam<ForeignCase> {};
+class SessionNumberForeign : public ::testing::TestWithParam<TForeignCase> {};
 
 TEST_P(SessionNumberForeign, GreatestNameThatIsNoNumberIsAConversionError) {
     try {
@@ -76,7 +76,7 @@ TEST_P(SessionNumberForeign, GreatestNameThatIsNoNumberIsAConversionError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SessionNumberForeign, ::testing::ValuesIn(kForeign),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(GreatestName, ComparesBytesUnsignedWithPrefixesSmaller) {
     EXPECT_EQ(GreatestName({}), "");

@@ -220,17 +220,17 @@ TEST_F(InstalledStart, ASampleThatCannotBeCopiedIsAnErrorAndLeavesNoPart) {
         EXPECT_TRUE(name == "lower.tbl" || name == "upper.tbl") << name;
 }
 
-struct HomeCase {
+struct THomeCase {
     const char* name;
     const char* home;
 };
 
-void PrintTo(const HomeCase& homeCase, std::ostream* out) {
+void PrintTo(const THomeCase& homeCase, std::ostream* out) {
     *out << homeCase.name;
 }
 
 class InstalledStartWithoutHome : public InstalledStart,
-                                  public testing::WithParamInterface<HomeCase> {};
+                                  public testing::WithParamInterface<THomeCase> {};
 
 TEST_P(InstalledStartWithoutHome, IsAnInvalidFilenameAndWritesNothing) {
     TTempDir current;
@@ -246,9 +246,9 @@ TEST_P(InstalledStartWithoutHome, IsAnInvalidFilenameAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstalledStartWithoutHome,
-                         testing::Values(HomeCase{"Unset", ""}, HomeCase{"Relative", "ann"},
-                                         HomeCase{"Dotted", "./home/ann"}),
-                         [](const testing::TestParamInfo<HomeCase>& param) {
+                         testing::Values(THomeCase{"Unset", ""}, THomeCase{"Relative", "ann"},
+                                         THomeCase{"Dotted", "./home/ann"}),
+                         [](const testing::TestParamInfo<THomeCase>& param) {
                              return std::string(param.param.name);
                          });
 

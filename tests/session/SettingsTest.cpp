@@ -78,15 +78,15 @@ TEST_F(SettingsTest, ExtensionOfTheExecutableIsReplaced) {
 // The expected prefix, or nothing where the default stays in force.
 using TExpected = std::optional<std::string>;
 
-struct ReadCase {
-    const char* behaviour;
+struct TReadCase {
+    const char* name;
     std::string content;
     TExpected tables;
     TExpected working;
     TExpected logs;
 };
 
-const ReadCase kReads[] = {
+const TReadCase kReads[] = {
     {"BareLines", "TablesDirectory=/t/\r\nWorkingDirectory=/w/\r\nLogsDirectory=/l/\r\n", "/t/",
      "/w/", "/l/"},
     {"AnyOrder", "LogsDirectory=/l/\r\nTablesDirectory=/t/\r\n", "/t/", {}, "/l/"},
@@ -122,10 +122,10 @@ const ReadCase kReads[] = {
      "../logs"},
 };
 
-class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<ReadCase> {};
+class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<TReadCase> {};
 
 TEST_P(SettingsRead, AppliesTheKeysAndLeavesTheFileUnchanged) {
-    const ReadCase& c = GetParam();
+    const TReadCase& c = GetParam();
     WriteBytes(iniName, c.content);
 
     LoadSettings(exeName, settings);
@@ -138,7 +138,7 @@ TEST_P(SettingsRead, AppliesTheKeysAndLeavesTheFileUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(kReads),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsTest, MissingProgramFolderIsInvalidFilename) {
     EXPECT_IO_ERROR(LoadSettings(dir / "gone/convertor", settings), 3, "Invalid filename");
@@ -174,24 +174,24 @@ TEST_F(SettingsTest, NamedPipeWhereTheFileBelongsIsAccessDeniedWithoutWaiting) {
 }
 
 // A program folder whose name the settings file could not give back.
-struct UnwritableFolderCase {
-    const char* behaviour;
+struct TUnwritableFolderCase {
+    const char* name;
     const char* character;
     const char* cause;
 };
 
-const UnwritableFolderCase kUnwritableFolders[] = {
+const TUnwritableFolderCase kUnwritableFolders[] = {
     {"CtrlZ", "\x1A", "a Ctrl-Z, which ends the text of a text file"},
     {"CarriageReturn", "\r", "a carriage return, which ends a line of a text file"},
     {"LineFeed", "\n", "a line feed, which other programs take for a line end"},
 };
 
-void PrintTo(const UnwritableFolderCase& row, std::ostream* out) {
-    *out << row.behaviour;
+void PrintTo(const TUnwritableFolderCase& row, std::ostream* out) {
+    *out << row.name;
 }
 
 class UnwritableProgramFolder : public SettingsTest,
-                                public ::testing::WithParamInterface<UnwritableFolderCase> {};
+                                public ::testing::WithParamInterface<TUnwritableFolderCase> {};
 
 TEST_P(UnwritableProgramFolder, IsRefusedWithItsCauseAndNoFileIsWritten) {
     const std::string programDir = dir / ("a" + std::string(GetParam().character) + "b/");
@@ -211,7 +211,7 @@ TEST_P(UnwritableProgramFolder, IsRefusedWithItsCauseAndNoFileIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnwritableProgramFolder, ::testing::ValuesIn(kUnwritableFolders),
-                         [](const auto& row) { return std::string(row.param.behaviour); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CheckSettingsValue, RefusesWhatReadingWouldNotGiveBack) {
     for (const char* readable : {"/opt/conv/Tables/", "/a b/\t/", "rel", "", "/\xE9\x01/"})

@@ -11,18 +11,18 @@
 
 namespace {
 
-struct FolderCase {
+struct TFolderCase {
     const char* name;
     TUserEnvironment environment;
     std::string config;
     std::string data;
 };
 
-void PrintTo(const FolderCase& folderCase, std::ostream* out) {
+void PrintTo(const TFolderCase& folderCase, std::ostream* out) {
     *out << folderCase.name;
 }
 
-class UserFolders : public testing::TestWithParam<FolderCase> {};
+class UserFolders : public testing::TestWithParam<TFolderCase> {};
 
 TEST_P(UserFolders, NameTheConfigAndDataFolders) {
     EXPECT_EQ(ConfigFolder(GetParam().environment), GetParam().config);
@@ -32,20 +32,20 @@ TEST_P(UserFolders, NameTheConfigAndDataFolders) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserFolders,
     testing::Values(
-        FolderCase{
+        TFolderCase{
             "HomeOnly", {"/home/ann", "", ""}, "/home/ann/.config/", "/home/ann/.local/share/"},
-        FolderCase{"HomeWithDelimiter",
-                   {"/home/ann/", "", ""},
-                   "/home/ann/.config/",
-                   "/home/ann/.local/share/"},
-        FolderCase{"RootAsHome", {"/", "", ""}, "/.config/", "/.local/share/"},
-        FolderCase{"AbsoluteXdgValues", {"/home/ann", "/cfg", "/data/"}, "/cfg/", "/data/"},
-        FolderCase{"RelativeXdgValuesIgnored",
-                   {"/home/ann", "cfg", "./data"},
-                   "/home/ann/.config/",
-                   "/home/ann/.local/share/"},
-        FolderCase{"AbsoluteXdgValuesNeedNoHome", {"", "/cfg", "/data"}, "/cfg/", "/data/"}),
-    [](const testing::TestParamInfo<FolderCase>& param) { return std::string(param.param.name); });
+        TFolderCase{"HomeWithDelimiter",
+                    {"/home/ann/", "", ""},
+                    "/home/ann/.config/",
+                    "/home/ann/.local/share/"},
+        TFolderCase{"RootAsHome", {"/", "", ""}, "/.config/", "/.local/share/"},
+        TFolderCase{"AbsoluteXdgValues", {"/home/ann", "/cfg", "/data/"}, "/cfg/", "/data/"},
+        TFolderCase{"RelativeXdgValuesIgnored",
+                    {"/home/ann", "cfg", "./data"},
+                    "/home/ann/.config/",
+                    "/home/ann/.local/share/"},
+        TFolderCase{"AbsoluteXdgValuesNeedNoHome", {"", "/cfg", "/data"}, "/cfg/", "/data/"}),
+    [](const testing::TestParamInfo<TFolderCase>& param) { return std::string(param.param.name); });
 
 TEST(HomeFolder, EndsWithTheDelimiter) {
     EXPECT_EQ(HomeFolder({"/home/ann", "", ""}), "/home/ann/");

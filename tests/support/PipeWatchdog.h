@@ -19,15 +19,15 @@ public:
     TPipeWatchdog& operator=(const TPipeWatchdog&) = delete;
 
     /// True when a reader had to be released.
-    bool Fired() const { return m_fired; }
+    bool Fired() const { return m_Fired; }
 
 private:
     void Watch(std::chrono::seconds limit);
 
-    std::string m_path;
-    std::mutex m_mutex;
-    std::condition_variable m_stopped;
-    bool m_stop = false;
-    std::atomic<bool> m_fired = false;
-    std::thread m_thread;
+    std::string m_Path;
+    std::mutex m_Mutex;
+    std::condition_variable m_Stopped;
+    bool m_Stop = false;
+    std::atomic<bool> m_Fired = false;
+    std::thread m_Thread;
 };

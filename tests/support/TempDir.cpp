@@ -11,10 +11,10 @@ TTempDir::TTempDir() {
     name.push_back('\0');
     if (mkdtemp(name.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary folder");
-    m_path = std::string(name.data()) + "/";
+    m_Path = std::string(name.data()) + "/";
 }
 
 TTempDir::~TTempDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(m_Path, ignored);
 }

@@ -11,10 +11,10 @@ public:
     TTempDir& operator=(const TTempDir&) = delete;
 
     /// The folder's name, ending with "/".
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return m_Path; }
     /// Path() + `name`.
-    std::string operator/(const std::string& name) const { return m_path + name; }
+    std::string operator/(const std::string& name) const { return m_Path + name; }
 
 private:
-    std::string m_path;
+    std::string m_Path;
 };

@@ -19,7 +19,7 @@ struct TByteCase {
     std::optional<std::uint8_t> target;
 };
 
-const TByteCase cByteCases[] = {
+const TByteCase kByteCases[] = {
     {"IBM037", "ISO-8859-1", 0xC1, 0x41}, // EBCDIC "A"
     {"ISO-8859-1", "IBM037", 0x41, 0xC1}, // and back
     {"IBM850", "ISO-8859-1", 0x82, 0xE9}, // "é"
@@ -50,7 +50,7 @@ std::string ByteCaseName(const testing::TestParamInfo<TByteCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CodePageMappingByte, testing::ValuesIn(cByteCases), ByteCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CodePageMappingByte, testing::ValuesIn(kByteCases), ByteCaseName);
 
 TEST(CodePageMapping, UnknownCodePageThrows) {
     EXPECT_THROW(CodePageMapping("NO-SUCH-CODE-PAGE", "ISO-8859-1"), std::runtime_error);

@@ -30,12 +30,12 @@ bool EndsWithClosingLines(const std::string& log) {
     return !date.empty() && date.find_first_of("\r\n") == std::string::npos;
 }
 
-struct CloseWay {
+struct TCloseWay {
     const char* name;
     std::function<void(TfrmMain&)> close;
 };
 
-const CloseWay kWays[] = {
+const TCloseWay kWays[] = {
     {"ExitButton", [](TfrmMain& window) { QTest::mouseClick(window.btnExit, Qt::LeftButton); }},
     {"CloseBox", [](TfrmMain& window) { window.windowHandle()->close(); }},
 };
@@ -48,7 +48,7 @@ void CloseByAccessKey(TfrmMain& window) {
 
 } // namespace
 
-class CloseTest : public WindowTest, public testing::WithParamInterface<CloseWay> {};
+class CloseTest : public WindowTest, public testing::WithParamInterface<TCloseWay> {};
 
 TEST_P(CloseTest, ClosingWritesTheClosingLinesOnceAndHidesTheWindow) {
     WriteTable("a.tbl", "A\r\n");
@@ -100,7 +100,7 @@ TEST_F(WindowClose, ClosingByTheAccessKeyOfExitWritesTheClosingLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, CloseTest, testing::ValuesIn(kWays),
-                         [](const testing::TestParamInfo<CloseWay>& param) {
+                         [](const testing::TestParamInfo<TCloseWay>& param) {
                              return param.param.name;
                          });
 

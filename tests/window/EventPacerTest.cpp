@@ -48,12 +48,12 @@ TEST(EventPacer, NothingIsDueAgainWithinAWorkPeriodButTheMissIsKept) {
     EXPECT_FALSE(pacer.Missed());
 }
 
-struct RateCase {
+struct TRateCase {
     std::int64_t nsPerReport;
     std::int64_t reports;
 };
 
-class EventPacerRate : public testing::TestWithParam<RateCase> {};
+class EventPacerRate : public testing::TestWithParam<TRateCase> {};
 
 TEST_P(EventPacerRate, WorksEveryPeriodAndReadsTheClockSeldom) {
     TSimulatedTime time;
@@ -85,9 +85,9 @@ TEST_P(EventPacerRate, WorksEveryPeriodAndReadsTheClockSeldom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, EventPacerRate,
-                         testing::Values(RateCase{15, 20'000'000},  // buffered: 2 GB/s
-                                         RateCase{1'000, 200'000},  // a call per byte
-                                         RateCase{100'000, 2'000}), // a slow disk
+                         testing::Values(TRateCase{15, 20'000'000},  // buffered: 2 GB/s
+                                         TRateCase{1'000, 200'000},  // a call per byte
+                                         TRateCase{100'000, 2'000}), // a slow disk
                          [](const auto& testCase) {
                              return "ReportEvery" + std::to_string(testCase.param.nsPerReport) +
                                     "ns";

@@ -41,13 +41,13 @@ namespace {
 // The tests of the window's layout, on the common window fixture.
 using WindowLayout = WindowTest;
 
-struct Placed {
+struct TPlaced {
     const char* name;
     QRect rect;
     bool label;
 };
 
-const std::vector<Placed> kPlaced = {
+const std::vector<TPlaced> kPlaced = {
     {"lblTable", LayoutRect::lblTable, true},      {"Label1", LayoutRect::Label1, true},
     {"Label2", LayoutRect::Label2, true},          {"lblRes1", LayoutRect::lblRes1, true},
     {"lblRes2", LayoutRect::lblRes2, true},        {"btnExit", LayoutRect::btnExit, false},
@@ -63,7 +63,7 @@ const std::vector<Placed> kPlaced = {
 TEST_F(WindowLayout, ComponentsStandAtTheirScaledPlaces) {
     TfrmMain& window = Start();
     TLayoutScale scale(QFontMetrics(window.font()).height());
-    for (const Placed& placed : kPlaced) {
+    for (const TPlaced& placed : kPlaced) {
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(placed.name));
         ASSERT_NE(widget, nullptr) << placed.name;
         QRect expected = scale(placed.rect);

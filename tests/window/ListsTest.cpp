@@ -24,13 +24,13 @@ std::vector<std::string> Items(const QListWidget* list) {
 } // namespace
 
 // A table's description is its first line as it stands.
-struct DescriptionCase {
+struct TDescriptionCase {
     const char* name;
     const char* content;
     const char* description;
 };
 
-class DescriptionTest : public WindowTest, public testing::WithParamInterface<DescriptionCase> {};
+class DescriptionTest : public WindowTest, public testing::WithParamInterface<TDescriptionCase> {};
 
 TEST_P(DescriptionTest, ChoosingATableShowsItsFirstLineAndEnablesRunBatch) {
     WriteTable("t.tbl", GetParam().content);
@@ -48,12 +48,12 @@ TEST_P(DescriptionTest, ChoosingATableShowsItsFirstLineAndEnablesRunBatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, DescriptionTest,
-    testing::Values(DescriptionCase{"Plain", "Upper to lower\r\n65=97\r\n", "Upper to lower"},
-                    DescriptionCase{"BlanksKept", "  both ends \t\r\n65=97\r\n", "  both ends \t"},
-                    DescriptionCase{"EmptyFirstLine", "\r\n65=97\r\n", ""},
-                    DescriptionCase{"EmptyFile", "", ""},
-                    DescriptionCase{"NoLineEnd", "only line", "only line"}),
-    [](const testing::TestParamInfo<DescriptionCase>& param) { return param.param.name; });
+    testing::Values(TDescriptionCase{"Plain", "Upper to lower\r\n65=97\r\n", "Upper to lower"},
+                    TDescriptionCase{"BlanksKept", "  both ends \t\r\n65=97\r\n", "  both ends \t"},
+                    TDescriptionCase{"EmptyFirstLine", "\r\n65=97\r\n", ""},
+                    TDescriptionCase{"EmptyFile", "", ""},
+                    TDescriptionCase{"NoLineEnd", "only line", "only line"}),
+    [](const testing::TestParamInfo<TDescriptionCase>& param) { return param.param.name; });
 
 TEST_F(WindowLists, ChoosingAFolderNamedLikeATableShowsFileAccessDenied) {
     MakeDir(TablesDir() + "x.tbl");

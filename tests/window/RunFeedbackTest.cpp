@@ -42,24 +42,24 @@ TEST_F(RunFeedbackTest, TheFocusIsOnStopDuringARunSoTypingEditsNothing) {
 
 namespace {
 
-struct StopWay {
+struct TStopWay {
     const char* name;
     std::function<void(TfrmMain&)> ask;
     bool closes;
 };
 
-const StopWay kStopWays[] = {
+const TStopWay kStopWays[] = {
     {"Stop", [](TfrmMain& window) { QTest::mouseClick(window.btnStop, Qt::LeftButton); }, false},
     {"Exit", [](TfrmMain& window) { QTest::mouseClick(window.btnExit, Qt::LeftButton); }, true},
 };
 
-void PrintTo(const StopWay& way, std::ostream* out) {
+void PrintTo(const TStopWay& way, std::ostream* out) {
     *out << way.name;
 }
 
 } // namespace
 
-class SmallFilesTest : public WindowTest, public testing::WithParamInterface<StopWay> {};
+class SmallFilesTest : public WindowTest, public testing::WithParamInterface<TStopWay> {};
 
 TEST_P(SmallFilesTest, ARunOfSmallFilesHearsTheUserBetweenFiles) {
     // Files under 32 bytes give the conversion no point at which to handle
@@ -89,7 +89,7 @@ TEST_P(SmallFilesTest, ARunOfSmallFilesHearsTheUserBetweenFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SmallFilesTest, testing::ValuesIn(kStopWays),
-                         [](const testing::TestParamInfo<StopWay>& param) {
+                         [](const testing::TestParamInfo<TStopWay>& param) {
                              return param.param.name;
                          });
 

@@ -123,14 +123,14 @@ TEST_F(WindowStart, ActivationAfterTheFirstChangesNothing) {
 // A start-up step that fails: the error box shows its error before the
 // window is shown, the later steps do not run, and the window opens in the
 // no-tables state.
-struct StartErrorCase {
+struct TStartErrorCase {
     const char* name;
     // Prepares the program folder; returns the executable's name.
     std::string (*prepare)(const std::string& programDir);
     const char* message;
 };
 
-class StartErrorTest : public WindowTest, public testing::WithParamInterface<StartErrorCase> {};
+class StartErrorTest : public WindowTest, public testing::WithParamInterface<TStartErrorCase> {};
 
 TEST_P(StartErrorTest, ShowsTheErrorBeforeTheWindowAndOpensWithoutTables) {
     std::string exeName = GetParam().prepare(ProgramDir());
@@ -150,30 +150,34 @@ TEST_P(StartErrorTest, ShowsTheErrorBeforeTheWindowAndOpensWithoutTables) {
     EXPECT_EQ(m_ErrorBox.shown.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, StartErrorTest,
-    testing::Values(StartErrorCase{"SettingsNameIsAFolder",
-                                   [](const std::string& dir) {
-                                       MakeDir(dir + "convertor.INI");
-                                       return dir + "convertor";
-                                   },
-                                   "File access denied."},
-                    StartErrorCase{"ProgramFolderMissing",
-                                   [](const std::string& dir) { return dir + "missing/convertor"; },
-                                   "Invalid filename."},
-                    StartErrorCase{"EmptyLogsFolder",
-                                   [](const std::string& dir) {
-                                       WriteBytes(dir + "convertor.INI", "LogsDirectory=\r\n");
-                                       return dir + "convertor";
-                                   },
-                                   "Unable to create directory."},
-                    StartErrorCase{"ForeignLogName",
-                                   [](const std::string& dir) {
-                                       MakeDir(dir + "Logs/notes.log");
-                                       return dir + "convertor";
-                                   },
-                                   "'notes' is not a valid integer value."}),
-    [](const testing::TestParamInfo<StartErrorCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Window, StartErrorTest,
+                         testing::Values(TStartErrorCase{"SettingsNameIsAFolder",
+                                                         [](const std::string& dir) {
+                                                             MakeDir(dir + "convertor.INI");
+                                                             return dir + "convertor";
+                                                         },
+                                                         "File access denied."},
+                                         TStartErrorCase{"ProgramFolderMissing",
+                                                         [](const std::string& dir) {
+                                                             return dir + "missing/convertor";
+                                                         },
+                                                         "Invalid filename."},
+                                         TStartErrorCase{"EmptyLogsFolder",
+                                                         [](const std::string& dir) {
+                                                             WriteBytes(dir + "convertor.INI",
+                                                                        "LogsDirectory=\r\n");
+                                                             return dir + "convertor";
+                                                         },
+                                                         "Unable to create directory."},
+                                         TStartErrorCase{"ForeignLogName",
+                                                         [](const std::string& dir) {
+                                                             MakeDir(dir + "Logs/notes.log");
+                                                             return dir + "convertor";
+                                                         },
+                                                         "'notes' is not a valid integer value."}),
+                         [](const testing::TestParamInfo<TStartErrorCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(WindowStart, StartUsesAndMakesTheFoldersTheSettingsName) {
     WriteBytes(ProgramDir() + "convertor.INI",

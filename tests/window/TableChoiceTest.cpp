@@ -14,7 +14,7 @@
 
 namespace {
 
-struct KeyCase {
+struct TKeyCase {
     const char* name;
     int tables;
     std::vector<Qt::Key> keys;
@@ -24,7 +24,7 @@ struct KeyCase {
     bool typeLetter = false;
 };
 
-const KeyCase kKeyCases[] = {
+const TKeyCase kKeyCases[] = {
     {"SpaceOnTheRowTabMadeCurrent", 2, {Qt::Key_Space}, 0},
     {"SpaceOnTheOnlyTable", 1, {Qt::Key_Space}, 0},
     {"DownOnTheOnlyTable", 1, {Qt::Key_Down}, 0},
@@ -38,7 +38,7 @@ const KeyCase kKeyCases[] = {
     {"FirstLetterOfTheLastTable", 3, {}, 2, true},
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) {
+void PrintTo(const TKeyCase& c, std::ostream* out) {
     *out << c.name;
 }
 
@@ -84,10 +84,10 @@ protected:
     }
 };
 
-class TableKeyTest : public TableChoiceTest, public testing::WithParamInterface<KeyCase> {};
+class TableKeyTest : public TableChoiceTest, public testing::WithParamInterface<TKeyCase> {};
 
 TEST_P(TableKeyTest, AKeyThatSelectsAnItemChoosesIt) {
-    const KeyCase& c = GetParam();
+    const TKeyCase& c = GetParam();
     TfrmMain& window = StartAndTabIntoTables(c.tables);
     ASSERT_EQ(QApplication::focusWidget(), window.LBTables);
     ASSERT_FALSE(window.btnConvert->isEnabled());
@@ -103,7 +103,7 @@ TEST_P(TableKeyTest, AKeyThatSelectsAnItemChoosesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, TableKeyTest, testing::ValuesIn(kKeyCases),
-                         [](const testing::TestParamInfo<KeyCase>& param) {
+                         [](const testing::TestParamInfo<TKeyCase>& param) {
                              return param.param.name;
                          });
 

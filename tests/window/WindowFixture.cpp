@@ -55,10 +55,10 @@ std::string WindowTest::WriteFile(const std::string& name, const std::string& co
 
 TfrmMain& WindowTest::Start(const std::string& exeName) {
     TStartup startup;
-    startup.ExeName = exeName.empty() ? m_Dir / "convertor" : exeName;
-    startup.ErrorBox = &m_ErrorBox;
-    startup.OpenDialog = &m_OpenDialog;
-    startup.Environment = m_Environment;
+    startup.exeName = exeName.empty() ? m_Dir / "convertor" : exeName;
+    startup.errorBox = &m_ErrorBox;
+    startup.openDialog = &m_OpenDialog;
+    startup.environment = m_Environment;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
 }

@@ -13,18 +13,18 @@ namespace {
 class TIconv {
 public:
     TIconv(const std::string& fromCode, const std::string& toCode)
-        : m_cd(iconv_open(toCode.c_str(), fromCode.c_str())) {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
+        : m_Cd(iconv_open(toCode.c_str(), fromCode.c_str())) {
+        if (m_Cd == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error("iconv cannot convert from " + fromCode + " to " + toCode +
                                      ": " + std::strerror(errno));
     }
-    ~TIconv() { iconv_close(m_cd); }
+    ~TIconv() { iconv_close(m_Cd); }
     TIconv(const TIconv&) = delete;
     TIconv& operator=(const TIconv&) = delete;
 
     // The one byte that `source` becomes, if it becomes exactly one byte.
     std::optional<std::uint8_t> ConvertByte(std::uint8_t source) {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        iconv(m_Cd, nullptr, nullptr, nullptr, nullptr);
         char in = static_cast<char>(source);
         char out[8];
         char* inPtr = &in;
@@ -33,9 +33,9 @@ public:
         std::size_t outLeft = sizeof out;
         // A positive count means an irreversible (approximate) conversion,
         // which a table must not pass off as the byte's counterpart.
-        if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) != 0 || inLeft != 0)
+        if (iconv(m_Cd, &inPtr, &inLeft, &outPtr, &outLeft) != 0 || inLeft != 0)
             return std::nullopt;
-        if (iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft) != 0)
+        if (iconv(m_Cd, nullptr, nullptr, &outPtr, &outLeft) != 0)
             return std::nullopt;
         if (outPtr - out != 1)
             return std::nullopt;
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    iconv_t m_cd;
+    iconv_t m_Cd;
 };
 
 } // namespace

@@ -14,13 +14,13 @@ struct TCodePage {
     const char* shortName;
 };
 
-const TCodePage cEbcdic037{"IBM037", "EBCDIC code page 037", "code page 037"};
-const TCodePage cLatin1{"ISO-8859-1", "ISO-8859-1 (Latin-1)", "ISO-8859-1"};
-const TCodePage cCp850{"IBM850", "IBM PC code page 850", "code page 850"};
-const TCodePage cCp866{"IBM866", "Cyrillic code page 866", "code page 866"};
-const TCodePage cKoi8r{"KOI8-R", "KOI8-R", "KOI8-R"};
-const TCodePage cCp1251{"CP1251", "Windows-1251", "Windows-1251"};
-const TCodePage cMacRoman{"MACINTOSH", "Mac Roman", "Mac Roman"};
+const TCodePage kEbcdic037{"IBM037", "EBCDIC code page 037", "code page 037"};
+const TCodePage kLatin1{"ISO-8859-1", "ISO-8859-1 (Latin-1)", "ISO-8859-1"};
+const TCodePage kCp850{"IBM850", "IBM PC code page 850", "code page 850"};
+const TCodePage kCp866{"IBM866", "Cyrillic code page 866", "code page 866"};
+const TCodePage kKoi8r{"KOI8-R", "KOI8-R", "KOI8-R"};
+const TCodePage kCp1251{"CP1251", "Windows-1251", "Windows-1251"};
+const TCodePage kMacRoman{"MACINTOSH", "Mac Roman", "Mac Roman"};
 
 TSampleTable CodePageTable(const std::string& fileName, const TCodePage& from,
                            const TCodePage& to) {
@@ -50,10 +50,10 @@ TSampleTable LetterTable(const std::string& fileName, const std::string& descrip
     return {fileName, description, mapping};
 }
 
-const std::string cUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-const std::string cLower = "abcdefghijklmnopqrstuvwxyz";
-const std::string cUpperRot13 = "NOPQRSTUVWXYZABCDEFGHIJKLM";
-const std::string cLowerRot13 = "nopqrstuvwxyzabcdefghijklm";
+const std::string kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string kLower = "abcdefghijklmnopqrstuvwxyz";
+const std::string kUpperRot13 = "NOPQRSTUVWXYZABCDEFGHIJKLM";
+const std::string kLowerRot13 = "nopqrstuvwxyzabcdefghijklm";
 
 std::string Hex(std::uint8_t value) {
     char text[4];
@@ -65,28 +65,28 @@ std::string Hex(std::uint8_t value) {
 
 std::vector<TSampleTable> SampleTables() {
     return {
-        CodePageTable("ebcdic037-to-latin1.tbl", cEbcdic037, cLatin1),
-        CodePageTable("latin1-to-ebcdic037.tbl", cLatin1, cEbcdic037),
-        CodePageTable("cp850-to-latin1.tbl", cCp850, cLatin1),
-        CodePageTable("latin1-to-cp850.tbl", cLatin1, cCp850),
-        CodePageTable("cp866-to-koi8r.tbl", cCp866, cKoi8r),
-        CodePageTable("koi8r-to-cp866.tbl", cKoi8r, cCp866),
-        CodePageTable("cp1251-to-koi8r.tbl", cCp1251, cKoi8r),
-        CodePageTable("koi8r-to-cp1251.tbl", cKoi8r, cCp1251),
-        CodePageTable("macroman-to-latin1.tbl", cMacRoman, cLatin1),
-        CodePageTable("latin1-to-macroman.tbl", cLatin1, cMacRoman),
+        CodePageTable("ebcdic037-to-latin1.tbl", kEbcdic037, kLatin1),
+        CodePageTable("latin1-to-ebcdic037.tbl", kLatin1, kEbcdic037),
+        CodePageTable("cp850-to-latin1.tbl", kCp850, kLatin1),
+        CodePageTable("latin1-to-cp850.tbl", kLatin1, kCp850),
+        CodePageTable("cp866-to-koi8r.tbl", kCp866, kKoi8r),
+        CodePageTable("koi8r-to-cp866.tbl", kKoi8r, kCp866),
+        CodePageTable("cp1251-to-koi8r.tbl", kCp1251, kKoi8r),
+        CodePageTable("koi8r-to-cp1251.tbl", kKoi8r, kCp1251),
+        CodePageTable("macroman-to-latin1.tbl", kMacRoman, kLatin1),
+        CodePageTable("latin1-to-macroman.tbl", kLatin1, kMacRoman),
         LetterTable("ascii-upper-to-lower.tbl",
                     "ASCII upper case to lower case: A-Z become a-z, every other byte passes "
                     "unchanged",
-                    cUpper, cLower),
+                    kUpper, kLower),
         LetterTable("ascii-lower-to-upper.tbl",
                     "ASCII lower case to upper case: a-z become A-Z, every other byte passes "
                     "unchanged",
-                    cLower, cUpper),
+                    kLower, kUpper),
         LetterTable("rot13.tbl",
                     "ROT13 on ASCII letters: A-Z and a-z move 13 places round the alphabet, "
                     "every other byte passes unchanged",
-                    cUpper + cLower, cUpperRot13 + cLowerRot13),
+                    kUpper + kLower, kUpperRot13 + kLowerRot13),
     };
 }
 
