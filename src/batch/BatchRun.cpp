@@ -112,7 +112,7 @@ void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
     const TConvertResult code = ConvertFile(tablePath, inputName, outputName, m_Host);
     m_Host.SetStatus2("");
     m_Host.SetStatus1(ResultText(code));
-    ++(code == crDone ? m_Summary.Done : m_Summary.Failed);
+    ++(code == crDone ? m_Summary.done : m_Summary.failed);
     m_Log.EndConversionEntry(m_Host.Status1());
 }
 
@@ -121,5 +121,5 @@ void TBatchRun::AbortPosition(int position, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
     m_Log.LogAbortedEntry(inputName, OutputNameFor(inputName), tablePath);
-    ++m_Summary.Aborted;
+    ++m_Summary.aborted;
 }

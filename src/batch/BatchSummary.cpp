@@ -1,6 +1,6 @@
 #include "batch/BatchSummary.h"
 
 std::string SummaryText(const TBatchSummary& summary) {
-    return std::to_string(summary.Done) + " done, " + std::to_string(summary.Failed) + " failed, " +
-           std::to_string(summary.Aborted) + " aborted; session log " + summary.LogFileName;
+    return std::to_string(summary.done) + " done, " + std::to_string(summary.failed) + " failed, " +
+           std::to_string(summary.aborted) + " aborted; session log " + summary.LogFileName;
 }

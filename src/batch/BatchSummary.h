@@ -5,11 +5,11 @@
 
 struct TBatchSummary {
     /// Files converted with the result "Done".
-    int Done = 0;
+    int done = 0;
     /// Files converted with any other result.
-    int Failed = 0;
+    int failed = 0;
     /// Files left alone after a stop.
-    int Aborted = 0;
+    int aborted = 0;
     /// The full name of the session log that holds the run's entries.
     std::string LogFileName;
 };

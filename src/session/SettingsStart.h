@@ -19,9 +19,9 @@ inline constexpr std::string_view kUserFolderName = "korvantile-convertor/";
 /// Where this start found its settings.
 struct TSettingsPlace {
     /// False in portable mode, where the settings lie beside the executable.
-    bool Installed = false;
+    bool installed = false;
     /// The settings file's full name.
-    std::string FileName;
+    std::string fileName;
 };
 
 /// True for portable mode: the file `settingsName` stands in the folder

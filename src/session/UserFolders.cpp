@@ -33,15 +33,15 @@ TUserEnvironment UserEnvironment() {
 }
 
 std::string HomeFolder(const TUserEnvironment& environment) {
-    if (!IsAbsolute(environment.Home))
+    if (!IsAbsolute(environment.home))
         throw EInOutError(ioInvalidFilename);
-    return WithDelimiter(environment.Home);
+    return WithDelimiter(environment.home);
 }
 
 std::string ConfigFolder(const TUserEnvironment& environment) {
-    return XdgFolder(environment.ConfigHome, environment, ".config/");
+    return XdgFolder(environment.configHome, environment, ".config/");
 }
 
 std::string DataFolder(const TUserEnvironment& environment) {
-    return XdgFolder(environment.DataHome, environment, ".local/share/");
+    return XdgFolder(environment.dataHome, environment, ".local/share/");
 }

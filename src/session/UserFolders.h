@@ -6,9 +6,9 @@
 
 /// The variables that name the user's folders; an unset one is "".
 struct TUserEnvironment {
-    std::string Home;       ///< $HOME
-    std::string ConfigHome; ///< $XDG_CONFIG_HOME
-    std::string DataHome;   ///< $XDG_DATA_HOME
+    std::string home;       ///< $HOME
+    std::string configHome; ///< $XDG_CONFIG_HOME
+    std::string dataHome;   ///< $XDG_DATA_HOME
 };
 
 /// HOME, XDG_CONFIG_HOME and XDG_DATA_HOME of this process.

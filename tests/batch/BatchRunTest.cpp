@@ -463,9 +463,9 @@ TEST_F(BatchRunTest, RunOfSeveralFilesEndsWithItsSummary) {
     run.Run();
 
     ASSERT_TRUE(host.summary.has_value());
-    EXPECT_EQ(host.summary->Done, 1);
-    EXPECT_EQ(host.summary->Failed, 1);
-    EXPECT_EQ(host.summary->Aborted, 2);
+    EXPECT_EQ(host.summary->done, 1);
+    EXPECT_EQ(host.summary->failed, 1);
+    EXPECT_EQ(host.summary->aborted, 2);
     EXPECT_EQ(host.summary->LogFileName, log.LogFileName());
     EXPECT_EQ(SummaryText(*host.summary),
               "1 done, 1 failed, 2 aborted; session log " + log.LogFileName());

@@ -95,12 +95,12 @@ TEST(PortableStart, IsTheStartBesideTheExecutableAndLeavesTheHomeAlone) {
     const TSettingsPlace place =
         StartSettings(dir.Path(), "convertor.INI", {dir / "home", "", ""}, settings);
 
-    EXPECT_FALSE(place.Installed);
-    EXPECT_EQ(place.FileName, dir / "convertor.INI");
+    EXPECT_FALSE(place.installed);
+    EXPECT_EQ(place.fileName, dir / "convertor.INI");
     EXPECT_EQ(settings.TablesDir, dir / "Tables/");
     EXPECT_EQ(settings.WorkingDir, dir / "Working/");
     EXPECT_EQ(settings.LogsDir, dir / "Logs/");
-    EXPECT_EQ(ReadBytes(place.FileName), Lines(settings));
+    EXPECT_EQ(ReadBytes(place.fileName), Lines(settings));
     EXPECT_TRUE(Exists(dir / "Working"));
     EXPECT_TRUE(Entries(dir / "Tables/").empty()) << "portable mode copies no tables";
     EXPECT_TRUE(Entries(dir / "home/").empty());
@@ -146,12 +146,12 @@ protected:
 TEST_F(InstalledStart, FirstStartWritesTheSettingsAndCopiesTheSampleTables) {
     const TSettingsPlace place = Start();
 
-    EXPECT_TRUE(place.Installed);
-    EXPECT_EQ(place.FileName, ConfigDir() + "convertor.INI");
+    EXPECT_TRUE(place.installed);
+    EXPECT_EQ(place.fileName, ConfigDir() + "convertor.INI");
     EXPECT_EQ(settings.TablesDir, DataDir() + "Tables/");
     EXPECT_EQ(settings.WorkingDir, home + "/");
     EXPECT_EQ(settings.LogsDir, DataDir() + "Logs/");
-    EXPECT_EQ(ReadBytes(place.FileName), Lines(settings));
+    EXPECT_EQ(ReadBytes(place.fileName), Lines(settings));
     EXPECT_TRUE(Exists(DataDir() + "Logs"));
     EXPECT_EQ(Entries(settings.TablesDir), (std::vector<std::string>{"lower.tbl", "upper.tbl"}));
     EXPECT_EQ(ReadBytes(settings.TablesDir + "lower.tbl"), ReadBytes(samplesDir + "lower.tbl"));
@@ -188,13 +188,13 @@ TEST_F(InstalledStart, AnEmptyTablesFolderThatTheSettingsNameIsFilled) {
 
 TEST_F(InstalledStart, AbsoluteXdgFoldersAreUsedAndRelativeOnesIgnored) {
     environment = {home, dir / "config", dir / "data/"};
-    EXPECT_EQ(Start().FileName, dir / "config/korvantile-convertor/convertor.INI");
+    EXPECT_EQ(Start().fileName, dir / "config/korvantile-convertor/convertor.INI");
     EXPECT_EQ(settings.TablesDir, dir / "data/korvantile-convertor/Tables/");
 
     TTempDir current;
     TCurrentFolder inside(current.Path());
     environment = {home, "config", "data"};
-    EXPECT_EQ(Start().FileName, ConfigDir() + "convertor.INI");
+    EXPECT_EQ(Start().fileName, ConfigDir() + "convertor.INI");
     EXPECT_EQ(settings.LogsDir, DataDir() + "Logs/");
     EXPECT_TRUE(Entries(current.Path()).empty());
 }
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstalledStartWithoutHome,
 
 TEST_F(InstalledStart, AConfigFolderThatCannotBeMadeIsAnError) {
     WriteBytes(dir / "file", "");
-    environment.ConfigHome = dir / "file";
+    environment.configHome = dir / "file";
 
     EXPECT_IO_ERROR(Start(), 3, "Invalid filename");
 
@@ -263,7 +263,7 @@ TEST_F(InstalledStart, AConfigFolderThatCannotBeMadeIsAnError) {
 
 TEST_F(InstalledStart, ADataFolderThatCannotBeMadeIsAnErrorBeforeTheSettingsAreWritten) {
     WriteBytes(dir / "file", "");
-    environment.DataHome = dir / "file/data";
+    environment.dataHome = dir / "file/data";
 
     EXPECT_IO_ERROR(Start(), 3, "Invalid filename");
 
