@@ -29,9 +29,11 @@ readelf -h build/aarch64/tests/engine/engine_test | grep -q "AArch64"
 # which ctest would pay some 340 times (306 s against a few seconds).
 # tables_test is left out: it checks the shipped tables against the C
 # library's iconv, whose code page modules Debian's aarch64 cross libc does
-# not ship; the x86-64 run checks them.
+# not ship; the x86-64 run checks them. cli_tests is left out too: it starts
+# the built convertor-cli as a process, which the kernel cannot run without
+# a binfmt registration of the emulator, which a CI machine need not allow.
 while IFS= read -r program; do
-    [ "$(basename "$program")" = tables_test ] && continue
+    case "$(basename "$program")" in tables_test | cli_tests) continue ;; esac
     echo "== ${program#build/aarch64/}"
     qemu-aarch64 -L /usr/aarch64-linux-gnu "$program" --gtest_brief=1
 done < <(find build/aarch64/tests -mindepth 2 -maxdepth 2 -type f -executable | sort)
