@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <random>
 
@@ -53,4 +54,25 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::vector<int> AllByteValues() {
+    std::vector<int> values(256);
+    std::iota(values.begin(), values.end(), 0);
+    return values;
+}
+
+std::string TrSet(const std::vector<int>& values) {
+    std::string set;
+    for (int value : values) {
+        char text[8];
+        std::snprintf(text, sizeof text, "\\%03o", value);
+        set += text;
+    }
+    return set;
+}
+
+std::string FileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

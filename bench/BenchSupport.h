@@ -37,5 +37,14 @@ std::vector<int> BytePermutation();
 /// Writes the conversion table of `permutation` to `path`.
 void WritePermutationTable(const std::string& path, const std::vector<int>& permutation);
 
+/// The byte values 0 to 255 in order.
+std::vector<int> AllByteValues();
+
+/// The tr(1) set that names the byte values `values` in order, as octal escapes.
+std::string TrSet(const std::vector<int>& values);
+
+/// The whole content of the file `path`.
+std::string FileContent(const std::string& path);
+
 /// The median of `values`.
 double Median(std::vector<double> values);

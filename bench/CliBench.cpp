@@ -24,24 +24,6 @@
 
 namespace {
 
-struct TContender {
-    std::string name;
-    std::string output;
-    std::function<void()> work; // runs in a child process, which then ends
-    std::vector<TTimedRun> runs;
-};
-
-std::string Octal(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "\\%03o", value);
-    return text;
-}
-
-std::string Content(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A program folder for convertor-cli: its own copy, and the table in its
 // tables folder; the settings file and the logs it makes itself.
 std::string MakeProgramFolder(const std::string& dir, const std::string& table) {
@@ -67,12 +49,8 @@ int RunBench(const TBenchOptions& options, const std::string& dir, const std::st
     TTranslationMap map;
     if (!LoadConversionTable(table, map))
         throw std::runtime_error("cannot load " + table);
-    std::string fromSet;
-    std::string toSet;
-    for (int i = 0; i < 256; ++i) {
-        fromSet += Octal(i);
-        toSet += Octal(map[static_cast<std::size_t>(i)]);
-    }
+    const std::string fromSet = TrSet(AllByteValues());
+    const std::string toSet = TrSet(std::vector<int>(map.begin(), map.end()));
 
     std::vector<TContender> contenders;
     contenders.push_back({"ConvertFile", dir + "out-convert.bin", nullptr, {}});
@@ -150,10 +128,10 @@ int RunBench(const TBenchOptions& options, const std::string& dir, const std::st
     ratio("cli file throughput / iconv throughput:", 5, 2, "");
     ratio("cli file time / ConvertFile exec time:", 2, 1, " (target at most 1.10x)");
     ratio("cli file time / ConvertFile forked time:", 2, 0, "");
-    const std::string expected = Content(contenders[4].output);
+    const std::string expected = FileContent(contenders[4].output);
     bool same = true;
     for (const TContender& contender : contenders) {
-        const bool equal = Content(contender.output) == expected;
+        const bool equal = FileContent(contender.output) == expected;
         same = same && equal;
         if (!equal)
             std::printf("  %s wrote other bytes than tr\n", contender.name.c_str());

@@ -26,24 +26,6 @@
 
 namespace {
 
-struct TContender {
-    std::string name;
-    std::string output;
-    std::function<void()> work; // runs in a child process, which then ends
-    std::vector<TTimedRun> runs;
-};
-
-std::string Octal(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "\\%03o", value);
-    return text;
-}
-
-std::string Content(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // How each run treats the output: the file left by the run before, opened as
 // each program opens it (emptied on opening, as dd, a shell's ">" and
 // ConvertFile's probe do), or a new file, the old one removed first.
@@ -98,12 +80,8 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
     WriteRandomFile(input, size);
     std::vector<int> permutation = BytePermutation();
     WritePermutationTable(table, permutation);
-    std::string fromSet;
-    std::string toSet;
-    for (int i = 0; i < 256; ++i) {
-        fromSet += Octal(i);
-        toSet += Octal(permutation[static_cast<std::size_t>(i)]);
-    }
+    const std::string fromSet = TrSet(AllByteValues());
+    const std::string toSet = TrSet(permutation);
 
     std::vector<TContender> contenders;
     contenders.push_back({"ConvertFile", dir + "out-convert.bin", nullptr, {}});
@@ -147,8 +125,8 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
             }
         }
     }
-    bool same = Content(contenders[0].output) == Content(contenders[4].output) &&
-                Content(contenders[1].output) == Content(contenders[4].output);
+    bool same = FileContent(contenders[0].output) == FileContent(contenders[4].output) &&
+                FileContent(contenders[1].output) == FileContent(contenders[4].output);
 
     std::printf("%lld MiB of random bytes through a 256-value permutation, %d runs, medians, ",
                 static_cast<long long>(options.sizeMiB), options.runs);

@@ -14,6 +14,14 @@ struct TTimedRun {
     long peakKiB;
 };
 
+/// One program or piece of code timed run by run beside others.
+struct TContender {
+    std::string name;
+    std::string output;
+    std::function<void()> work; // runs in a child process, which then ends
+    std::vector<TTimedRun> runs;
+};
+
 /// Runs `work` in a child process and times it from the fork to the child's
 /// end; raises when the child does not end with status 0.
 TTimedRun TimeChild(const std::function<void()>& work);
