@@ -32,7 +32,7 @@ bool TEventPacer::Check() {
 }
 
 bool TEventPacer::DueNow() {
-    if (m_Clock() - m_LastWork >= kWorkPeriod)
+    if (DueByClock())
         return true;
     m_Missed = true;
     return false;
