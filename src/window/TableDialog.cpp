@@ -52,11 +52,12 @@ std::string SelectedText(const QListWidget* list) {
     return item != nullptr && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {}) {
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {},
+                 bool wrapped = false) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    label->setWordWrap(wrapped);
     return label;
 }
 
@@ -84,7 +85,7 @@ TTableDialog::TTableDialog(QWidget* parent, const std::string& tablesDir)
     edFileName = new QLineEdit(this);
     edFileName->setObjectName(QStringLiteral("edFileName"));
     connect(edFileName, &QLineEdit::textEdited, this, [this] { m_NameEdited = true; });
-    lblStatus = NewLabel(this, "lblStatus");
+    lblStatus = NewLabel(this, "lblStatus", {}, true);
     btnSave = new QPushButton(QStringLiteral("&Save"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSave->setEnabled(false);
@@ -119,7 +120,8 @@ TTableDialog::TTableDialog(QWidget* parent, const std::string& tablesDir)
     right->addWidget(NewLabel(this, "lblLegend",
                               QStringLiteral("Yellow: the byte changes. Grey: no counterpart "
                                              "in the target charset, the byte passes "
-                                             "unchanged.")));
+                                             "unchanged."),
+                              true));
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right, 1);
@@ -167,7 +169,9 @@ TTableDialog::TTableDialog(QWidget* parent, const std::string& tableName, const 
 }
 
 void TTableDialog::CreateGrid() {
-    lblDescription = NewLabel(this, "lblDescription");
+    // A made table's description takes two lines at the grid's width.
+    lblDescription = NewLabel(this, "lblDescription", {}, true);
+    lblDescription->setMinimumHeight(2 * lblDescription->fontMetrics().lineSpacing() + 4);
     gridMap = new QTableWidget(16, 16, this);
     gridMap->setObjectName(QStringLiteral("gridMap"));
     gridMap->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -185,9 +189,10 @@ void TTableDialog::CreateGrid() {
     gridMap->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gridMap->verticalHeader()->setDefaultSectionSize(gridMap->fontMetrics().height() + 6);
     gridMap->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gridMap->setMinimumSize(gridMap->verticalHeader()->sizeHint().width() + 16 * cell + 4,
+    const int frame = 2 * gridMap->frameWidth() + 2;
+    gridMap->setMinimumSize(gridMap->verticalHeader()->sizeHint().width() + 16 * cell + frame,
                             gridMap->horizontalHeader()->sizeHint().height() +
-                                16 * (gridMap->fontMetrics().height() + 6) + 4);
+                                16 * (gridMap->fontMetrics().height() + 6) + frame);
 }
 
 QListWidget* TTableDialog::NewCharsetList(const char* name, QLineEdit*& filter) {
