@@ -41,6 +41,7 @@ struct TConverter::TCore {
     // What the job told.
     bool named = false;
     std::string outputName;
+    bool measured = false;
     std::int64_t total = 0;
     std::int64_t written = 0;
     bool atEnd = false;
@@ -56,6 +57,7 @@ struct TConverter::TCore {
     void Reset() {
         named = false;
         outputName.clear();
+        measured = false;
         total = 0;
         written = 0;
         atEnd = false;
@@ -82,6 +84,7 @@ public:
     }
     void Measured(std::int64_t total) override {
         std::lock_guard lock(m_Core.mutex);
+        m_Core.measured = true;
         m_Core.total = total;
     }
     void Written(std::size_t bytes) override {
@@ -302,10 +305,17 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
     bool namedSeen = false;
     bool hostFailed = false;
     for (;;) {
-        m_Core->toCaller.wait_for(lock, kLongestWait, [&] {
+        const bool woken = m_Core->toCaller.wait_for(lock, kLongestWait, [&] {
             return m_Core->done || (m_Core->named && !namedSeen) || m_Core->atEnd;
         });
+        // Before the input is measured the host hears only the waits, so that
+        // a hung file operation keeps it called but no count of a total not
+        // yet known is shown.
+        const bool relay = m_Core->measured || !woken;
         const bool done = m_Core->done;
+        // The verdict at the input's end comes only after the host was told
+        // of every byte written up to it.
+        const bool atEnd = m_Core->atEnd;
         const bool justNamed = m_Core->named && !namedSeen;
         const std::string outputName = m_Core->outputName;
         const std::int64_t written = m_Core->written;
@@ -328,7 +338,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
                 }
             }
         }
-        if (!hostFailed) {
+        if (!hostFailed && relay) {
             try {
                 host.ShowProgressUpTo(told, written, total);
             } catch (...) {
@@ -352,7 +362,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
                 std::rethrow_exception(m_Core->error);
             return m_Core->outcome;
         }
-        if (m_Core->atEnd) {
+        if (atEnd) {
             m_Core->atEnd = false;
             m_Core->verdict = told > roundStart ? TVerdict::Continue : TVerdict::Finish;
             roundStart = told;
