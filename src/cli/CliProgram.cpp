@@ -12,17 +12,14 @@
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
 #include "cli/ProgressLine.h"
-#include "cli/StopSignal.h"
 #include "cli/TableChoice.h"
 #include "cli/TerminalHost.h"
+#include "runtime/Signals.h"
+#include "runtime/Terminal.h"
 #include "session/Clock.h"
 #include "session/LoggedName.h"
 #include "session/SessionLog.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -32,14 +29,6 @@ namespace {
 int Report(int status, const std::string& text) {
     std::fprintf(stderr, "convertor-cli: %s\n", text.c_str());
     return status;
-}
-
-// The width of the terminal on `fd`; 0 when it does not say.
-std::size_t TerminalWidth(int fd) {
-    winsize size{};
-    if (ioctl(fd, TIOCGWINSZ, &size) != 0)
-        return 0;
-    return size.ws_col;
 }
 
 // Starts the session log as the window does: the header, then the tables
@@ -61,8 +50,8 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
                                    ": " + error.what());
     }
 
-    const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
-    TProgressLine progress(showProgress, STDERR_FILENO, TerminalWidth(STDERR_FILENO));
+    const bool showProgress = !options.quiet && IsTerminal(kStandardErrorFd);
+    TProgressLine progress(showProgress, kStandardErrorFd, TerminalWidth(kStandardErrorFd));
     TTerminalHost host(InputFiles(options.files), table.fileName, stdout, progress);
     TBatchRun run(host, log, table.folder);
     host.OnStop = [&run] { run.RequestStop(); };
@@ -71,7 +60,7 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     // not end the program between a conversion and its log entry's result:
     // the lines are then lost, every file is still converted and logged, and
     // the status says that the output failed.
-    std::signal(SIGPIPE, SIG_IGN);
+    IgnoreBrokenPipe();
 
     int status = exDone;
     try {

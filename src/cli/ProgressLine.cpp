@@ -1,7 +1,7 @@
 // The progress line on a terminal.
 #include "cli/ProgressLine.h"
 
-#include <unistd.h>
+#include "runtime/Terminal.h"
 
 #include <cstdio>
 
@@ -92,11 +92,5 @@ void TProgressLine::Clear() {
 
 void TProgressLine::Write(const std::string& text) {
     // A terminal that takes no output is no reason to stop converting.
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t length = write(m_Fd, text.data() + written, text.size() - written);
-        if (length <= 0)
-            return;
-        written += static_cast<std::size_t>(length);
-    }
+    WriteAll(m_Fd, text);
 }

@@ -2,7 +2,7 @@
 #include "cli/TerminalHost.h"
 
 #include "batch/ResultText.h"
-#include "cli/StopSignal.h"
+#include "runtime/Signals.h"
 #include "session/LoggedName.h"
 
 #include <utility>

@@ -4,8 +4,6 @@
 #include "runtime/FileSystem.h"
 #include "runtime/IoError.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <chrono>
 
@@ -37,10 +35,10 @@ TOutputFile::TOutputFile(const TOutputTarget& target, unsigned permissions, TByt
             ThrowIoError(EISDIR, m_Name);
         case TEntryKind::Other:
             m_Direct = true;
-            m_File = TByteFile::Of(TFileDescriptor::Open(m_Name, O_RDWR));
+            m_File = TByteFile::Of(TFileDescriptor::OpenForUpdate(m_Name));
             return;
         case TEntryKind::File: {
-            TFileDescriptor existing = TFileDescriptor::Open(m_Name, O_WRONLY | O_NOFOLLOW);
+            TFileDescriptor existing = TFileDescriptor::OpenForWritingNoLink(m_Name);
             m_SameAsInput = existing.IsSameFile(input.Descriptor());
             existing.Close();
             break;

@@ -2,6 +2,7 @@
 #include "runtime/FileDescriptor.h"
 
 #include "runtime/IoError.h"
+#include "runtime/RetriedOnInterrupt.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr mode_t kNewFileMode = 0666; // less the umask
-
-// Makes the system call `call` again for as long as a signal interrupts it
-// before it did anything; a failure stays a negative result with errno set.
-template <typename TCall> auto RetriedOnInterrupt(TCall call) {
-    auto result = call();
-    while (result < 0 && errno == EINTR)
-        result = call();
-    return result;
-}
 
 } // namespace
 
@@ -93,6 +85,14 @@ TFileDescriptor::TInfo TFileDescriptor::Info() const {
     result.device = static_cast<std::uint64_t>(info.st_dev);
     result.inode = static_cast<std::uint64_t>(info.st_ino);
     return result;
+}
+
+TFileDescriptor TFileDescriptor::OpenForUpdate(const std::string& path) {
+    return Open(path, O_RDWR);
+}
+
+TFileDescriptor TFileDescriptor::OpenForWritingNoLink(const std::string& path) {
+    return Open(path, O_WRONLY | O_NOFOLLOW);
 }
 
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {

@@ -17,6 +17,11 @@ public:
     /// file (a folder, pipe, socket or device) is refused as "File access
     /// denied" without waiting: opening a pipe would block until a writer came.
     static TFileDescriptor OpenRegularForReading(const std::string& path);
+    /// Opens the existing `path` for reading and writing, following a link.
+    static TFileDescriptor OpenForUpdate(const std::string& path);
+    /// Opens the existing `path` for writing only; a link at `path` is not
+    /// followed but fails.
+    static TFileDescriptor OpenForWritingNoLink(const std::string& path);
     /// Creates a new file for reading and writing named `pattern` with its
     /// last six characters, "XXXXXX", replaced so that no existing entry has
     /// the name; `pattern` then holds the name made.

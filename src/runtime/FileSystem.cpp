@@ -23,6 +23,11 @@ bool FileExists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool RegularFileExists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 TEntryKind EntryKindOf(const std::string& path) {
     struct stat info {};
     if (path.empty() || lstat(path.c_str(), &info) != 0)

@@ -10,6 +10,9 @@
 /// True when an entry `path` exists and is not a folder.
 bool FileExists(const std::string& path);
 
+/// True when `path` names a regular file, through any links.
+bool RegularFileExists(const std::string& path);
+
 /// What an entry is, the entry itself: a link is not followed.
 enum class TEntryKind { None, File, Folder, Link, Other };
 

@@ -97,7 +97,7 @@ std::optional<int> MappedCode(int error, const std::string& path) {
 EInOutError IoErrorFromErrno(int error, const std::string& path) {
     if (std::optional<int> code = MappedCode(error, path))
         return EInOutError(*code, IoErrorMessage(*code), error, SystemErrorText(error));
-    return EInOutError(error, NumberedMessage(error), error, SystemErrorText(error));
+    return EInOutError(ioOtherSystemError, NumberedMessage(error), error, SystemErrorText(error));
 }
 
 void ThrowIoError(int error, const std::string& path) {
@@ -105,9 +105,9 @@ void ThrowIoError(int error, const std::string& path) {
 }
 
 bool IsAlreadyExists(const EInOutError& error) {
-    // The system's EEXIST has no code of its own in the program, so it keeps
-    // its number; a test ties this to what CreateNew raises.
-    return error.Code() == EEXIST;
+    // The system's EEXIST has no code of its own in the program; a test ties
+    // this to what CreateNew raises.
+    return error.Code() == ioOtherSystemError && error.SystemError() == EEXIST;
 }
 
 namespace {

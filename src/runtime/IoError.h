@@ -8,6 +8,9 @@
 
 /// Codes of the input/output error that the program gives names to.
 enum TIoCode : int {
+    /// A system error that the program has no code of its own for: the
+    /// message is "I/O error N" with N = SystemError().
+    ioOtherSystemError = -1,
     ioFileNotFound = 2,
     ioInvalidFilename = 3,
     ioTooManyOpenFiles = 4,
@@ -31,6 +34,7 @@ public:
     /// The error of `code` with `message`, caused by the system error
     /// `systemError` (0: none) and described to a person by `reason`.
     EInOutError(int code, const std::string& message, int systemError, std::string reason);
+    /// The program's own code (a TIoCode); never a raw system error number.
     int Code() const { return m_Code; }
     /// The system's error number behind the error; 0 for the program's own.
     int SystemError() const { return m_SystemError; }
@@ -48,8 +52,9 @@ private:
 std::string SystemErrorText(int error);
 
 /// The input/output error for the system error `error` on `path`. A system
-/// error that the program has no code of its own for keeps its number and is
-/// named by it, even where that number means something else in the table.
+/// error that the program has no code of its own for is ioOtherSystemError,
+/// named by its number ("I/O error 5" for EIO), even where that number means
+/// something else in the table.
 EInOutError IoErrorFromErrno(int error, const std::string& path);
 
 /// Raises IoErrorFromErrno(error, path).

@@ -1,5 +1,5 @@
 // Making the three folders of the settings, parents first.
-#include "session/Settings.h"
+#include "session/Folders.h"
 
 #include "runtime/FileSystem.h"
 

@@ -1,7 +1,6 @@
 // The settings file beside the executable and the three folders it names.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 /// The folder prefixes; each normally ends with "/" and names are appended
@@ -10,13 +9,6 @@ struct TSettings {
     std::string TablesDir;
     std::string WorkingDir;
     std::string LogsDir;
-};
-
-/// A folder name that cannot even be tried: an empty prefix, or a relative
-/// one whose outermost missing folder has no folder part before it.
-class ECreateDirectoryError : public std::runtime_error {
-public:
-    ECreateDirectoryError() : std::runtime_error("Unable to create directory") {}
 };
 
 /// The settings file's name for the executable `exeName`: its extension
@@ -32,12 +24,3 @@ void LoadSettings(const std::string& exeName, TSettings& settings);
 /// holds, or writes it with them when it is missing. Raises EInOutError as
 /// LoadSettings does.
 void LoadSettingsFile(const std::string& fileName, TSettings& settings);
-
-/// Makes the three folders, with their parents, when they are missing.
-/// Raises "Unable to create directory" for an empty prefix.
-void MakeFolders(const TSettings& settings);
-
-/// Makes the folder `name` and its missing parents, outermost first; false
-/// when a creation failed. Raises ECreateDirectoryError for an empty name or
-/// an empty parent part.
-bool MakeFolder(std::string name);

@@ -2,6 +2,7 @@
 
 #include "runtime/FileSystem.h"
 #include "runtime/FolderAccess.h"
+#include "session/Folders.h"
 #include "session/SampleTables.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Files dropped onto the window from a file manager join the list of files
 // by the rules of Add file: existing regular files only, each name once, in
 // the list's order.
+#include "runtime/FileSystem.h"
 #include "window/FileUrls.h"
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
@@ -12,9 +13,6 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 // The names of the dropped URLs that are existing regular files.
@@ -22,8 +20,7 @@ std::vector<std::string> DroppedFiles(const QMimeData& data) {
     std::vector<std::string> names;
     for (const QUrl& url : data.urls()) {
         std::optional<std::string> name = LocalFileName(url);
-        std::error_code error;
-        if (name && std::filesystem::is_regular_file(std::filesystem::path(*name), error))
+        if (name && RegularFileExists(*name))
             names.push_back(*name);
     }
     return names;

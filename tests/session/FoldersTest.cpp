@@ -1,4 +1,5 @@
 // Making the three folders of the settings, parents first.
+#include "session/Folders.h"
 #include "session/Settings.h"
 
 #include "Files.h"

@@ -1,6 +1,7 @@
 // The settings file beside the executable: its name, its first writing and
 // its reading.
 #include "session/Settings.h"
+#include "session/Folders.h"
 
 #include "session/LoggedName.h"
 #include "session/SettingsValue.h"

@@ -1,23 +1,27 @@
-// Ctrl-C (SIGINT) and SIGTERM as the window's Stop.
-#include "cli/StopSignal.h"
+// The program's signals: stop signals as a flag, a closed pipe as a failed write.
+#include "runtime/Signals.h"
 
 #include <csignal>
 
 namespace {
 
 // A signal handler can reach nothing but a flag of this type that outlives
-// it, so this one flag is the program's only global state.
-volatile std::sig_atomic_t g_StopSignalled = 0;
+// it, so this one flag is the program's only global state. Constant
+// initialisation makes it safe to reach from the handler on first use.
+volatile std::sig_atomic_t& StopFlag() {
+    static volatile std::sig_atomic_t stopFlag = 0;
+    return stopFlag;
+}
 
-extern "C" void OnStopSignal(int) {
-    g_StopSignalled = 1;
+extern "C" void SetStopFlag(int) {
+    StopFlag() = 1;
 }
 
 } // namespace
 
 void InstallStopSignals() {
     struct sigaction action {};
-    action.sa_handler = OnStopSignal;
+    action.sa_handler = SetStopFlag;
     sigemptyset(&action.sa_mask);
     // SA_RESETHAND: the first signal asks for a stop; a second one, the user
     // having changed their mind about waiting, ends the program at once.
@@ -28,5 +32,9 @@ void InstallStopSignals() {
 }
 
 bool StopSignalled() {
-    return g_StopSignalled != 0;
+    return StopFlag() != 0;
+}
+
+void IgnoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
