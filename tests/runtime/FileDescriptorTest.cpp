@@ -2,6 +2,7 @@
 // reads at a position, whole writes, what is left after a move, and the
 // files that opening for reading refuses.
 #include "runtime/FileDescriptor.h"
+#include "runtime/RetriedOnInterrupt.h"
 
 #include "Files.h"
 #include "IoErrorAssert.h"
@@ -10,57 +11,45 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 
-#include <chrono>
+#include <cerrno>
+#include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace {
 
-void IgnoreSignal(int) {}
+// A system call that a signal interrupts `interruptions` times before it
+// returns `result`, failing with `error` when that is negative.
+struct TInterruptedCall {
+    int interruptions;
+    int result;
+    int error;
+    int calls = 0;
 
-// Installs a handler for SIGUSR1 without SA_RESTART, so that a blocked read
-// returns EINTR when the signal arrives, and puts the old one back after.
-class TInterruptingSignal {
-public:
-    TInterruptingSignal() {
-        struct sigaction action {};
-        action.sa_handler = IgnoreSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGUSR1, &action, &m_Previous);
+    int operator()() {
+        ++calls;
+        if (calls <= interruptions) {
+            errno = EINTR;
+            return -1;
+        }
+        errno = result < 0 ? error : 0;
+        return result;
     }
-    ~TInterruptingSignal() { sigaction(SIGUSR1, &m_Previous, nullptr); }
-    TInterruptingSignal(const TInterruptingSignal&) = delete;
-    TInterruptingSignal& operator=(const TInterruptingSignal&) = delete;
-
-private:
-    struct sigaction m_Previous {};
 };
 
-TEST(FileDescriptor, ReadInterruptedBySignalIsRepeated) {
-    TTempDir dir;
-    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
-    // Open for reading and writing, so that opening does not wait for a writer.
-    TFileDescriptor pipe = TFileDescriptor::Open(dir / "fifo", O_RDWR);
-    TFileDescriptor writer = TFileDescriptor::Open(dir / "fifo", O_WRONLY);
-    TInterruptingSignal signal;
-    const pthread_t reader = pthread_self();
-    std::thread interrupter([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        pthread_kill(reader, SIGUSR1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        writer.WriteAll("x", 1);
-    });
-    char byte = 0;
-    std::size_t length = 0;
-    EXPECT_NO_THROW(length = pipe.Read(&byte, 1));
-    interrupter.join();
-    EXPECT_EQ(length, 1u);
-    EXPECT_EQ(byte, 'x');
+TEST(FileDescriptor, CallInterruptedBySignalIsRepeatedUntilItEnds) {
+    TInterruptedCall call{3, 7, 0};
+    EXPECT_EQ(RetriedOnInterrupt(std::ref(call)), 7);
+    EXPECT_EQ(call.calls, 4);
+}
+
+TEST(FileDescriptor, CallThatFailsOtherwiseIsNotRepeated) {
+    TInterruptedCall call{1, -1, EIO};
+    EXPECT_EQ(RetriedOnInterrupt(std::ref(call)), -1);
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(call.calls, 2);
 }
 
 TEST(FileDescriptor, ReadAtLeavesThePositionWhereItWas) {
