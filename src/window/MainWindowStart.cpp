@@ -71,7 +71,7 @@ void TfrmMain::ConnectHandlers() {
     connect(btnRemove, &QPushButton::clicked, this, Guarded(&TfrmMain::btnRemoveClick));
     connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
-    LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
+    LBTables->onClick = Guarded(&TfrmMain::LBTablesClick);
     ConnectTableActions();
 }
 
