@@ -11,9 +11,9 @@
 
 namespace {
 
-// The folder in memory where there is one: every input is written as a file,
-// and on a disk the writing took five times as long as the loading itself
-// (3,000 tables in 11 s in /tmp on ext4, in 2 s in /dev/shm).
+// The folder in memory where there is one: every input is written as a file
+// before it is loaded, and on a disk that writing, not the reader under test,
+// would set the pace of the run (libFuzzer's exec/s shows it).
 std::filesystem::path TempRoot() {
     std::error_code error;
     if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0)

@@ -8,6 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCONVERTOR_CORE_ONLY=ON > /dev/null
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCONVERTOR_CORE_ONLY=ON -DCONVERTOR_BENCH=ON > /dev/null
 cmake --build build/bench --target cli_bench -j "$(nproc)"
 build/bench/bench/cli_bench "$@"

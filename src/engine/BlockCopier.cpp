@@ -6,13 +6,11 @@
 namespace {
 
 // Blocks of 256 KiB, four in the ring: 1 MiB in all, whatever the file's
-// size (peak RSS 3.1 MiB on a 1 MiB file and on a 256 MiB one). Measured with
-// convert_bench, 256 MiB, on this 2-core machine while others compiled (load
-// 7 to 14, ratios varying widely from run to run), ConvertFile's time over
-// dd's: 0.62x to 1.46x, median 0.81x, reading and writing on two threads;
-// 0.97x to 1.33x copying on one; 1.76x for the former single copying
-// thread. Blocks of 128 or 512 KiB, a ring of 2 or 8, and translating on the
-// writer's side gave no difference that stood out of that noise.
+// size. Reading and writing on two threads lets the disk work on both sides
+// at once instead of taking turns; blocks this size keep each system call
+// well above its fixed cost while the ring stays small enough to sit in
+// cache. convert_bench (scripts/bench.sh) measures ConvertFile against a dd
+// copy, cat and tr on the same file, with the peak memory.
 constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr std::size_t kRingSize = 4;
 
