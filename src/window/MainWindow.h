@@ -46,6 +46,9 @@ struct TStartup {
     IErrorBox* errorBox = nullptr;
     /// The file-open dialog to use; null for the real one. Not owned.
     TOpenDialog* openDialog = nullptr;
+    /// The clock that paces the handling of events during a run; empty for
+    /// the steady clock.
+    TEventPacer::TClock pacerClock;
 };
 
 class TfrmMain : public QWidget, public IBatchHost {

@@ -12,9 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <thread>
-
 using WindowBatch = WindowTest;
 
 TEST_F(WindowBatch, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
@@ -120,24 +117,30 @@ TEST_F(WindowBatch, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
 }
 
 TEST_F(WindowBatch, AStretchShowsItsLastCountAndEventsAreHandledWhileTheConversionWaits) {
+    // The pacing runs on a clock that moves only when the test moves it.
+    std::int64_t now = 0;
+    m_PacerClock = [&now] { return now; };
     TfrmMain& window = StartWithFiles({});
     std::int64_t count = 0;
     window.ShowProgressUpTo(count, 1000, 5000);
     EXPECT_EQ(count, 1000);
     EXPECT_EQ(window.lblRes2->text(), QStringLiteral("992 of 5000 processed."));
 
-    // The conversion waits on a slow disk: stretches without a count come,
-    // and a Stop clicked meanwhile is handled within the pacing period.
+    // The conversion waits on a slow disk: stretches without a count come
+    // every millisecond, and a Stop clicked meanwhile is handled once the
+    // pacing period has passed, and not before.
     bool stopClicked = false;
     QObject::connect(window.btnStop, &QPushButton::clicked, [&] { stopClicked = true; });
     QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
     window.SetStopEnabled(true);
-    auto start = std::chrono::steady_clock::now();
-    while (!stopClicked && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    constexpr std::int64_t kMillisecond = 1'000'000;
+    std::int64_t waited = 0;
+    while (!stopClicked && waited < 100 * kMillisecond) {
+        now += kMillisecond;
+        waited += kMillisecond;
         window.ShowProgressUpTo(count, 1000, 5000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(stopClicked);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(waited, TEventPacer::kWorkPeriod);
     EXPECT_EQ(window.lblRes2->text(), QStringLiteral("992 of 5000 processed."));
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,5 +92,8 @@ protected:
     TScriptedOpenDialog m_OpenDialog;
     /// The user's folders that Start gives the window; none by default.
     TUserEnvironment m_Environment;
+    /// The clock that Start gives the window's event pacing; empty for the
+    /// steady clock.
+    std::function<std::int64_t()> m_PacerClock;
     std::unique_ptr<TfrmMain> m_Window;
 };
