@@ -77,12 +77,19 @@ const TFailureCase kFailures[] = {
          TFileDescriptor().Read(&byte, 1);
      },
      103, "I/O error 103"},
+    {"WriteToClosedFile",
+     [](const TTempDir&) {
+         const char byte = 'x';
+         TFileDescriptor().WriteSome(&byte, 1);
+     },
+     105, "I/O error 105"},
+    // EBADF has no code of the program's own: the system's number is shown.
     {"WriteToFileOpenForReading",
      [](const TTempDir& dir) {
          const char byte = 'x';
          TFileDescriptor::Open(dir / "file", O_RDONLY).WriteSome(&byte, 1);
      },
-     105, "I/O error 105"},
+     ioOtherSystemError, "I/O error 9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFailures, IoErrorOfFailure, testing::ValuesIn(kFailures),
