@@ -78,7 +78,7 @@ const TResultCase kResults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Conversions, ResultTextOfConversion, testing::ValuesIn(kResults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ResultText, NamesTheBytesLeftInTheOutput) {
     TConvertOutcome outcome;

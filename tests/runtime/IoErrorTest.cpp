@@ -93,7 +93,7 @@ const TFailureCase kFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFailures, IoErrorOfFailure, testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(IoError, SystemErrorWithoutOwnCodeKeepsItsNumberApartFromTheCode) {
     // EIO is 5, as "File access denied" is: the user sees the number, and
