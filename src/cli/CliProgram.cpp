@@ -118,7 +118,7 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
         return exUsage;
     }
     if (options.files.size() == 1 && options.files[0] == "-")
-        return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+        return RunFilter(table->Path(), kStandardInputFd, kStandardOutputFd);
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
     if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())

@@ -1,11 +1,13 @@
 // The terminal facts the command line needs (is a stream a terminal, how wide
-// is it) and a plain write to a descriptor such as standard error's.
+// is it), the standard streams' descriptors and a plain write to one.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-/// The descriptor of standard error.
+/// The descriptors of standard input, output and error.
+inline constexpr int kStandardInputFd = 0;
+inline constexpr int kStandardOutputFd = 1;
 inline constexpr int kStandardErrorFd = 2;
 
 /// True when `fd` is a terminal.
