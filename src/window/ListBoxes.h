@@ -20,7 +20,7 @@ public:
     /// (Space, arrows, Home, End, Page Up/Down, a name's first letters).
     /// While it is set, anything else that would move the highlight (a right
     /// click, a click below the last item) leaves it on the item chosen last.
-    std::function<void()> onClick;
+    std::function<void()> OnClick;
 
     /// Chooses the item at `row` as a click on it would.
     void ChooseRow(int row);

@@ -99,33 +99,33 @@ void TfrmMain::CreateComponents() {
 
     // Created in the layout's order, which is also the order of the focus
     // chain before SetTabOrder refines it.
-    lblTable = NewLabel("lblTable", "", LayoutRect::kLblTable);
+    lblTable = NewLabel("lblTable", "", LayoutRect::lblTable);
     lblTable->hide();
-    Label1 = NewLabel("Label1", "Available Conversion Tables :", LayoutRect::kLabel1);
-    Label2 = NewLabel("Label2", "Files to convert :", LayoutRect::kLabel2);
-    lblRes1 = NewLabel("lblRes1", "", LayoutRect::kLblRes1);
+    Label1 = NewLabel("Label1", "Available Conversion Tables :", LayoutRect::Label1);
+    Label2 = NewLabel("Label2", "Files to convert :", LayoutRect::Label2);
+    lblRes1 = NewLabel("lblRes1", "", LayoutRect::lblRes1);
     lblRes1->hide();
-    lblRes2 = NewLabel("lblRes2", "", LayoutRect::kLblRes2);
+    lblRes2 = NewLabel("lblRes2", "", LayoutRect::lblRes2);
     lblRes2->hide();
-    btnExit = NewButton("btnExit", "&Exit", LayoutRect::kBtnExit);
-    btnConvert = NewButton("btnConvert", "Run &batch", LayoutRect::kBtnConvert);
+    btnExit = NewButton("btnExit", "&Exit", LayoutRect::btnExit);
+    btnConvert = NewButton("btnConvert", "Run &batch", LayoutRect::btnConvert);
     btnConvert->setEnabled(false);
 
     LBTables = new TListBox(this, m_Scale(kLayoutLineHeight));
     LBTables->setObjectName(QStringLiteral("LBTables"));
-    LBTables->setGeometry(m_Scale(LayoutRect::kLBTables));
+    LBTables->setGeometry(m_Scale(LayoutRect::LBTables));
     auto* files = new TListBox(this, m_Scale(kLayoutLineHeight));
     files->setObjectName(QStringLiteral("LBFiles"));
-    files->setGeometry(m_Scale(LayoutRect::kLBFiles));
+    files->setGeometry(m_Scale(LayoutRect::LBFiles));
     LBFiles = files;
 
-    btnAdd = NewButton("btnAdd", "&Add file", LayoutRect::kBtnAdd);
-    btnRemove = NewButton("btnRemove", "&Remove file", LayoutRect::kBtnRemove);
-    btnClear = NewButton("btnClear", "&Clear list", LayoutRect::kBtnClear);
+    btnAdd = NewButton("btnAdd", "&Add file", LayoutRect::btnAdd);
+    btnRemove = NewButton("btnRemove", "&Remove file", LayoutRect::btnRemove);
+    btnClear = NewButton("btnClear", "&Clear list", LayoutRect::btnClear);
 
     Memo1 = new TMemo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(m_Scale(LayoutRect::kMemo1));
+    Memo1->setGeometry(m_Scale(LayoutRect::Memo1));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,13 +134,13 @@ void TfrmMain::CreateComponents() {
     // Files dropped on the description go to the list like anywhere else.
     Memo1->setAcceptDrops(false);
 
-    btnStop = NewButton("btnStop", "&Stop", LayoutRect::kBtnStop);
+    btnStop = NewButton("btnStop", "&Stop", LayoutRect::btnStop);
     btnStop->setEnabled(false);
-    Panel1 = NewPanel("Panel1", LayoutRect::kPanel1);
-    Panel2 = NewPanel("Panel2", LayoutRect::kPanel2);
+    Panel1 = NewPanel("Panel1", LayoutRect::Panel1);
+    Panel2 = NewPanel("Panel2", LayoutRect::Panel2);
     pbBatch = new QProgressBar(this);
     pbBatch->setObjectName(QStringLiteral("pbBatch"));
-    pbBatch->setGeometry(m_Scale(LayoutRect::kPbBatch));
+    pbBatch->setGeometry(m_Scale(LayoutRect::pbBatch));
     pbBatch->setTextVisible(false);
     pbBatch->setRange(0, kBatchBarSteps);
     pbBatch->hide();

@@ -72,7 +72,7 @@ void TfrmMain::ConnectHandlers() {
     connect(btnRemove, &QPushButton::clicked, this, Guarded(&TfrmMain::btnRemoveClick));
     connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
-    LBTables->onClick = Guarded(&TfrmMain::LBTablesClick);
+    LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
     ConnectTableActions();
 }
 
