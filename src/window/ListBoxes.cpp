@@ -164,8 +164,9 @@ void AddItem(QListWidget& list, const std::string& name, const QString& toolTip)
 void AddSortedNames(QListWidget& list, const std::vector<std::string>& names) {
     // The batch is decoded once, sorted once and rid of repeats, then merged
     // with the list, which is sorted already: N log N in all. Inserting each
-    // name on its own took 6.7 s for 10,000 names (a decode per comparison,
-    // a scan for repeats, a view update per insertion); see list_add_bench.
+    // name on its own costs a decode per comparison, a scan for repeats and a
+    // view update per insertion, N squared in all; list_add_bench measures
+    // this way against a peer that only sorts (--former: the one-by-one way).
     std::vector<TNamedText> batch;
     batch.reserve(names.size());
     for (const std::string& name : names)
