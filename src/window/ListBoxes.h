@@ -25,6 +25,9 @@ public:
     /// Forgets the item chosen last, after the list changed under it.
     void ForgetChoice() { m_ChosenRow = -1; }
 
+    /// Chooses the item at `row` as a click on it would.
+    void ChooseRow(int row);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -106,6 +106,7 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsInserted, this, &TfrmMain::UpdateConvertEnabled);
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::UpdateConvertEnabled);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::UpdateConvertEnabled);
+    ConnectTableActions();
 }
 
 void TfrmMain::FormCreate() {
