@@ -28,17 +28,19 @@ private:
     bool& m_Running;
 };
 
-// The size of each file of the run as it stands at the start, 0 for one that
-// cannot be read: the whole run's progress is measured against their sum.
-std::vector<std::int64_t> FileSizes(const IBatchHost& host, int count) {
-    std::vector<std::int64_t> sizes;
-    sizes.reserve(static_cast<std::size_t>(count));
-    for (int position = 0; position < count; ++position) {
+// The files of the run as they stand at its start, each with its size (0 for
+// one that cannot be read): the whole run's progress is measured against
+// their sum.
+std::vector<TRunFile> RunFiles(const std::vector<std::string>& names) {
+    std::vector<TRunFile> files;
+    files.reserve(names.size());
+    for (const std::string& name : names) {
         std::error_code error;
-        std::uintmax_t size = std::filesystem::file_size(host.FileAt(position), error);
-        sizes.push_back(error ? 0 : static_cast<std::int64_t>(size));
+        std::uintmax_t size = std::filesystem::file_size(name, error);
+        files.push_back(
+            {static_cast<int>(files.size()), name, error ? 0 : static_cast<std::int64_t>(size)});
     }
-    return sizes;
+    return files;
 }
 
 } // namespace
@@ -49,77 +51,58 @@ TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
 void TBatchRun::Run() {
     TRunningGuard running(m_Running);
 
-    m_Host.SetTablesEnabled(false);
-    m_Host.SetFilesEnabled(false);
-    m_Host.SetConvertEnabled(false);
-    m_Host.SetStopEnabled(true);
-    // The run reads each entry by its position, so the list must not change
-    // under it.
-    m_Host.SetListButtonsEnabled(false);
-    m_Host.FocusStop();
+    // The files and the table are taken once: the list cannot change and no
+    // other table can be chosen while the run is under way.
+    const std::vector<TRunFile> files = RunFiles(m_Host.Files());
+    const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
+    std::int64_t totalSize = 0;
+    for (const TRunFile& file : files)
+        totalSize += file.size;
     m_KeepRunning = true;
     m_Summary = TBatchSummary{};
     m_Summary.LogFileName = m_Log.LogFileName();
+    m_Host.RunStarted(files, totalSize);
 
-    const int count = m_Host.FileCount();
-    // The choice of table cannot change while the table list is disabled.
-    const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
-    const std::vector<std::int64_t> sizes = FileSizes(m_Host, count);
-    std::int64_t total = 0;
-    for (std::int64_t size : sizes)
-        total += size;
-    std::int64_t done = 0;
-    for (int position = 0; position < count; ++position) {
+    for (const TRunFile& file : files) {
         // No event is handled before the first file, so a run never aborts it.
-        if (position > 0)
-            m_Host.ProcessEventsBetweenFiles();
-        m_Host.ShowBatchProgress(done, total);
+        if (file.position > 0)
+            m_Host.ListenForStop();
         if (m_KeepRunning) {
-            ConvertPosition(position, tablePath);
+            ConvertOne(file, tablePath);
         } else {
-            AbortPosition(position, tablePath);
+            AbortOne(file, tablePath);
         }
-        done += sizes[static_cast<std::size_t>(position)];
     }
-    m_Host.ShowBatchProgress(total, total);
     m_CurrentFile.clear();
 
-    // Not reached when the session log failed: the controls stay as they are.
+    // Not reached when the session log failed: the front end keeps the state
+    // of a run under way.
     m_KeepRunning = true;
-    m_Host.SetTablesEnabled(true);
-    m_Host.SetFilesEnabled(true);
-    m_Host.SetListButtonsEnabled(true);
-    m_Host.SetStopEnabled(false);
-    m_Host.FocusExit();
-    if (count > 1)
-        m_Host.ShowSummary(m_Summary);
+    m_Host.RunEnded(m_Summary);
 }
 
 void TBatchRun::RequestStop() {
     m_KeepRunning = false;
 }
 
-void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
-    const std::string inputName = m_Host.FileAt(position);
-    m_CurrentFile = inputName;
-    m_Host.SelectFile(position);
-    m_Host.SetStatus1("Converting " + inputName);
-    m_Host.SetStatus2("0 bytes processed");
-    m_Host.ShowStatusLines();
-
-    const std::string outputName = OutputNameFor(inputName);
-    m_Log.BeginConversionEntry(inputName, outputName, tablePath);
-    const TConvertResult code = ConvertFile(tablePath, inputName, outputName, m_Host);
-    m_Host.SetStatus2("");
-    m_Host.SetStatus1(ResultText(code));
-    ++(code == crDone ? m_Summary.done : m_Summary.failed);
-    m_Log.EndConversionEntry(m_Host.Status1());
+void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
+    m_CurrentFile = file.input;
+    const std::string outputName = OutputNameFor(file.input);
+    m_Host.FileStarted(file, outputName);
+    m_Log.BeginConversionEntry(file.input, outputName, tablePath);
+    TFileResult result;
+    result.code = ConvertFile(tablePath, file.input, outputName, m_Host);
+    result.text = ResultText(result.code);
+    ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
+    m_Host.FileFinished(file, result);
+    m_Log.EndConversionEntry(result.text);
 }
 
-void TBatchRun::AbortPosition(int position, const std::string& tablePath) {
-    const std::string inputName = m_Host.FileAt(position);
+void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
-    m_Log.LogAbortedEntry(inputName, OutputNameFor(inputName), tablePath);
+    const std::string outputName = OutputNameFor(file.input);
+    m_Log.LogAbortedEntry(file.input, outputName, tablePath);
     ++m_Summary.aborted;
+    m_Host.FileAborted(file, outputName);
 }

@@ -4,8 +4,8 @@
 #include "cli/CliProgram.h"
 
 #include "batch/BatchRun.h"
+#include "batch/SessionStart.h"
 #include "cli/CliOptions.h"
-#include "cli/CliSettings.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
@@ -40,20 +40,13 @@ std::size_t TerminalWidth(int fd) {
     return size.ws_col;
 }
 
-// Starts the session log as the window does: the header, then the tables
-// found. Raises what the log raises.
-void StartLog(TSessionLog& log, const TSettings& settings) {
-    log.StartSessionLog();
-    log.LogTableList(TableNames(settings.TablesDir));
-}
-
 // Converts `files` through `table` in a new session log, printing each
 // result; the exit status.
 int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table) {
     TSystemClock clock;
     TSessionLog log(settings.LogsDir, clock);
     try {
-        StartLog(log, settings);
+        OpenSessionLog(log, settings.TablesDir);
     } catch (const std::exception& error) {
         return Report(exUsage, "cannot start the session log in " + LoggedName(settings.LogsDir) +
                                    ": " + error.what());
@@ -74,8 +67,6 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     int status = exDone;
     try {
         run.Run();
-        if (host.Stopped())
-            host.PrintAborted();
     } catch (const std::exception& error) {
         progress.Clear();
         status =
@@ -99,7 +90,10 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
 int RunTask(const std::string& exeName, const TCliOptions& options) {
     TSettings settings;
     try {
-        StartCliSettings(exeName, settings);
+        // The window's settings file, convertor.INI, beside the program in
+        // portable mode, or the user's in installed mode.
+        StartSessionSettings(exeName, std::string(kSharedSettingsName), UserEnvironment(),
+                             settings);
     } catch (const std::exception& error) {
         return Report(exUsage,
                       std::string("cannot set up the settings and folders: ") + error.what());

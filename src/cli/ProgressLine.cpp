@@ -74,12 +74,8 @@ void TProgressLine::Start(const std::string& name) {
 void TProgressLine::Update(std::int64_t done, std::int64_t total) {
     if (!m_Enabled)
         return;
-    const TClock::time_point now = TClock::now();
-    if (m_Drawn && now - m_LastDrawn < std::chrono::milliseconds(100))
-        return;
-    const double seconds = std::chrono::duration<double>(now - m_Start).count();
+    const double seconds = std::chrono::duration<double>(TClock::now() - m_Start).count();
     Write(kClearLine + ProgressLineText(m_Name, done, total, seconds, m_Width));
-    m_LastDrawn = now;
     m_Drawn = true;
 }
 

@@ -2,31 +2,21 @@
 #include "cli/TableChoice.h"
 
 #include "runtime/FileSystem.h"
-#include "runtime/TextFile.h"
+#include "runtime/FullFileName.h"
 #include "session/LoggedName.h"
+#include "session/TableFiles.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
 // The first line of the table `path`, or why it cannot be read.
 std::string DescriptionOf(const std::string& path) {
     try {
-        TTextReader table(path);
-        std::string description = table.ReadLine();
-        table.Close();
-        return description;
+        return TableDescription(path);
     } catch (const std::exception& error) {
         return std::string("(cannot be read: ") + error.what() + ")";
     }
-}
-
-// `path` made absolute, so that the session log names the table in full.
-std::string Absolute(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-    return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
 } // namespace
@@ -35,7 +25,8 @@ std::optional<TTableChoice> FindTable(const std::string& name, const std::string
     if (name.find('/') != std::string::npos) {
         if (!FileExists(name))
             return std::nullopt;
-        const std::string path = Absolute(name);
+        // Made absolute, so that the session log names the table in full.
+        const std::string path = FullFileName(name);
         return TTableChoice{ExtractFilePath(path), ExtractFileName(path)};
     }
     if (name.empty())
@@ -44,10 +35,6 @@ std::optional<TTableChoice> FindTable(const std::string& name, const std::string
         if (FileExists(tablesDir + fileName))
             return TTableChoice{tablesDir, fileName};
     return std::nullopt;
-}
-
-std::vector<std::string> TableNames(const std::string& tablesDir) {
-    return FindFiles(tablesDir + "*.tbl");
 }
 
 std::string TableListText(const std::string& tablesDir) {

@@ -5,12 +5,13 @@
 
 #include "batch/BatchHost.h"
 #include "batch/BatchRun.h"
+#include "batch/EventPacer.h"
+#include "batch/ProgressReport.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 #include "session/Settings.h"
 #include "session/SettingsStart.h"
 #include "window/ErrorBox.h"
-#include "window/EventPacer.h"
 #include "window/Layout.h"
 
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -108,28 +110,26 @@ public:
     /// The batch run of "Run batch".
     const TBatchRun& BatchRun() const { return *m_BatchRun; }
 
-    // IBatchHost
+    /// The number of entries of the list of files.
+    int FileCount() const;
+    /// The full name of the file at `position` of the list of files.
+    std::string FileAt(int position) const;
+    /// Add file, Remove file and Clear list together, as a run's start and
+    /// end set them; in the no-tables state they stay disabled.
+    void SetListButtonsEnabled(bool enabled);
+
+    // IBatchHost: the run events become the widget steps of a run.
     void ShowProgress(std::int64_t count, std::int64_t total) override;
     void ProcessPendingEvents() override;
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
-    int FileCount() const override;
-    std::string FileAt(int position) const override;
-    void SelectFile(int position) override;
-    void SetStatus1(const std::string& text) override;
-    std::string Status1() const override;
-    void SetStatus2(const std::string& text) override;
-    void ShowStatusLines() override;
+    std::vector<std::string> Files() const override;
     std::string ChosenTable() const override;
-    void SetTablesEnabled(bool enabled) override;
-    void SetFilesEnabled(bool enabled) override;
-    void SetConvertEnabled(bool enabled) override;
-    void SetStopEnabled(bool enabled) override;
-    void SetListButtonsEnabled(bool enabled) override;
-    void FocusExit() override;
-    void FocusStop() override;
-    void ProcessEventsBetweenFiles() override;
-    void ShowBatchProgress(std::int64_t done, std::int64_t total) override;
-    void ShowSummary(const TBatchSummary& summary) override;
+    void ListenForStop() override;
+    void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
+    void FileStarted(const TRunFile& file, const std::string& outputName) override;
+    void FileFinished(const TRunFile& file, const TFileResult& result) override;
+    void FileAborted(const TRunFile& file, const std::string& outputName) override;
+    void RunEnded(const TBatchSummary& summary) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -152,10 +152,11 @@ private:
     int CaptionRoom(const QLabel* label) const;
     static std::string Caption(const QLabel* label);
     void StartSession();
-    void ListTables();
+    void ListTables(const std::vector<std::string>& names);
     void CatchUpEvents();
     void ShowStopHeard();
     void SetBatchBar(std::int64_t done);
+    void ShowSummary(const TBatchSummary& summary);
     bool AcceptsDrop(const QMimeData* mime) const;
     template <class Handler> auto Guarded(Handler handler);
 
@@ -170,9 +171,12 @@ private:
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;
     bool m_EventsDue = false;
-    // The last report of a stretch that was not shown yet; 0 when none.
-    std::int64_t m_PendingCount = 0;
-    std::int64_t m_PendingTotal = 0;
+    // The last report of a stretch that was not shown yet.
+    TProgressReport m_PendingReport;
+    // The file being converted, for the answer to Stop; empty between files
+    // of no run.
+    std::string m_CurrentFile;
+    std::size_t m_RunFileCount = 0;
     std::int64_t m_BatchDone = 0;
     std::int64_t m_BatchTotal = 0;
     std::string m_ChosenTable;

@@ -32,9 +32,8 @@ void TfrmMain::ShowStopHeard() {
     // The file under way may take long: say at once that the stop was heard.
     btnStop->setEnabled(false);
     btnExit->setFocus();
-    const std::string& current = m_BatchRun->CurrentFile();
-    if (!current.empty())
-        SetCaption(lblRes1, "Finishing " + current + ", then stopping");
+    if (!m_CurrentFile.empty())
+        SetCaption(lblRes1, "Finishing " + m_CurrentFile + ", then stopping");
 }
 
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
@@ -60,37 +59,17 @@ void TfrmMain::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int6
     // only the last could be seen, and events are handled when the pacer's
     // period has passed, also in a stretch without reports while the
     // conversion waits on a slow disk, so that Stop and Exit stay usable.
-    const std::int64_t last = end / kProgressStep * kProgressStep;
-    if (last > count) {
-        m_PendingCount = last;
-        m_PendingTotal = total;
-        count = last;
-    }
+    count = m_PendingReport.Take(count, end, total);
     if (m_Pacer.DueNow()) {
-        if (m_PendingCount > 0) {
-            SetCaption(lblRes2, ProgressText(m_PendingCount, m_PendingTotal));
-            SetBatchBar(m_BatchDone + m_PendingCount);
+        if (m_PendingReport.count > 0) {
+            SetCaption(lblRes2, ProgressText(m_PendingReport.count, m_PendingReport.total));
+            SetBatchBar(m_BatchDone + m_PendingReport.count);
         }
-        m_PendingCount = 0;
+        m_PendingReport = {};
         QCoreApplication::processEvents();
         m_Pacer.Done();
     }
     count = end;
-}
-
-void TfrmMain::ProcessEventsBetweenFiles() {
-    // Files too small for a progress report would otherwise keep the window
-    // deaf until the run ends; a file costs far more than this clock read.
-    if (!m_Pacer.DueByClock())
-        return;
-    QCoreApplication::processEvents();
-    m_Pacer.Done();
-}
-
-void TfrmMain::ShowBatchProgress(std::int64_t done, std::int64_t total) {
-    m_BatchDone = done;
-    m_BatchTotal = total;
-    SetBatchBar(done);
 }
 
 void TfrmMain::SetBatchBar(std::int64_t done) {
@@ -122,6 +101,12 @@ void TfrmMain::CatchUpEvents() {
     m_Pacer.Done();
 }
 
+void TfrmMain::SetListButtonsEnabled(bool enabled) {
+    // In the no-tables state these stay disabled for good.
+    for (QPushButton* button : {btnAdd, btnRemove, btnClear})
+        button->setEnabled(enabled && !m_NoTables);
+}
+
 int TfrmMain::FileCount() const {
     return LBFiles->count();
 }
@@ -130,61 +115,72 @@ std::string TfrmMain::FileAt(int position) const {
     return ItemName(*LBFiles, position);
 }
 
-void TfrmMain::SelectFile(int position) {
-    LBFiles->setCurrentRow(position);
-}
-
-void TfrmMain::SetStatus1(const std::string& text) {
-    CatchUpEvents();
-    SetCaption(lblRes1, text);
-}
-
-std::string TfrmMain::Status1() const {
-    return Caption(lblRes1);
-}
-
-void TfrmMain::SetStatus2(const std::string& text) {
-    CatchUpEvents();
-    // A report not shown yet belongs to the file before this text.
-    m_PendingCount = 0;
-    SetCaption(lblRes2, text);
-}
-
-void TfrmMain::ShowStatusLines() {
-    lblRes1->show();
-    lblRes2->show();
+std::vector<std::string> TfrmMain::Files() const {
+    return ItemNames(*LBFiles);
 }
 
 std::string TfrmMain::ChosenTable() const {
     return m_ChosenTable;
 }
 
-void TfrmMain::SetTablesEnabled(bool enabled) {
-    LBTables->setEnabled(enabled);
+void TfrmMain::ListenForStop() {
+    // Files too small for a progress report would otherwise keep the window
+    // deaf until the run ends; a file costs far more than this clock read.
+    if (!m_Pacer.DueByClock())
+        return;
+    QCoreApplication::processEvents();
+    m_Pacer.Done();
 }
 
-void TfrmMain::SetFilesEnabled(bool enabled) {
-    LBFiles->setEnabled(enabled);
-}
-
-void TfrmMain::SetConvertEnabled(bool enabled) {
-    btnConvert->setEnabled(enabled);
-}
-
-void TfrmMain::SetStopEnabled(bool enabled) {
-    btnStop->setEnabled(enabled);
-}
-
-void TfrmMain::SetListButtonsEnabled(bool enabled) {
-    // In the no-tables state these stay disabled for good.
-    for (QPushButton* button : {btnAdd, btnRemove, btnClear})
-        button->setEnabled(enabled && !m_NoTables);
-}
-
-void TfrmMain::FocusExit() {
-    btnExit->setFocus();
-}
-
-void TfrmMain::FocusStop() {
+void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
+    LBTables->setEnabled(false);
+    LBFiles->setEnabled(false);
+    btnConvert->setEnabled(false);
+    btnStop->setEnabled(true);
+    // The run took the list at its start; it must not change under it.
+    SetListButtonsEnabled(false);
     btnStop->setFocus();
+    m_RunFileCount = files.size();
+    m_BatchDone = 0;
+    m_BatchTotal = totalSize;
+    SetBatchBar(0);
+}
+
+void TfrmMain::FileStarted(const TRunFile& file, const std::string&) {
+    m_CurrentFile = file.input;
+    SetBatchBar(m_BatchDone);
+    LBFiles->setCurrentRow(file.position);
+    CatchUpEvents();
+    SetCaption(lblRes1, "Converting " + file.input);
+    // A report not shown yet belongs to the file before this one.
+    m_PendingReport = {};
+    SetCaption(lblRes2, "0 bytes processed");
+    lblRes1->show();
+    lblRes2->show();
+}
+
+void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
+    CatchUpEvents();
+    m_PendingReport = {};
+    SetCaption(lblRes2, "");
+    SetCaption(lblRes1, result.text);
+    m_BatchDone += file.size;
+}
+
+void TfrmMain::FileAborted(const TRunFile& file, const std::string&) {
+    // An aborted file changes nothing on the window but the whole run's bar.
+    m_BatchDone += file.size;
+    SetBatchBar(m_BatchDone);
+}
+
+void TfrmMain::RunEnded(const TBatchSummary& summary) {
+    SetBatchBar(m_BatchTotal);
+    m_CurrentFile.clear();
+    LBTables->setEnabled(true);
+    LBFiles->setEnabled(true);
+    SetListButtonsEnabled(true);
+    btnStop->setEnabled(false);
+    btnExit->setFocus();
+    if (m_RunFileCount > 1)
+        ShowSummary(summary);
 }

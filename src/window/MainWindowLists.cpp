@@ -5,7 +5,7 @@
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
 
-#include "runtime/TextFile.h"
+#include "session/TableFiles.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,9 +27,7 @@ void TfrmMain::LBTablesClick() {
     Memo1->clear();
     m_ChosenTable = ItemName(*LBTables, LBTables->currentRow());
     SetCaption(lblTable, m_ChosenTable);
-    TTextReader table(m_Settings.TablesDir + m_ChosenTable);
-    std::string description = table.ReadLine();
-    table.Close();
+    const std::string description = TableDescription(m_Settings.TablesDir + m_ChosenTable);
     // Shown as it stands: not trimmed, an empty one as an empty line.
     Memo1->setPlainText(LegacyText(description));
     Memo1->show();

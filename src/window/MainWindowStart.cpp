@@ -5,8 +5,9 @@
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
 
+#include "batch/SessionStart.h"
 #include "runtime/FileSystem.h"
-#include "runtime/TextFile.h"
+#include "session/TableFiles.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -23,10 +24,7 @@ namespace {
 QString TableToolTip(const std::string& tablesDir, const std::string& name) {
     QString tip = DisplayText(name);
     try {
-        TTextReader table(tablesDir + name);
-        std::string description = table.ReadLine();
-        table.Close();
-        tip += QLatin1Char('\n') + LegacyText(description);
+        tip += QLatin1Char('\n') + LegacyText(TableDescription(tablesDir + name));
     } catch (const std::exception&) {
     }
     return tip;
@@ -87,11 +85,11 @@ void TfrmMain::FormCreate() {
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(colours);
 
-    StartSettings(ExtractFilePath(m_ExeName), ExtractFileName(SettingsFileName(m_ExeName)),
-                  m_Environment, m_Settings);
+    StartSessionSettings(m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment,
+                         m_Settings);
     StartSession();
-    m_Log->StartSessionLog();
-    ListTables();
+    OpenSessionLog(*m_Log, m_Settings.TablesDir,
+                   [this](const std::vector<std::string>& names) { ListTables(names); });
 }
 
 void TfrmMain::StartSession() {
@@ -99,11 +97,10 @@ void TfrmMain::StartSession() {
     m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
 }
 
-void TfrmMain::ListTables() {
+void TfrmMain::ListTables(const std::vector<std::string>& names) {
     LBTables->clear();
-    for (const std::string& name : FindFiles(m_Settings.TablesDir + "*.tbl"))
+    for (const std::string& name : names)
         AddItem(*LBTables, name, TableToolTip(m_Settings.TablesDir, name));
-    m_Log->LogTableList(ItemNames(*LBTables));
 }
 
 bool TfrmMain::event(QEvent* event) {
