@@ -24,8 +24,14 @@ struct TRunFile {
 /// How the conversion of one file ended.
 struct TFileResult {
     TConvertResult code = crDone;
-    /// The result text of the code, for a person: shown and logged.
+    /// The result text of the code, as the session log keeps it.
     std::string text;
+    /// For a person: the result text and, after a failure, the file at
+    /// fault, the system's reason and what the output holds.
+    std::string reason;
+    /// The output's name; empty when the conversion ended before one was
+    /// reserved.
+    std::string outputName;
 };
 
 class IBatchHost : public IConvertHost {
@@ -48,8 +54,9 @@ public:
 
     /// A run over `files`, `totalSize` bytes in all, begins.
     virtual void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) = 0;
-    /// The conversion of `file` into `outputName` begins.
-    virtual void FileStarted(const TRunFile& file, const std::string& outputName) = 0;
+    /// The conversion of `file` begins; its output is named and reserved
+    /// after this, off the caller's thread.
+    virtual void FileStarted(const TRunFile& file) = 0;
     /// The conversion of `file` ended with `result`.
     virtual void FileFinished(const TRunFile& file, const TFileResult& result) = 0;
     /// `file` was left alone after a stop and logged as aborted under

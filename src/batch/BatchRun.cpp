@@ -4,7 +4,7 @@
 
 #include "batch/OutputName.h"
 #include "batch/ResultText.h"
-#include "engine/ConvertFile.h"
+#include "engine/Converter.h"
 #include "session/SessionLog.h"
 
 #include <cstdint>
@@ -43,6 +43,16 @@ std::vector<TRunFile> RunFiles(const std::vector<std::string>& names) {
     return files;
 }
 
+// A host that shows nothing and handles no events.
+class TSilentHost : public IConvertHost {
+public:
+    void ShowProgress(std::int64_t, std::int64_t) override {}
+    void ProcessPendingEvents() override {}
+    void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t) override {
+        count = end;
+    }
+};
+
 } // namespace
 
 TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
@@ -50,10 +60,23 @@ TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
 
 void TBatchRun::Run() {
     TRunningGuard running(m_Running);
+    // The run's file work happens on the converter's threads, which live as
+    // long as the run (bench/SmallFilesBench).
+    TConverter converter;
+    m_Converter = &converter;
+    struct TConverterGuard {
+        TConverter*& converter;
+        ~TConverterGuard() { converter = nullptr; }
+    } converterGuard{m_Converter};
 
     // The files and the table are taken once: the list cannot change and no
     // other table can be chosen while the run is under way.
-    const std::vector<TRunFile> files = RunFiles(m_Host.Files());
+    // The sizes are measured before the front end hears of the run, so it
+    // handles no events meanwhile: its controls are still those of no run.
+    std::vector<TRunFile> files;
+    const std::vector<std::string> names = m_Host.Files();
+    TSilentHost silent;
+    converter.Run([&] { files = RunFiles(names); }, silent);
     const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
     std::int64_t totalSize = 0;
     for (const TRunFile& file : files)
@@ -85,23 +108,38 @@ void TBatchRun::RequestStop() {
     m_KeepRunning = false;
 }
 
+void TBatchRun::AbandonFile() {
+    if (m_Converter)
+        m_Converter->Abandon();
+}
+
 void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     m_CurrentFile = file.input;
-    const std::string outputName = OutputNameFor(file.input);
-    m_Host.FileStarted(file, outputName);
-    m_Log.BeginConversionEntry(file.input, outputName, tablePath);
+    m_Host.FileStarted(file);
     TFileResult result;
-    result.code = ConvertFile(tablePath, file.input, outputName, m_Host);
-    result.text = ResultText(result.code);
+    // The output is reserved before its name is logged, off this thread.
+    const TConvertOutcome outcome = m_Converter->Convert(
+        tablePath, file.input,
+        [this](const std::string& input) { return ReserveOutputName(input, BeforeOutputCreated); },
+        [&](const std::string& outputName) {
+            result.outputName = outputName;
+            m_Log.BeginConversionEntry(file.input, outputName, tablePath);
+        },
+        m_Host);
+    result.code = outcome.code;
+    result.text = ResultText(outcome.code);
+    result.reason = ResultText(outcome);
     ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
     m_Host.FileFinished(file, result);
+    // The log keeps the fixed text of the code; the person reads the reason.
     m_Log.EndConversionEntry(result.text);
 }
 
 void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
-    const std::string outputName = OutputNameFor(file.input);
+    std::string outputName;
+    m_Converter->Run([&] { outputName = OutputNameFor(file.input); }, m_Host);
     m_Log.LogAbortedEntry(file.input, outputName, tablePath);
     ++m_Summary.aborted;
     m_Host.FileAborted(file, outputName);

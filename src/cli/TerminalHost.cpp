@@ -89,7 +89,7 @@ void TTerminalHost::RunStarted(const std::vector<TRunFile>&, std::int64_t) {
     m_Failures = 0;
 }
 
-void TTerminalHost::FileStarted(const TRunFile& file, const std::string&) {
+void TTerminalHost::FileStarted(const TRunFile& file) {
     PollStop();
     m_Converting = true;
     m_Report = {};
@@ -100,7 +100,7 @@ void TTerminalHost::FileFinished(const TRunFile& file, const TFileResult& result
     PollStop();
     m_Converting = false;
     m_Progress.Clear();
-    PrintResult(file.position, result.text);
+    PrintResult(file.position, result.reason);
 }
 
 void TTerminalHost::FileAborted(const TRunFile& file, const std::string&) {

@@ -39,7 +39,7 @@ public:
     std::string ChosenTable() const override;
     void ListenForStop() override;
     void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
-    void FileStarted(const TRunFile& file, const std::string& outputName) override;
+    void FileStarted(const TRunFile& file) override;
     void FileFinished(const TRunFile& file, const TFileResult& result) override;
     void FileAborted(const TRunFile& file, const std::string& outputName) override;
     void RunEnded(const TBatchSummary& summary) override;

@@ -146,7 +146,7 @@ void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t total
     SetBatchBar(0);
 }
 
-void TfrmMain::FileStarted(const TRunFile& file, const std::string&) {
+void TfrmMain::FileStarted(const TRunFile& file) {
     m_CurrentFile = file.input;
     SetBatchBar(m_BatchDone);
     LBFiles->setCurrentRow(file.position);
@@ -163,7 +163,7 @@ void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
     CatchUpEvents();
     m_PendingReport = {};
     SetCaption(lblRes2, "");
-    SetCaption(lblRes1, result.text);
+    SetCaption(lblRes1, result.reason);
     m_BatchDone += file.size;
 }
 

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,12 +148,14 @@ TEST_F(BatchRunTest, ConvertsEachFileWithItsEventsInOrder) {
     run.Run();
 
     EXPECT_EQ(host.events,
-              (TLines{RunStartedEvent(2, 110), FileStartedEvent(0, a, dataDir + "C1_a.txt"),
-                      FileFinishedEvent(0, crDone, "Done"), kListenForStop,
-                      FileStartedEvent(1, b, dataDir + "C1_b.txt"),
+              (TLines{RunStartedEvent(2, 110), FileStartedEvent(0, a),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop, FileStartedEvent(1, b),
                       FileFinishedEvent(1, crDone, "Done"), RunEndedEvent(2, 0, 0)}));
     EXPECT_EQ(host.progressCounts, (std::vector<std::int64_t>{32, 64, 32}));
     EXPECT_EQ(host.filesCalls, 1);
+    ASSERT_EQ(host.results.size(), 2U);
+    EXPECT_EQ(host.results[0].outputName, dataDir + "C1_a.txt");
+    EXPECT_EQ(host.results[1].outputName, dataDir + "C1_b.txt");
     EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(70));
     EXPECT_EQ(ReadBytes(dataDir + "C1_b.txt"), ConvertedBytes(40));
 }
@@ -223,15 +229,14 @@ TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
     run.Run();
 
     EXPECT_EQ(stopClicks, 3);
-    EXPECT_EQ(
-        host.events,
-        (TLines{RunStartedEvent(5, 500), FileStartedEvent(0, inputs[0], dataDir + "C1_f1.txt"),
-                FileFinishedEvent(0, crDone, "Done"), kListenForStop,
-                FileStartedEvent(1, inputs[1], dataDir + "C1_f2.txt"),
-                FileFinishedEvent(1, crDone, "Done"), kListenForStop,
-                FileAbortedEvent(2, inputs[2], dataDir + "C1_f3.txt"), kListenForStop,
-                FileAbortedEvent(3, inputs[3], dataDir + "C2_f4.txt"), kListenForStop,
-                FileAbortedEvent(4, inputs[4], dataDir + "C1_f5.txt"), RunEndedEvent(2, 0, 3)}));
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(5, 500), FileStartedEvent(0, inputs[0]),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop,
+                      FileStartedEvent(1, inputs[1]), FileFinishedEvent(1, crDone, "Done"),
+                      kListenForStop, FileAbortedEvent(2, inputs[2], dataDir + "C1_f3.txt"),
+                      kListenForStop, FileAbortedEvent(3, inputs[3], dataDir + "C2_f4.txt"),
+                      kListenForStop, FileAbortedEvent(4, inputs[4], dataDir + "C1_f5.txt"),
+                      RunEndedEvent(2, 0, 3)}));
     EXPECT_EQ(ReadBytes(dataDir + "C1_f2.txt"), ConvertedBytes(100));
     EXPECT_FALSE(Exists(dataDir + "C1_f3.txt"));
     EXPECT_EQ(ReadBytes(dataDir + "C1_f4.txt"), "old");
@@ -279,9 +284,8 @@ TEST_F(BatchRunTest, StopAskedInOneRunDoesNotReachTheNext) {
     EXPECT_TRUE(Exists(dataDir + "C1_b.txt"));
     EXPECT_FALSE(Exists(dataDir + "C2_b.txt"));
     EXPECT_EQ(host.events,
-              (TLines{RunStartedEvent(2, 128), FileStartedEvent(0, a, dataDir + "C2_a.txt"),
-                      FileFinishedEvent(0, crDone, "Done"), kListenForStop,
-                      FileStartedEvent(1, b, dataDir + "C1_b.txt"),
+              (TLines{RunStartedEvent(2, 128), FileStartedEvent(0, a),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop, FileStartedEvent(1, b),
                       FileFinishedEvent(1, crDone, "Done"), RunEndedEvent(2, 0, 0)}));
     ExpectEndedNormally();
 }
@@ -322,6 +326,10 @@ TEST_F(BatchRunTest, RemovedTableFailsEveryFile) {
     for (const TFileResult& result : host.results) {
         EXPECT_EQ(result.code, crNoTableFile);
         EXPECT_EQ(result.text, "Error : No table file");
+        // The person reads the table and the reason; the log keeps the fixed
+        // text.
+        EXPECT_EQ(result.reason,
+                  "Error : No table file: " + tablePath + ": No such file or directory");
     }
     EXPECT_EQ(host.summary->failed, 2);
     ExpectEndedNormally();
@@ -345,6 +353,7 @@ struct TResultCase {
     bool outputIsFolder;   // a folder stands where the output goes
     TConvertResult code;
     const char* result;
+    const char* shown; // what the first status line adds after the file's name
 };
 
 class BatchRunResult : public BatchRunTest, public ::testing::WithParamInterface<TResultCase> {};
@@ -363,18 +372,29 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
     run.Run();
 
     EXPECT_EQ(host.events[2], FileFinishedEvent(0, c.code, c.result));
+    const std::string faulty =
+        c.table == nullptr || std::string(c.result).find("Table") != std::string::npos
+            ? tablesDir + "chosen.tbl"
+        : c.outputIsFolder ? dataDir + "C1_a.txt"
+                           : a;
+    ASSERT_EQ(host.results.size(), 1U);
+    EXPECT_EQ(host.results[0].reason,
+              std::string(c.result) + (*c.shown ? ": " + faulty + ": " + c.shown : ""));
     EXPECT_EQ(LogEntries(),
               ConversionEntry(a, dataDir + "C1_a.txt", tablesDir + "chosen.tbl", c.result));
     ExpectEndedNormally();
 }
 
 const TResultCase kResultCases[] = {
-    {"Done", "copy\r\n", 40, false, crDone, "Done"},
-    {"NoTableFile", nullptr, 40, false, crNoTableFile, "Error : No table file"},
-    {"TableCorrupt", "bad\r\nremark\r\n", 40, false, crTableCorrupt, "Error : Table file corrupt"},
-    {"EmptyInput", "copy\r\n", 0, false, crInputReadError, "Error : read error on input file"},
+    {"Done", "copy\r\n", 40, false, crDone, "Done", ""},
+    {"NoTableFile", nullptr, 40, false, crNoTableFile, "Error : No table file",
+     "No such file or directory"},
+    {"TableCorrupt", "bad\r\nremark\r\n", 40, false, crTableCorrupt, "Error : Table file corrupt",
+     "cannot be read, or holds a line that does not parse"},
+    {"EmptyInput", "copy\r\n", 0, false, crInputReadError, "Error : read error on input file",
+     "the file is empty"},
     {"OutputNameIsAFolder", "copy\r\n", 40, true, crOutputWriteError,
-     "Error : write error on output file"},
+     "Error : write error on output file", "Is a directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Codes, BatchRunResult, ::testing::ValuesIn(kResultCases),
@@ -389,8 +409,7 @@ TEST_F(BatchRunTest, LogGoneBeforeTheRunEndsItAtTheFirstEntry) {
 
     ExpectEndedByLogFailure();
     EXPECT_TRUE(run.KeepRunning());
-    EXPECT_EQ(host.events,
-              (TLines{RunStartedEvent(2, 80), FileStartedEvent(0, a, dataDir + "C1_a.txt")}));
+    EXPECT_EQ(host.events, (TLines{RunStartedEvent(2, 80), FileStartedEvent(0, a)}));
     EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
     EXPECT_FALSE(Exists(log.LogFileName()));
 }
@@ -411,9 +430,8 @@ TEST_F(BatchRunTest, LogGoneAfterAStopEndsItAtTheAbortedEntry) {
     // never reached.
     EXPECT_FALSE(run.KeepRunning());
     // The file whose aborted entry failed is not told as aborted.
-    EXPECT_EQ(host.events,
-              (TLines{RunStartedEvent(3, 120), FileStartedEvent(0, a, dataDir + "C1_a.txt"),
-                      FileFinishedEvent(0, crDone, "Done"), kListenForStop}));
+    EXPECT_EQ(host.events, (TLines{RunStartedEvent(3, 120), FileStartedEvent(0, a),
+                                   FileFinishedEvent(0, crDone, "Done"), kListenForStop}));
     EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(40));
     EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
 }
@@ -498,3 +516,62 @@ TEST_F(BatchRunTest, ARunOfOneFileEndsWithItsSummaryAndAFailedRunWithNone) {
 }
 
 } // namespace
+
+namespace {
+
+// What stands at C1_a.txt when the run comes to name a.txt's output, and
+// whether it appears only between the name's test and its creation.
+struct TTakenNameCase {
+    const char* name;
+    bool meanwhile;
+    std::function<void(const std::string& taken, const std::string& elsewhere)> take;
+};
+
+void PrintTo(const TTakenNameCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const TTakenNameCase kTakenNameCases[] = {
+    {"FileCreatedMeanwhile", true,
+     [](const std::string& taken, const std::string&) { WriteBytes(taken, "other run"); }},
+    {"LinkPlantedMeanwhile", true,
+     [](const std::string& taken, const std::string& elsewhere) {
+         ASSERT_EQ(symlink(elsewhere.c_str(), taken.c_str()), 0);
+     }},
+    // A dangling link counts as taken: writing through it would create a
+    // file wherever it points.
+    {"DanglingLinkBefore", false,
+     [](const std::string& taken, const std::string& elsewhere) {
+         ASSERT_EQ(symlink(elsewhere.c_str(), taken.c_str()), 0);
+     }},
+};
+
+class BatchRunTakenName : public BatchRunTest,
+                          public ::testing::WithParamInterface<TTakenNameCase> {};
+
+} // namespace
+
+TEST_P(BatchRunTakenName, MovesOnToTheNextNumberAndLogsTheFileWritten) {
+    const TTakenNameCase& c = GetParam();
+    const std::string a = AddInput("a.txt", 40);
+    const std::string taken = dataDir + "C1_a.txt";
+    const std::string elsewhere = dataDir + "elsewhere.txt";
+    if (c.meanwhile) {
+        run.BeforeOutputCreated = [&](const std::string& name) {
+            if (name == taken)
+                c.take(taken, elsewhere);
+        };
+    } else {
+        c.take(taken, elsewhere);
+    }
+
+    run.Run();
+
+    EXPECT_EQ(LogEntries(), ConversionEntry(a, dataDir + "C2_a.txt", tablePath, "Done"));
+    EXPECT_EQ(ReadBytes(dataDir + "C2_a.txt"), ConvertedBytes(40));
+    EXPECT_FALSE(Exists(elsewhere));
+    ExpectEndedNormally();
+}
+
+INSTANTIATE_TEST_SUITE_P(Takers, BatchRunTakenName, ::testing::ValuesIn(kTakenNameCases),
+                         [](const auto& row) { return std::string(row.param.name); });

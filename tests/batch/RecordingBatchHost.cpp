@@ -5,8 +5,8 @@ std::string RunStartedEvent(int files, std::int64_t totalSize) {
     return "RunStarted " + std::to_string(files) + " files " + std::to_string(totalSize) + " bytes";
 }
 
-std::string FileStartedEvent(int position, const std::string& input, const std::string& output) {
-    return "FileStarted " + std::to_string(position) + " " + input + " -> " + output;
+std::string FileStartedEvent(int position, const std::string& input) {
+    return "FileStarted " + std::to_string(position) + " " + input;
 }
 
 std::string FileFinishedEvent(int position, TConvertResult code, const std::string& text) {
@@ -41,9 +41,9 @@ void TRecordingBatchHost::RunStarted(const std::vector<TRunFile>& started, std::
     events.push_back(RunStartedEvent(static_cast<int>(started.size()), total));
 }
 
-void TRecordingBatchHost::FileStarted(const TRunFile& file, const std::string& outputName) {
+void TRecordingBatchHost::FileStarted(const TRunFile& file) {
     currentInput = file.input;
-    events.push_back(FileStartedEvent(file.position, file.input, outputName));
+    events.push_back(FileStartedEvent(file.position, file.input));
 }
 
 void TRecordingBatchHost::FileFinished(const TRunFile& file, const TFileResult& result) {

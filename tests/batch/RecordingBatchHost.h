@@ -40,7 +40,7 @@ public:
     std::string ChosenTable() const override { return chosenTable; }
     void ListenForStop() override;
     void RunStarted(const std::vector<TRunFile>& started, std::int64_t total) override;
-    void FileStarted(const TRunFile& file, const std::string& outputName) override;
+    void FileStarted(const TRunFile& file) override;
     void FileFinished(const TRunFile& file, const TFileResult& result) override;
     void FileAborted(const TRunFile& file, const std::string& outputName) override;
     void RunEnded(const TBatchSummary& ended) override;
@@ -50,7 +50,7 @@ public:
 
 /// The events' texts, as the recorder writes them.
 std::string RunStartedEvent(int files, std::int64_t totalSize);
-std::string FileStartedEvent(int position, const std::string& input, const std::string& output);
+std::string FileStartedEvent(int position, const std::string& input);
 std::string FileFinishedEvent(int position, TConvertResult code, const std::string& text);
 std::string FileAbortedEvent(int position, const std::string& input, const std::string& output);
 std::string RunEndedEvent(int done, int failed, int aborted);

@@ -114,7 +114,7 @@ TEST_F(WindowBatch, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
     window.ProcessPendingEvents();
     EXPECT_TRUE(window.lblRes2->text() == QStringLiteral("32 of 64 processed.") ||
                 window.lblRes2->text() == QStringLiteral("64 of 64 processed."));
-    window.FileFinished(TRunFile{0, "a.txt", 64}, TFileResult{crDone, "Done"});
+    window.FileFinished(TRunFile{0, "a.txt", 64}, TFileResult{crDone, "Done", "Done", "a.txt"});
     EXPECT_TRUE(stopClicked);
     EXPECT_FALSE(window.BatchRun().KeepRunning());
 }
