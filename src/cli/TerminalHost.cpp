@@ -52,8 +52,11 @@ void TTerminalHost::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std:
 
 void TTerminalHost::Poll() {
     PollStop();
-    // Only a file under conversion has a line.
-    if (m_Converting && m_Report.total > 0)
+    // A file's line is drawn at its first report, however soon that comes
+    // after a stretch that held none; only a file under conversion has one.
+    if (m_Converting && m_Report.total == 0)
+        return;
+    if (m_Converting)
         m_Progress.Update(m_Report.count, m_Report.total);
     m_Pacer.Done();
 }
