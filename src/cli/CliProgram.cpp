@@ -6,6 +6,7 @@
 #include "batch/BatchRun.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSettings.h"
+#include "cli/FileOperands.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
@@ -47,9 +48,32 @@ void StartLog(TSessionLog& log, const TSettings& settings) {
     log.LogTableList(TableNames(settings.TablesDir));
 }
 
+// The files that the command line names, each folder that could not be
+// read or held nothing told on standard error; nothing when the list of
+// names cannot be read (told as well).
+std::optional<TFileOperands> FileOperands(const TCliOptions& options) {
+    TFileOperands operands;
+    try {
+        operands = CollectFileOperands(options);
+    } catch (const std::exception& error) {
+        Report(exUsage, "cannot read the list of files '" + LoggedName(*options.filesFrom) +
+                            "': " + error.what());
+        return std::nullopt;
+    }
+    for (const TFolderProblem& problem : operands.problems)
+        Report(exFailed, "cannot read folder '" + LoggedName(problem.folder) +
+                             "': " + problem.reason + "; its files are left out");
+    for (const std::string& folder : operands.emptyFolders)
+        Report(exDone, "no file to convert under '" + LoggedName(folder) + "'" +
+                           (options.includeOutputs ? "" : " (earlier outputs C<n>_ are skipped)"));
+    return operands;
+}
+
 // Converts `files` through `table` in a new session log, printing each
-// result; the exit status.
-int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table) {
+// result; the exit status, a failure also after folders that could not be
+// read.
+int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table,
+             const TFileOperands& files) {
     TSystemClock clock;
     TSessionLog log(settings.LogsDir, clock);
     try {
@@ -61,7 +85,7 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
 
     const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
     TProgressLine progress(showProgress, STDERR_FILENO, TerminalWidth(STDERR_FILENO));
-    TTerminalHost host(InputFiles(options.files), table.fileName, stdout, progress);
+    TTerminalHost host(InputFiles(files.names), table.fileName, stdout, progress);
     TBatchRun run(host, log, table.folder);
     host.OnStop = [&run] { run.RequestStop(); };
     InstallStopSignals();
@@ -91,7 +115,7 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
         status = Report(exFailed, "write error on standard output");
     if (host.Stopped())
         return exStopped;
-    if (status == exDone && host.Failures() > 0)
+    if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
         return exFailed;
     return status;
 }
@@ -120,7 +144,10 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     }
     if (options.files.size() == 1 && options.files[0] == "-")
         return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
-    return RunBatch(options, settings, *table);
+    const std::optional<TFileOperands> files = FileOperands(options);
+    if (!files)
+        return exUsage;
+    return RunBatch(options, settings, *table, *files);
 }
 
 } // namespace
