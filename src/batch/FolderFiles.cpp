@@ -54,5 +54,9 @@ TFolderTree FindFolderFiles(const std::string& folder, const TFolderFilesOptions
         },
         beforeFolder);
     std::sort(tree.files.begin(), tree.files.end(), SortsBefore);
+    std::sort(tree.problems.begin(), tree.problems.end(),
+              [](const TFolderProblem& one, const TFolderProblem& other) {
+                  return SortsBefore(one.folder, other.folder);
+              });
     return tree;
 }

@@ -25,6 +25,6 @@ struct TFolderFilesOptions {
 
 /// The regular files under `folder` (see WalkFolderTree) that `options`
 /// take, sorted as the list of files sorts them: ASCII letters without
-/// regard to case first, then by their bytes.
+/// regard to case first, then by their bytes; the problems sorted alike.
 TFolderTree FindFolderFiles(const std::string& folder, const TFolderFilesOptions& options,
                             const std::function<void(const std::string&)>& beforeFolder = {});
