@@ -4,6 +4,8 @@
 #include "cli/CliProgram.h"
 
 #include "batch/BatchRun.h"
+#include "cli/CharsetModes.h"
+#include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSettings.h"
 #include "cli/FileOperands.h"
@@ -121,6 +123,12 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
 }
 
 int RunTask(const std::string& exeName, const TCliOptions& options) {
+    // Made tables need neither settings nor folders.
+    if (options.listCharsets)
+        return RunListCharsets();
+    if (options.makeTable)
+        return RunMakeTable(options.files[0], options.files[1], options.outputGiven,
+                            options.output);
     TSettings settings;
     try {
         StartCliSettings(exeName, settings);
@@ -128,6 +136,8 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
         return Report(exUsage,
                       std::string("cannot set up the settings and folders: ") + error.what());
     }
+    if (options.check)
+        return RunCheck(options.files, settings.TablesDir);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
         return std::fflush(stdout) == 0 ? exDone
@@ -144,6 +154,11 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     }
     if (options.files.size() == 1 && options.files[0] == "-")
         return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+    // A table that does not load would fail every file one by one: the run
+    // does not start, and no session log is made.
+    if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
+        return Report(exUsage, "table '" + LoggedName(table->Path()) +
+                                   "' does not load: " + LoggedName(problem));
     const std::optional<TFileOperands> files = FileOperands(options);
     if (!files)
         return exUsage;

@@ -187,5 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"StandardStreamsWithList",
                    {"-t", "atob", "--files-from=l", "-"},
                    "must be the only FILE"},
-        TUsageCase{"ListWithListTables", {"--list-tables", "--files-from=l"}, "takes no FILE"}),
+        TUsageCase{"ListWithListTables", {"--list-tables", "--files-from=l"}, "are for converting"},
+        TUsageCase{"RecursiveWithCheck", {"--check", "-r", "atob"}, "are for converting"}),
     TCaseName());
