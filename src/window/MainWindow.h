@@ -11,8 +11,10 @@
 #include "session/SettingsStart.h"
 #include "window/ErrorBox.h"
 #include "window/EventPacer.h"
+#include "window/FileViewer.h"
 #include "window/Layout.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -26,6 +28,7 @@ class QListWidget;
 class QMimeData;
 class QPlainTextEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class TListBox;
 class TOpenDialog;
@@ -48,6 +51,9 @@ struct TStartup {
     IErrorBox* errorBox = nullptr;
     /// The file-open dialog to use; null for the real one. Not owned.
     TOpenDialog* openDialog = nullptr;
+    /// What shows the session log from the summary; null for the desktop's
+    /// viewer. Not owned.
+    IFileViewer* fileViewer = nullptr;
 };
 
 class TfrmMain : public QWidget, public IBatchHost {
@@ -77,8 +83,8 @@ public:
     QPushButton* btnStop;
     QFrame* Panel1;
     QFrame* Panel2;
-    /// Beyond the layout: the whole run's progress, in Panel2's empty strip at
-    /// the bottom edge, shown only during a run.
+    /// Beyond the layout: the whole run's progress with its percentage and
+    /// the time left, under the status lines, shown only during a run.
     QProgressBar* pbBatch;
 
     // The handlers.
@@ -105,6 +111,8 @@ public:
     void btnStopClick();
     /// Puts the window into the no-tables state when no table was found.
     void FormActivate();
+    /// Opens the session log named in the summary in the desktop's viewer.
+    void lblRes2LinkClick();
     /// Opens the dialog that makes a table for a pair of charsets.
     void NewTableClick();
     /// Opens the grid of the table at `row` of the table list, with the
@@ -143,6 +151,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -151,6 +160,11 @@ protected:
 
 private:
     void CreateComponents();
+    void PlaceComponents();
+    void FitToScreen();
+    void UpdateConvertEnabled();
+    void TakeOffVanishedTable();
+    void AddChosenFiles(const std::vector<std::string>& names);
     QPushButton* NewButton(const char* name, const char* caption, const QRect& rect);
     QLabel* NewLabel(const char* name, const char* caption, const QRect& rect);
     QFrame* NewPanel(const char* name, const QRect& rect);
@@ -179,6 +193,12 @@ private:
     template <class Handler> auto Guarded(Handler handler);
 
     TLayoutScale m_Scale;
+    // The components stand on m_Client, which a scroll area holds: where the
+    // screen is smaller than the layout, every control can still be reached.
+    QScrollArea* m_Scroller = nullptr;
+    QWidget* m_Client = nullptr;
+    std::unique_ptr<IFileViewer> m_OwnFileViewer;
+    IFileViewer* m_FileViewer;
     std::string m_ExeName;
     TUserEnvironment m_Environment;
     TSystemClock m_Clock;
@@ -194,7 +214,14 @@ private:
     std::int64_t m_PendingTotal = 0;
     std::int64_t m_BatchDone = 0;
     std::int64_t m_BatchTotal = 0;
+    QElapsedTimer m_RunClock;
+    // The summary the second status line shows, cut again on each resize.
+    std::optional<TBatchSummary> m_Summary;
     std::string m_ChosenTable;
+    // A table was chosen since the last run started; with files on the list
+    // that enables Run batch.
+    bool m_TableReady = false;
+    bool m_StopHeard = false;
     bool m_NoTables = false;
     bool m_Activated = false;
     bool m_ClosePending = false;
