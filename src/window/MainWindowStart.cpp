@@ -105,6 +105,7 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::UpdateConvertEnabled);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::UpdateConvertEnabled);
     ConnectTableActions();
+    SetUpFileListMenu();
 }
 
 void TfrmMain::FormCreate() {

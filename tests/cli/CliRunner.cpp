@@ -2,8 +2,10 @@
 #include "CliRunner.h"
 
 #include "Files.h"
+#include "Unprivileged.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +99,9 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
         } else {
             Redirect(m_ErrPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
         }
+        if (streams.asNobody && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0))
+            ChildFails();
         execv(pointers[0], pointers.data());
         ChildFails();
     }

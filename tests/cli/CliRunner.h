@@ -26,6 +26,9 @@ struct TStreams {
     bool errOnTerminal = false;
     /// Standard output into a pipe that nobody reads: every write to it fails.
     bool outToClosedPipe = false;
+    /// Runs the program as the user nobody when the tests run as root, so
+    /// that permission bits bind (see GiveToNobody).
+    bool asNobody = false;
 };
 
 /// A running convertor-cli.
