@@ -1,5 +1,6 @@
 // The program's entry: the application object with its title, the one
 // window frmMain, and the event loop. No command-line argument is read.
+#include "runtime/StandardStreams.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ std::string ExecutableFileName() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    OpenClosedStandardStreams();
     // Qt needs argc and argv for its own options; the program reads none.
     QApplication application(argc, argv);
     // Qt takes the whole locale from the environment; dates in the session

@@ -4,6 +4,7 @@
 #include "cli/CliProgram.h"
 
 #include "batch/BatchRun.h"
+#include "batch/ErrorReason.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSettings.h"
 #include "cli/FilterMode.h"
@@ -13,15 +14,17 @@
 #include "cli/StopSignal.h"
 #include "cli/TableChoice.h"
 #include "cli/TerminalHost.h"
+#include "cli/TerminalText.h"
 #include "session/Clock.h"
-#include "session/LoggedName.h"
 #include "session/SessionLog.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -47,6 +50,26 @@ void StartLog(TSessionLog& log, const TSettings& settings) {
     log.LogTableList(TableNames(settings.TablesDir));
 }
 
+// Reports that standard output took no text, with the system's reason.
+int ReportOutputError(int error) {
+    return Report(exFailed, std::string("write error on standard output: ") +
+                                std::strerror(error != 0 ? error : EIO));
+}
+
+// Flushes standard output; the system's error number when it fails, else 0.
+int FlushOutput() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+// The first error of standard output during the run, or of its last flush;
+// 0 when every result line was written.
+int OutputError(const TTerminalHost& host) {
+    return host.ResultsError() != 0 ? host.ResultsError() : FlushOutput();
+}
+
 // Converts `files` through `table` in a new session log, printing each
 // result; the exit status.
 int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table) {
@@ -55,8 +78,8 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     try {
         StartLog(log, settings);
     } catch (const std::exception& error) {
-        return Report(exUsage, "cannot start the session log in " + LoggedName(settings.LogsDir) +
-                                   ": " + error.what());
+        return Report(exUsage, "cannot start the session log in " + TerminalText(settings.LogsDir) +
+                                   ": " + ErrorReason(error));
     }
 
     const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
@@ -77,18 +100,26 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
         if (host.Stopped())
             host.PrintAborted();
     } catch (const std::exception& error) {
+        // A log that fails ends the run at that step: no file is converted
+        // without its entry. The closing lines are not tried on a log that
+        // has just failed; the files left are named so that none is taken
+        // for converted.
         progress.Clear();
-        status =
-            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
+                                      ErrorReason(error) + "; the run ends here");
+        host.PrintNotTried(stderr);
+        if (const int outputError = OutputError(host))
+            ReportOutputError(outputError);
+        return status;
     }
     try {
         log.EndSessionLog();
     } catch (const std::exception& error) {
-        status =
-            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
+                                      ErrorReason(error));
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        status = Report(exFailed, "write error on standard output");
+    if (const int outputError = OutputError(host))
+        status = ReportOutputError(outputError);
     if (host.Stopped())
         return exStopped;
     if (status == exDone && host.Failures() > 0)
@@ -101,20 +132,20 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     try {
         StartCliSettings(exeName, settings);
     } catch (const std::exception& error) {
-        return Report(exUsage,
-                      std::string("cannot set up the settings and folders: ") + error.what());
+        return Report(exUsage, std::string("cannot set up the settings and folders: ") +
+                                   TerminalText(error.what()));
     }
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
-        return std::fflush(stdout) == 0 ? exDone
-                                        : Report(exFailed, "write error on standard output");
+        const int error = FlushOutput();
+        return error == 0 ? exDone : ReportOutputError(error);
     }
     const std::optional<TTableChoice> table = FindTable(options.table, settings.TablesDir);
     if (!table && options.table.find('/') != std::string::npos)
-        return Report(exUsage, "no table file '" + LoggedName(options.table) + "'");
+        return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
     if (!table) {
-        Report(exUsage, "no table '" + LoggedName(options.table) + "' in " +
-                            LoggedName(settings.TablesDir) + "; the tables there are:");
+        Report(exUsage, "no table '" + TerminalText(options.table) + "' in " +
+                            TerminalText(settings.TablesDir) + "; the tables there are:");
         std::fputs(TableListText(settings.TablesDir).c_str(), stderr);
         return exUsage;
     }
@@ -132,7 +163,7 @@ int RunCli(const std::string& exeName, const std::vector<std::string>& args) {
         if (!options.help && !options.version)
             CheckCliOptions(options);
     } catch (const EUsageError& error) {
-        Report(exUsage, error.what());
+        Report(exUsage, TerminalText(error.what()));
         std::fputs(TryHelpText().c_str(), stderr);
         return exUsage;
     }

@@ -3,7 +3,9 @@
 
 #include "batch/ResultText.h"
 #include "cli/StopSignal.h"
-#include "session/LoggedName.h"
+#include "cli/TerminalText.h"
+
+#include <cerrno>
 
 #include <utility>
 
@@ -34,8 +36,7 @@ void TTerminalHost::ProcessPendingEvents() {
         Poll();
 }
 
-void TTerminalHost::ShowProgressUpTo(std::int64_t& count, std::int64_t end,
-                                     std::int64_t total) {
+void TTerminalHost::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) {
     // A whole stretch at once: of its 32-byte calls only the last count could
     // be drawn, and a stretch comes at most once a block or every 10 ms, so
     // polling at each one costs nothing and hears a stop also while a slow
@@ -108,7 +109,7 @@ void TTerminalHost::ShowStatusLines() {
     m_Count = 0;
     m_Total = 0;
     m_NextPoll = 0;
-    m_Progress.Start(LoggedName(m_Files.at(static_cast<std::size_t>(m_Selected)).given));
+    m_Progress.Start(TerminalText(m_Files.at(static_cast<std::size_t>(m_Selected)).given));
 }
 
 std::string TTerminalHost::ChosenTable() const {
@@ -120,10 +121,22 @@ void TTerminalHost::PrintAborted() {
         PrintResult(position, "aborted by user");
 }
 
+void TTerminalHost::PrintNotTried(std::FILE* out) const {
+    for (int position = m_LastPrinted + 1; position < FileCount(); ++position)
+        std::fprintf(out, "convertor-cli: %s: not converted\n",
+                     TerminalText(m_Files.at(static_cast<std::size_t>(position)).given).c_str());
+}
+
 void TTerminalHost::PrintResult(int position, const std::string& text) {
-    // A name is written as the session log writes it, so that a newline in
-    // it cannot make two result lines of one.
+    // Names and texts reach the terminal escaped: a control byte in a name
+    // could otherwise move the cursor, recolour the terminal or split the
+    // line in two.
     const std::string& given = m_Files.at(static_cast<std::size_t>(position)).given;
-    std::fprintf(m_Results, "%s: %s\n", LoggedName(given).c_str(), text.c_str());
-    std::fflush(m_Results);
+    m_LastPrinted = position;
+    errno = 0;
+    const bool written = std::fprintf(m_Results, "%s: %s\n", TerminalText(given).c_str(),
+                                      TerminalText(text).c_str()) >= 0 &&
+                         std::fflush(m_Results) == 0;
+    if (!written && m_ResultsError == 0)
+        m_ResultsError = errno != 0 ? errno : EIO;
 }

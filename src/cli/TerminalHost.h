@@ -29,6 +29,12 @@ public:
     int Failures() const { return m_Failures; }
     /// Prints "aborted by user" for each file after the last one converted.
     void PrintAborted();
+    /// After a run that an error ended: names on `out` each file whose
+    /// result was not printed, as not converted.
+    void PrintNotTried(std::FILE* out) const;
+    /// The system's error number of the first result line that could not be
+    /// written; 0 while every one was.
+    int ResultsError() const { return m_ResultsError; }
 
     // IBatchHost
     void ShowProgress(std::int64_t count, std::int64_t total) override;
@@ -63,6 +69,8 @@ private:
     bool m_Converting = false;
     bool m_Stopped = false;
     int m_Failures = 0;
+    int m_LastPrinted = -1;
+    int m_ResultsError = 0;
     std::int64_t m_Count = 0;
     std::int64_t m_Total = 0;
     std::int64_t m_NextPoll = 0;

@@ -1,5 +1,6 @@
 // The entry of convertor-cli, the command-line front end.
 #include "cli/CliProgram.h"
+#include "runtime/StandardStreams.h"
 
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ std::string ExecutableFileName(const char* argv0) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    OpenClosedStandardStreams();
     // Dates in the session log follow the user's locale, as the window's do.
     std::setlocale(LC_TIME, "");
     return RunCli(ExecutableFileName(argv[0]), std::vector<std::string>(argv + 1, argv + argc));

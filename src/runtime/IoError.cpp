@@ -4,6 +4,7 @@
 #include "runtime/FileSystem.h"
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -41,6 +42,13 @@ EInOutError::EInOutError(int code) : EInOutError(code, IoErrorMessage(code)) {}
 EInOutError::EInOutError(int code, const std::string& message)
     : std::runtime_error(message), m_Code(code) {}
 
+EInOutError::EInOutError(int code, const std::string& message, int systemError)
+    : std::runtime_error(message), m_Code(code), m_SystemError(systemError) {}
+
+std::string EInOutError::Reason() const {
+    return m_SystemError != 0 ? std::strerror(m_SystemError) : what();
+}
+
 namespace {
 
 // The program's own code for a system error, or nothing when it has none.
@@ -76,8 +84,8 @@ std::optional<int> MappedCode(int error, const std::string& path) {
 
 EInOutError IoErrorFromErrno(int error, const std::string& path) {
     if (std::optional<int> code = MappedCode(error, path))
-        return EInOutError(*code);
-    return EInOutError(error, NumberedMessage(error));
+        return EInOutError(*code, IoErrorMessage(*code), error);
+    return EInOutError(error, NumberedMessage(error), error);
 }
 
 void ThrowIoError(int error, const std::string& path) {

@@ -28,10 +28,18 @@ public:
     /// The error of `code` with the message the code has in the table.
     explicit EInOutError(int code);
     EInOutError(int code, const std::string& message);
+    /// The error of `code` caused by the system error `systemError`.
+    EInOutError(int code, const std::string& message, int systemError);
     int Code() const { return m_Code; }
+    /// The operating system's error number; 0 for the program's own errors.
+    int SystemError() const { return m_SystemError; }
+    /// The system's text for the error ("No space left on device"), or the
+    /// program's message when the system gave no error.
+    std::string Reason() const;
 
 private:
     int m_Code;
+    int m_SystemError = 0;
 };
 
 /// The input/output error for the system error `error` on `path`. A system

@@ -152,6 +152,10 @@ private:
     int CaptionRoom(const QLabel* label) const;
     static std::string Caption(const QLabel* label);
     void StartSession();
+    /// Starts the session log; a failure names the logs folder and the reason.
+    void StartLog();
+    /// The text of the session log's error `error`, naming the log.
+    std::string LogErrorText(const std::exception& error) const;
     void ListTables();
     void CatchUpEvents();
     void ShowStopHeard();
@@ -177,6 +181,7 @@ private:
     std::int64_t m_BatchTotal = 0;
     std::string m_ChosenTable;
     bool m_NoTables = false;
+    bool m_LogFailed = false;
     bool m_Activated = false;
     bool m_ClosePending = false;
     bool m_Closed = false;

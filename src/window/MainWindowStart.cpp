@@ -5,8 +5,10 @@
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
 
+#include "batch/ErrorReason.h"
 #include "runtime/FileSystem.h"
 #include "runtime/TextFile.h"
+#include "session/LoggedName.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <stdexcept>
 
 namespace {
 
@@ -90,8 +94,25 @@ void TfrmMain::FormCreate() {
     StartSettings(ExtractFilePath(m_ExeName), ExtractFileName(SettingsFileName(m_ExeName)),
                   m_Environment, m_Settings);
     StartSession();
-    m_Log->StartSessionLog();
+    StartLog();
     ListTables();
+}
+
+void TfrmMain::StartLog() {
+    try {
+        m_Log->StartSessionLog();
+    } catch (const std::exception& error) {
+        // Said once, with the folder and the system's reason; the window then
+        // claims no missing tables and the close writes nothing.
+        m_LogFailed = true;
+        throw std::runtime_error("The session log cannot be created in " +
+                                 LoggedName(m_Settings.LogsDir) + ": " + ErrorReason(error));
+    }
+}
+
+std::string TfrmMain::LogErrorText(const std::exception& error) const {
+    return "The session log " + LoggedName(m_Log->LogFileName()) +
+           " cannot be written: " + ErrorReason(error);
 }
 
 void TfrmMain::StartSession() {
@@ -122,6 +143,12 @@ void TfrmMain::FormActivate() {
     m_NoTables = true;
     for (QPushButton* button : {btnAdd, btnRemove, btnClear, btnConvert, btnStop})
         button->setEnabled(false);
+    // Without a session log no run can be logged; the error box said why,
+    // and the tables were never looked for.
+    if (m_LogFailed) {
+        btnExit->setFocus();
+        return;
+    }
     SetCaption(lblRes1, "Converter could not find any tables to use!");
     SetCaption(lblRes2, "Install tables before running the software.");
     lblRes1->show();
@@ -156,5 +183,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
-    m_Log->EndSessionLog();
+    // A log that was never created has no lines to close; its failure was
+    // shown at start.
+    if (!m_Log->Created())
+        return;
+    try {
+        m_Log->EndSessionLog();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(LogErrorText(error));
+    }
 }

@@ -106,11 +106,11 @@ TEST_P(FilterFaultTest, GivesItsStatusAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, FilterFaultTest,
-    ::testing::Values(TFilterFault{"FullDisk", "", "/dev/full", "atob", 1,
-                                   "convertor-cli: write error on standard output: Disk full\n"},
-                      TFilterFault{
-                          "FolderAsInput", "folder", "", "atob", 1,
-                          "convertor-cli: read error on standard input: File access denied\n"},
-                      TFilterFault{"CorruptTable", "", "", "bad", 1, "Error : Table file corrupt"},
-                      TFilterFault{"MissingTable", "", "", "nope", 2, "no table 'nope'"}),
+    ::testing::Values(
+        TFilterFault{"FullDisk", "", "/dev/full", "atob", 1,
+                     "convertor-cli: write error on standard output: No space left on device\n"},
+        TFilterFault{"FolderAsInput", "folder", "", "atob", 1,
+                     "convertor-cli: read error on standard input: Is a directory\n"},
+        TFilterFault{"CorruptTable", "", "", "bad", 1, "Error : Table file corrupt"},
+        TFilterFault{"MissingTable", "", "", "nope", 2, "no table 'nope'"}),
     TCaseName());

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        WriteBytes(dir + "convertor.INI",
                                                   "LogsDirectory=" + dir + "file/Logs/\r\n");
                                    },
-                                   "file/Logs/: Invalid filename\n"},
+                                   "file/Logs/: Not a directory\n"},
                       TStartupCase{"ForeignLogName",
                                    [](const std::string& dir) {
                                        MakeDir(dir + "Logs");
