@@ -13,7 +13,9 @@
 // click on Run batch is timed inside that process.
 #include "BenchSupport.h"
 #include "ProcessTiming.h"
+#include "window/ListBoxes.h"
 #include "window/MainWindow.h"
+#include "window/OpenDialog.h"
 
 #include <QApplication>
 #include <QLabel>
