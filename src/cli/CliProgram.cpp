@@ -5,6 +5,8 @@
 
 #include "batch/BatchRun.h"
 #include "batch/ErrorReason.h"
+#include "cli/CharsetModes.h"
+#include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSettings.h"
 #include "cli/FilterMode.h"
@@ -128,6 +130,12 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
 }
 
 int RunTask(const std::string& exeName, const TCliOptions& options) {
+    // Made tables need neither settings nor folders.
+    if (options.listCharsets)
+        return RunListCharsets();
+    if (options.makeTable)
+        return RunMakeTable(options.files[0], options.files[1], options.outputGiven,
+                            options.output);
     TSettings settings;
     try {
         StartCliSettings(exeName, settings);
@@ -135,6 +143,8 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
         return Report(exUsage, std::string("cannot set up the settings and folders: ") +
                                    TerminalText(error.what()));
     }
+    if (options.check)
+        return RunCheck(options.files, settings.TablesDir);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
         const int error = FlushOutput();
@@ -151,6 +161,11 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     }
     if (options.files.size() == 1 && options.files[0] == "-")
         return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+    // A table that does not load would fail every file one by one: the run
+    // does not start, and no session log is made.
+    if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
+        return Report(exUsage, "table '" + TerminalText(table->Path()) +
+                                   "' does not load: " + TerminalText(problem));
     return RunBatch(options, settings, *table);
 }
 

@@ -6,6 +6,9 @@ std::string HelpText() {
     return "Usage: convertor-cli -t TABLE [OPTION]... FILE...\n"
            "  or:  convertor-cli -t TABLE -\n"
            "  or:  convertor-cli --list-tables\n"
+           "  or:  convertor-cli --check TABLE...\n"
+           "  or:  convertor-cli --list-charsets\n"
+           "  or:  convertor-cli --make-table FROM TO [-o FILE]\n"
            "Convert each FILE byte by byte through the conversion table TABLE.\n"
            "\n"
            "Each FILE gets a converted copy C<n>_<name> beside it, with the smallest n\n"
@@ -25,6 +28,15 @@ std::string HelpText() {
            "  -l, --list-tables    list the tables of the tables folder, each with its\n"
            "                         description line, and exit\n"
            "  -q, --quiet          show no progress line\n"
+           "      --check          check each TABLE (named as with -t) and print every\n"
+           "                         problem and warning as TABLE:LINE: error: ...\n"
+           "                         or TABLE:LINE: warning: ...\n"
+           "      --list-charsets  list the single-byte charsets that this system's\n"
+           "                         converters (iconv) know, and exit\n"
+           "      --make-table     write a table from charset FROM to charset TO; the\n"
+           "                         bytes without a counterpart pass unchanged\n"
+           "  -o, --output=FILE    write the made table to the new file FILE (never\n"
+           "                         replacing one) instead of standard output\n"
            "      --help           display this help and exit\n"
            "      --version        output version information and exit\n"
            "\n"
@@ -36,11 +48,20 @@ std::string HelpText() {
            "aborted. A second one ends the program at once.\n"
            "\n"
            "Exit status:\n"
-           " 0    every file was converted (\"Done\")\n"
-           " 1    a file failed, or a read or write error in the standard streams;\n"
-           "      a session log that fails during the run ends it there, and the files\n"
-           "      not tried are named on standard error as not converted\n"
-           " 2    a usage error, or the settings, folders or session log could not be\n"
+           " 0    every file was converted (\"Done\"), or every TABLE of --check loads
+           "
+           " 1    a file failed, a TABLE of --check does not load, or a read or write
+           "
+           "      error in the standard streams; a session log that fails during the
+           "
+           "      run ends it there, and the files not tried are named on standard
+           "
+           "      error as not converted
+           "
+           " 2    a usage error (an unknown or multi-byte charset too), a table that
+           "
+           "      does not load, or the settings, folders or session log could not be
+           "
            "      set up\n"
            " 130  the run was stopped by a signal\n"
            "\n"

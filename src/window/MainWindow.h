@@ -100,6 +100,11 @@ public:
     void btnStopClick();
     /// Puts the window into the no-tables state when no table was found.
     void FormActivate();
+    /// Opens the dialog that makes a table for a pair of charsets.
+    void NewTableClick();
+    /// Opens the grid of the table at `row` of the table list, with the
+    /// checker's findings.
+    void ShowTableClick(int row);
 
     /// The folders settled at start-up.
     const TSettings& Settings() const { return m_Settings; }
@@ -146,6 +151,9 @@ private:
     QFrame* NewPanel(const char* name, const QRect& rect);
     void SetTabOrder();
     void ConnectHandlers();
+    void ConnectTableActions();
+    void ShowTableMenu(const QPoint& position);
+    void AddMadeTable(const std::string& name);
     void SetCaption(QLabel* label, const std::string& text);
     /// `text` shown as `shown`, which a caller may have cut to fit already.
     void SetCaption(QLabel* label, const std::string& text, const QString& shown);
