@@ -48,20 +48,13 @@ std::string HelpText() {
            "aborted. A second one ends the program at once.\n"
            "\n"
            "Exit status:\n"
-           " 0    every file was converted (\"Done\"), or every TABLE of --check loads
-           "
-           " 1    a file failed, a TABLE of --check does not load, or a read or write
-           "
-           "      error in the standard streams; a session log that fails during the
-           "
-           "      run ends it there, and the files not tried are named on standard
-           "
-           "      error as not converted
-           "
-           " 2    a usage error (an unknown or multi-byte charset too), a table that
-           "
-           "      does not load, or the settings, folders or session log could not be
-           "
+           " 0    every file was converted (\"Done\"), or every TABLE of --check loads\n"
+           " 1    a file failed, a TABLE of --check does not load, or a read or write\n"
+           "      error in the standard streams; a session log that fails during the\n"
+           "      run ends it there, and the files not tried are named on standard\n"
+           "      error as not converted\n"
+           " 2    a usage error (an unknown or multi-byte charset too), a table that\n"
+           "      does not load, or the settings, folders or session log could not be\n"
            "      set up\n"
            " 130  the run was stopped by a signal\n"
            "\n"
