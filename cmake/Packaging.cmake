@@ -23,16 +23,27 @@ add_custom_command(
 add_custom_target(changelog ALL DEPENDS ${CONVERTOR_CHANGELOG})
 install(FILES ${CONVERTOR_CHANGELOG} DESTINATION ${CONVERTOR_DOC_DIR})
 
+# The package's programs carry no notes of the compiler's version, as
+# Debian's own strip (dh_strip) removes them; CPack's strip keeps them.
+if(CONVERTOR_SHIPPED_ONLY AND CMAKE_STRIP)
+    foreach(program convertor convertor-cli)
+        if(TARGET ${program})
+            install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${program}\"
+                          COMMAND_ERROR_IS_FATAL ANY)")
+        endif()
+    endforeach()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvantile-convertor)
 set(CPACK_PACKAGE_VENDOR Korvantile)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converts files byte by byte through conversion tables")
 # The long description as Debian wants it: lines of at most 80 columns, each
-# after a blank, which CPack adds.
+# after a blank, which CPack adds, as it adds the summary line before them.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Korvantile Convertor converts files in batches through conversion tables
+    "Korvantile Convertor converts files in batches through conversion tables
 and keeps a numbered session log of every run. The window, convertor, puts
 the files on a list; the command line, convertor-cli, converts from scripts
 and pipes with the same tables, settings and logs.
