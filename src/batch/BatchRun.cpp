@@ -4,7 +4,7 @@
 
 #include "batch/OutputName.h"
 #include "batch/ResultText.h"
-#include "engine/ConvertFile.h"
+#include "engine/Converter.h"
 #include "session/SessionLog.h"
 
 #include <cstdint>
@@ -48,6 +48,14 @@ TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
 
 void TBatchRun::Run() {
     TRunningGuard running(m_Running);
+    // The run's file work happens on the converter's threads, which live as
+    // long as the run (bench/SmallFilesBench).
+    TConverter converter;
+    m_Converter = &converter;
+    struct TConverterGuard {
+        TConverter*& converter;
+        ~TConverterGuard() { converter = nullptr; }
+    } converterGuard{m_Converter};
 
     m_Host.SetTablesEnabled(false);
     m_Host.SetFilesEnabled(false);
@@ -64,7 +72,8 @@ void TBatchRun::Run() {
     const int count = m_Host.FileCount();
     // The choice of table cannot change while the table list is disabled.
     const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
-    const std::vector<std::int64_t> sizes = FileSizes(m_Host, count);
+    std::vector<std::int64_t> sizes;
+    converter.Run([&] { sizes = FileSizes(m_Host, count); }, m_Host);
     std::int64_t total = 0;
     for (std::int64_t size : sizes)
         total += size;
@@ -99,6 +108,11 @@ void TBatchRun::RequestStop() {
     m_KeepRunning = false;
 }
 
+void TBatchRun::AbandonFile() {
+    if (m_Converter)
+        m_Converter->Abandon();
+}
+
 void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
     const std::string inputName = m_Host.FileAt(position);
     m_CurrentFile = inputName;
@@ -107,19 +121,27 @@ void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
     m_Host.SetStatus2("0 bytes processed");
     m_Host.ShowStatusLines();
 
-    const std::string outputName = OutputNameFor(inputName);
-    m_Log.BeginConversionEntry(inputName, outputName, tablePath);
-    const TConvertResult code = ConvertFile(tablePath, inputName, outputName, m_Host);
+    // The output is reserved before its name is logged, off this thread.
+    const TConvertOutcome outcome = m_Converter->Convert(
+        tablePath, inputName,
+        [this](const std::string& input) { return ReserveOutputName(input, BeforeOutputCreated); },
+        [&](const std::string& outputName) {
+            m_Log.BeginConversionEntry(inputName, outputName, tablePath);
+        },
+        m_Host);
     m_Host.SetStatus2("");
-    m_Host.SetStatus1(ResultText(code));
-    ++(code == crDone ? m_Summary.done : m_Summary.failed);
-    m_Log.EndConversionEntry(m_Host.Status1());
+    m_Host.SetStatus1(ResultText(outcome));
+    ++(outcome.code == crDone ? m_Summary.done : m_Summary.failed);
+    // The log keeps the fixed text of the code; the person reads the reason.
+    m_Log.EndConversionEntry(ResultText(outcome.code));
 }
 
 void TBatchRun::AbortPosition(int position, const std::string& tablePath) {
     const std::string inputName = m_Host.FileAt(position);
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
-    m_Log.LogAbortedEntry(inputName, OutputNameFor(inputName), tablePath);
+    std::string outputName;
+    m_Converter->Run([&] { outputName = OutputNameFor(inputName); }, m_Host);
+    m_Log.LogAbortedEntry(inputName, outputName, tablePath);
     ++m_Summary.aborted;
 }

@@ -4,8 +4,10 @@
 
 #include "batch/BatchHost.h"
 
+#include <functional>
 #include <string>
 
+class TConverter;
 class TSessionLog;
 
 class TBatchRun {
@@ -20,6 +22,12 @@ public:
     void Run();
     /// Asks a run under way to stop after the file being converted.
     void RequestStop();
+    /// From a host call during a run: the file under way is abandoned at
+    /// once, whatever its file operations do; its output is removed.
+    void AbandonFile();
+    /// Called with each output name between its test and its creation (a
+    /// seam for tests of a name taken meanwhile).
+    std::function<void(const std::string& outputName)> BeforeOutputCreated;
 
     /// False once a stop was asked, until the next run starts or ends.
     bool KeepRunning() const { return m_KeepRunning; }
@@ -36,6 +44,7 @@ private:
     void AbortPosition(int position, const std::string& tablePath);
 
     IBatchHost& m_Host;
+    TConverter* m_Converter = nullptr;
     TSessionLog& m_Log;
     std::string m_TablesDir;
     bool m_KeepRunning = false;

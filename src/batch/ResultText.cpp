@@ -22,3 +22,13 @@ std::string ResultText(TConvertResult code) {
     // of the caller, not a text to show.
     throw std::out_of_range("no result text for code " + std::to_string(static_cast<int>(code)));
 }
+
+std::string ResultText(const TConvertOutcome& outcome) {
+    std::string text = ResultText(outcome.code);
+    if (outcome.code == crDone)
+        return text;
+    text += ": " + outcome.file + ": " + outcome.reason;
+    if (outcome.outputBytes >= 0)
+        text += " (" + std::to_string(outcome.outputBytes) + " bytes written)";
+    return text;
+}

@@ -5,5 +5,10 @@
 
 #include <string>
 
-/// The result text of `code`, shown in the first status line and logged.
+/// The result text of `code`, as the session log keeps it.
 std::string ResultText(TConvertResult code);
+
+/// The result as a person reads it: the text of its code and, after a
+/// failure, the file, the reason and what the output holds, as in
+/// "Error : Serious error: /data/x: No space left on device (4096 bytes written)".
+std::string ResultText(const TConvertOutcome& outcome);

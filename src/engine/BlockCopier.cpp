@@ -1,6 +1,7 @@
 #include "engine/BlockCopier.h"
 
 #include "engine/Translate.h"
+#include "runtime/IoError.h"
 
 namespace {
 
@@ -15,115 +16,194 @@ namespace {
 constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr std::size_t kRingSize = 4;
 
-} // namespace
-
-TBlockCopier::TBlockCopier(TByteFile& input, TByteFile& output, const TTranslationMap& map,
-                           std::int64_t position, const TThreadStarter& startThread)
-    : m_Input(input), m_Output(output), m_Map(map), m_Translate(BestTranslator()),
-      m_Position(position), m_Progress{position} {
-    StartThreads(startThread);
+void Failed(TCopyEnd& end, const std::string& file, const std::string& reason) {
+    end.failed = true;
+    end.file = file;
+    end.reason = reason;
 }
 
-// The writer starts first and waits for blocks, so that when the reader
-// cannot be started nothing has been read yet and the caller's thread can
-// copy alone from the same place.
-void TBlockCopier::StartThreads(const TThreadStarter& startThread) {
+} // namespace
+
+TBlockCopier::TBlockCopier(const TThreadStarter& startThread) : m_Translate(BestTranslator()) {
+    // One ring for the whole run: allocating and freeing 1 MiB per file cost
+    // a brk and madvise pair each (bench/SmallFilesBench).
+    m_Ring.resize(kRingSize);
+    for (TBlock& block : m_Ring)
+        block.bytes.resize(kBlockSize);
     try {
-        m_Ring.resize(kRingSize);
-        for (TBlock& block : m_Ring)
-            block.bytes.resize(kBlockSize);
         m_Writer = startThread([this] { WriteAll(); });
-        m_Reader = startThread([this] { ReadAll(); });
     } catch (...) {
-        if (m_Writer.joinable()) {
-            {
-                std::lock_guard lock(m_Mutex);
-                m_Stop = true;
-            }
-            m_FilledBlock.notify_one();
-            m_Writer.join();
-        }
-        // The writer, stopped before any block came, has ended the copy it
-        // never began; the caller's thread copies from the same place.
-        m_Progress = TCopyProgress{m_Position};
-        m_Stop = false;
-        m_Ring.resize(1);
-        m_Ring[0].bytes.resize(kBlockSize);
+        // No thread: the calling thread copies alone, with one block.
     }
 }
 
 TBlockCopier::~TBlockCopier() {
     {
         std::lock_guard lock(m_Mutex);
-        m_Stop = true;
+        m_Quit = true;
     }
-    m_FreeBlock.notify_one();
     m_FilledBlock.notify_one();
-    if (m_Reader.joinable())
-        m_Reader.join();
     if (m_Writer.joinable())
         m_Writer.join();
 }
 
-TCopyProgress TBlockCopier::Wait() {
-    if (!Threaded()) {
-        if (!m_Progress.ended) {
-            try {
-                if (ReadBlock(m_Ring[0]))
-                    WriteBlock(m_Ring[0]);
-                else
-                    m_Progress.ended = true;
-            } catch (...) {
-                m_Progress.ended = true;
-                m_Progress.failed = true;
-            }
-        }
-        return m_Progress;
-    }
-    std::unique_lock lock(m_Mutex);
-    m_Ended.wait_for(lock, kLongestWait, [&] { return m_Progress.ended; });
-    return m_Progress;
+std::size_t TBlockCopier::BlockSize() const {
+    return kBlockSize;
 }
 
-// Reads and translates block after block into the ring until the input's
-// end (its size now: a file that grows while it is converted is converted to
-// its new end), a failure, or a stop.
-void TBlockCopier::ReadAll() {
-    try {
-        for (TBlock* block = NextFree(); block; block = NextFree()) {
-            if (!ReadBlock(*block)) {
-                EndReading(false);
-                return;
-            }
-            Filled();
+TCopyEnd TBlockCopier::Copy(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                            ICopySink& sink, std::size_t firstLength) {
+    TCopyEnd end;
+    TBlock& first = m_Ring[0];
+    if (firstLength > 0) {
+        first.length = firstLength;
+        m_Translate(map, first.bytes.data(), first.bytes.data(), firstLength);
+    } else if (!ReadBlock(first, input, map, end)) {
+        return end;
+    }
+    if (!Threaded())
+        return CopyAlone(input, output, map, sink, first.length);
+    // A file that fits in one block is written by this thread: handing it to
+    // the writer would cost two thread switches per file for nothing to run
+    // beside it (bench/SmallFilesBench).
+    if (!ReadBlock(m_Ring[1], input, map, end)) {
+        if (!end.failed)
+            WriteBlock(first, output, sink, end);
+        end.reachedEnd = !end.failed;
+        return end;
+    }
+    return CopyTwo(input, output, map, sink);
+}
+
+// Reads, translates and writes block after block on the calling thread.
+TCopyEnd TBlockCopier::CopyAlone(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                                 ICopySink& sink, std::size_t) {
+    TCopyEnd end;
+    TBlock& block = m_Ring[0];
+    for (;;) {
+        if (!WriteBlock(block, output, sink, end))
+            return end;
+        if (sink.Stopped())
+            return end;
+        if (!ReadBlock(block, input, map, end)) {
+            end.reachedEnd = !end.failed;
+            return end;
         }
-    } catch (...) {
-        EndReading(true);
     }
 }
 
-// Writes the blocks of the ring in order until reading has ended and every
-// block read is written, a failure, or a stop.
-void TBlockCopier::WriteAll() {
-    bool failed = false;
-    try {
-        for (TBlock* block = NextFilled(); block; block = NextFilled()) {
-            WriteBlock(*block);
-            Emptied();
-        }
+// The first two blocks are read; the writer takes them and every further
+// block that this thread reads, until the input's end, a failure or a stop.
+TCopyEnd TBlockCopier::CopyTwo(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                               ICopySink& sink) {
+    {
         std::lock_guard lock(m_Mutex);
-        failed = m_ReadFailed;
-    } catch (...) {
-        failed = true;
+        m_Output = &output;
+        m_Sink = &sink;
+        m_Filled = 2;
+        m_Emptied = 0;
+        m_ReadEnded = false;
+        m_WriteEnded = false;
+        m_WriteEnd = TCopyEnd{};
     }
-    EndCopy(failed);
+    m_FilledBlock.notify_one();
+    TCopyEnd end;
+    for (TBlock* block = NextFree(sink); block; block = NextFree(sink)) {
+        if (!ReadBlock(*block, input, map, end)) {
+            end.reachedEnd = !end.failed;
+            break;
+        }
+        Filled();
+    }
+    std::unique_lock lock(m_Mutex);
+    m_ReadEnded = true;
+    m_FilledBlock.notify_one();
+    m_Drained.wait(lock, [&] { return m_WriteEnded; });
+    m_Output = nullptr;
+    m_Sink = nullptr;
+    if (m_WriteEnd.failed) {
+        end = m_WriteEnd;
+    }
+    return end;
 }
 
-TBlockCopier::TBlock* TBlockCopier::NextFree() {
+// Reads the next block and translates it; false at the input's end or after
+// a failure, which `end` then holds.
+bool TBlockCopier::ReadBlock(TBlock& block, TByteFile& input, const TTranslationMap& map,
+                             TCopyEnd& end) {
+    try {
+        block.length = input.Read(block.bytes.data(), block.bytes.size());
+    } catch (const EInOutError& error) {
+        Failed(end, input.Name(), "read failed: " + error.Reason());
+        return false;
+    }
+    if (block.length == 0)
+        return false;
+    m_Translate(map, block.bytes.data(), block.bytes.data(), block.length);
+    return true;
+}
+
+// Writes a block, telling each part as it is written, so that after a
+// failure the count holds exactly the bytes written.
+bool TBlockCopier::WriteBlock(const TBlock& block, TByteFile& output, ICopySink& sink,
+                              TCopyEnd& end) {
+    try {
+        for (std::size_t written = 0; written < block.length;) {
+            std::size_t part =
+                output.WritePart(block.bytes.data() + written, block.length - written);
+            written += part;
+            sink.Written(part);
+        }
+        return true;
+    } catch (const EInOutError& error) {
+        Failed(end, output.Name(), "write failed: " + error.Reason());
+        return false;
+    }
+}
+
+// The writer thread: writes the blocks of each copy in order until reading
+// has ended and every block read is written, a failure, or a stop.
+void TBlockCopier::WriteAll() {
     std::unique_lock lock(m_Mutex);
-    const auto ringSize = static_cast<std::int64_t>(m_Ring.size());
-    m_FreeBlock.wait(lock, [&] { return m_Stop || m_Filled - m_Emptied < ringSize; });
-    return m_Stop ? nullptr : &m_Ring[static_cast<std::size_t>(m_Filled % ringSize)];
+    for (;;) {
+        m_FilledBlock.wait(lock, [&] {
+            return m_Quit || (m_Output && !m_WriteEnded && (m_ReadEnded || m_Emptied < m_Filled));
+        });
+        if (m_Quit)
+            return;
+        TCopyEnd end;
+        bool stopped = m_Sink->Stopped();
+        if (!stopped && m_Emptied < m_Filled) {
+            TBlock& block = m_Ring[static_cast<std::size_t>(m_Emptied) % kRingSize];
+            TByteFile& output = *m_Output;
+            ICopySink& sink = *m_Sink;
+            lock.unlock();
+            bool written = WriteBlock(block, output, sink, end);
+            lock.lock();
+            if (written) {
+                ++m_Emptied;
+                m_FreeBlock.notify_one();
+                continue;
+            }
+        } else if (!stopped && !m_ReadEnded) {
+            continue;
+        }
+        // Every block written, a failure, or a stop: this copy's writing ends.
+        m_WriteEnded = true;
+        m_WriteEnd = end;
+        m_FreeBlock.notify_one();
+        m_Drained.notify_one();
+    }
+}
+
+TBlockCopier::TBlock* TBlockCopier::NextFree(ICopySink& sink) {
+    std::unique_lock lock(m_Mutex);
+    m_FreeBlock.wait(lock, [&] {
+        return m_WriteEnded || m_Filled - m_Emptied < static_cast<std::int64_t>(kRingSize);
+    });
+    if (m_WriteEnded || sink.Stopped())
+        return nullptr;
+    return &m_Ring[static_cast<std::size_t>(m_Filled) % kRingSize];
 }
 
 void TBlockCopier::Filled() {
@@ -132,68 +212,4 @@ void TBlockCopier::Filled() {
         ++m_Filled;
     }
     m_FilledBlock.notify_one();
-}
-
-TBlockCopier::TBlock* TBlockCopier::NextFilled() {
-    std::unique_lock lock(m_Mutex);
-    m_FilledBlock.wait(lock, [&] { return m_Stop || m_ReadEnded || m_Emptied < m_Filled; });
-    if (m_Stop || m_Emptied == m_Filled)
-        return nullptr;
-    return &m_Ring[static_cast<std::size_t>(m_Emptied % static_cast<std::int64_t>(m_Ring.size()))];
-}
-
-void TBlockCopier::Emptied() {
-    {
-        std::lock_guard lock(m_Mutex);
-        ++m_Emptied;
-    }
-    m_FreeBlock.notify_one();
-}
-
-void TBlockCopier::EndReading(bool failed) {
-    {
-        std::lock_guard lock(m_Mutex);
-        m_ReadEnded = true;
-        m_ReadFailed = failed;
-    }
-    m_FilledBlock.notify_one();
-}
-
-// Ends the copy; a reader still waiting for a free block is stopped.
-void TBlockCopier::EndCopy(bool failed) {
-    {
-        std::lock_guard lock(m_Mutex);
-        m_Progress.ended = true;
-        m_Progress.failed = failed;
-        m_Stop = true;
-    }
-    m_FreeBlock.notify_one();
-    m_Ended.notify_one();
-}
-
-// Reads the next block and translates it; false at the input's end.
-bool TBlockCopier::ReadBlock(TBlock& block) {
-    if (m_Position >= m_Input.Size())
-        return false;
-    block.length = m_Input.Read(block.bytes.data(), block.bytes.size());
-    if (block.length == 0)
-        return false;
-    m_Position += static_cast<std::int64_t>(block.length);
-    m_Translate(m_Map, block.bytes.data(), block.bytes.data(), block.length);
-    return true;
-}
-
-// Writes a block, publishing each part as it is written, so that after a
-// failure the progress holds exactly the bytes written.
-void TBlockCopier::WriteBlock(const TBlock& block) {
-    for (std::size_t written = 0; written < block.length;) {
-        std::size_t part = m_Output.WritePart(block.bytes.data() + written, block.length - written);
-        written += part;
-        Publish(part);
-    }
-}
-
-void TBlockCopier::Publish(std::size_t written) {
-    std::lock_guard lock(m_Mutex);
-    m_Progress.written += static_cast<std::int64_t>(written);
 }

@@ -1,8 +1,9 @@
-// Copies a file through a translation map block by block: one thread reads
-// and translates while another writes, through a small ring of blocks, so
-// that the two copies through the system run on two cores at once and the
-// caller's thread stays free for the host. Where the system gives no thread,
-// the caller's thread copies alone.
+// Copies a file through a translation map block by block: the thread that
+// calls Copy reads and translates while a writer thread of the copier's own
+// writes, through a small ring of blocks, so that the two copies through the
+// system run on two cores at once. The ring and the writer live as long as
+// the copier, which serves every file of a run. Where the system gives no
+// thread, the calling thread copies alone.
 #pragma once
 
 #include "engine/ConversionTable.h"
@@ -10,46 +11,55 @@
 #include "engine/Translate.h"
 #include "runtime/ByteFile.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
-/// How far a copy has come.
-struct TCopyProgress {
-    /// The bytes written to the output so far, counted from the start of the
-    /// input.
-    std::int64_t written = 0;
-    /// The copy has ended: the input's end was reached or a step failed.
-    bool ended = false;
-    /// A read or a write failed.
+/// What a copy tells as it goes, from the copier's threads.
+class ICopySink {
+public:
+    virtual ~ICopySink() = default;
+    /// `bytes` more are written to the output.
+    virtual void Written(std::size_t bytes) = 0;
+    /// True when the copy is to end now, after the blocks under way.
+    virtual bool Stopped() = 0;
+};
+
+/// How a copy ended.
+struct TCopyEnd {
+    /// The input's end was reached (reading gave no more bytes).
+    bool reachedEnd = false;
+    /// A read or write failed: `file` and `reason` say which and why.
     bool failed = false;
+    std::string file;
+    std::string reason;
 };
 
 class TBlockCopier {
 public:
-    /// The longest the caller waits in Wait: the window handles its events
-    /// every 10 ms, and keeps doing so while a read or write hangs.
-    static constexpr std::chrono::milliseconds kLongestWait{10};
-
-    /// Starts copying `input` from its read position, which is `position`, to
-    /// its current end into `output` at its write position, through `map`, on
-    /// two threads from `startThread`, or on the caller's thread when they
-    /// cannot be started. All four must outlive this object.
-    TBlockCopier(TByteFile& input, TByteFile& output, const TTranslationMap& map,
-                 std::int64_t position, const TThreadStarter& startThread = StartThread);
-    /// Stops the copy after the blocks under way and waits for its threads.
+    /// Starts the writer thread from `startThread`; without it, copies on the
+    /// calling thread alone.
+    explicit TBlockCopier(const TThreadStarter& startThread = StartThread);
+    /// Ends the writer thread.
     ~TBlockCopier();
 
     TBlockCopier(const TBlockCopier&) = delete;
     TBlockCopier& operator=(const TBlockCopier&) = delete;
 
-    /// How far the copy has come once it has ended or kLongestWait has
-    /// passed. Without threads, copies one block first.
-    TCopyProgress Wait();
-    /// True when the copy runs on threads of its own.
+    /// The first block, which the caller may fill before Copy.
+    std::uint8_t* FirstBlock() { return m_Ring[0].bytes.data(); }
+    std::size_t BlockSize() const;
+
+    /// Copies `input` from its read position to its end into `output` at its
+    /// write position through `map`, telling `sink` of each part written.
+    /// When `firstLength` is not 0, that many bytes in FirstBlock() are the
+    /// first ones read, untranslated.
+    TCopyEnd Copy(TByteFile& input, TByteFile& output, const TTranslationMap& map, ICopySink& sink,
+                  std::size_t firstLength = 0);
+    /// True when the copy runs on two threads.
     bool Threaded() const { return m_Writer.joinable(); }
 
 private:
@@ -58,38 +68,32 @@ private:
         std::size_t length = 0;
     };
 
-    void StartThreads(const TThreadStarter& startThread);
-    void ReadAll();
+    TCopyEnd CopyAlone(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                       ICopySink& sink, std::size_t firstLength);
+    TCopyEnd CopyTwo(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                     ICopySink& sink);
+    bool ReadBlock(TBlock& block, TByteFile& input, const TTranslationMap& map, TCopyEnd& end);
+    static bool WriteBlock(const TBlock& block, TByteFile& output, ICopySink& sink, TCopyEnd& end);
     void WriteAll();
-    TBlock* NextFree();
+    TBlock* NextFree(ICopySink& sink);
     void Filled();
-    TBlock* NextFilled();
-    void Emptied();
-    void EndReading(bool failed);
-    void EndCopy(bool failed);
-    bool ReadBlock(TBlock& block);
-    void WriteBlock(const TBlock& block);
-    void Publish(std::size_t written);
 
-    TByteFile& m_Input;
-    TByteFile& m_Output;
-    const TTranslationMap& m_Map;
     const TTranslateFunction m_Translate;
-    std::int64_t m_Position;
     std::vector<TBlock> m_Ring;
     std::mutex m_Mutex;
-    // Guarded by m_Mutex: the blocks filled and emptied since the start (a
-    // block's place in the ring is its number modulo the ring's size), the
-    // end of reading, the progress, and a stop asked by the destructor.
+    // Guarded by m_Mutex: the copy handed to the writer, the blocks filled
+    // and emptied in it (a block's place in the ring is its number modulo the
+    // ring's size), the end of reading and writing, and the copier's end.
+    TByteFile* m_Output = nullptr;
+    ICopySink* m_Sink = nullptr;
     std::int64_t m_Filled = 0;
     std::int64_t m_Emptied = 0;
     bool m_ReadEnded = false;
-    bool m_ReadFailed = false;
-    TCopyProgress m_Progress;
-    bool m_Stop = false;
+    bool m_WriteEnded = false;
+    TCopyEnd m_WriteEnd;
+    bool m_Quit = false;
     std::condition_variable m_FreeBlock;
     std::condition_variable m_FilledBlock;
-    std::condition_variable m_Ended;
+    std::condition_variable m_Drained;
     std::thread m_Writer;
-    std::thread m_Reader;
 };

@@ -7,6 +7,10 @@
 
 TByteFile::TByteFile(TFileDescriptor file) : m_File(std::move(file)) {}
 
+TByteFile TByteFile::Of(TFileDescriptor file) {
+    return TByteFile(std::move(file));
+}
+
 TByteFile TByteFile::OpenRead(const std::string& path) {
     return TByteFile(TFileDescriptor::OpenRegularForReading(path));
 }

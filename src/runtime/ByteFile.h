@@ -19,6 +19,14 @@ public:
     /// missing; what it holds stays until it is overwritten or cut.
     static TByteFile OpenRewrite(const std::string& path);
 
+    /// The byte file on the open `file`.
+    static TByteFile Of(TFileDescriptor file);
+
+    /// The file's name as it was opened, for messages.
+    const std::string& Name() const { return m_File.Path(); }
+    /// The file's descriptor, for what only it offers.
+    TFileDescriptor& Descriptor() { return m_File; }
+
     /// Reads up to `size` bytes into `data`; 0 only at the end of the file.
     std::size_t Read(void* data, std::size_t size);
     /// Writes the first of `size` bytes of `data` and as many more as the

@@ -52,13 +52,58 @@ TFileDescriptor TFileDescriptor::CreateUnique(std::string& pattern) {
     return TFileDescriptor(pattern, fd);
 }
 
+TFileDescriptor TFileDescriptor::CreateExclusive(const std::string& path, unsigned mode) {
+    const int fd = RetriedOnInterrupt([&] {
+        return open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    });
+    if (fd < 0)
+        ThrowIoError(errno, path);
+    return TFileDescriptor(path, fd);
+}
+
+TFileDescriptor TFileDescriptor::CreateUnnamed(const std::string& folder, unsigned mode) {
+    const std::string where = folder.empty() ? std::string(".") : folder;
+    const int fd = RetriedOnInterrupt([&] {
+        return open(where.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, static_cast<mode_t>(mode));
+    });
+    if (fd < 0) {
+        // Kernels and file systems without unnamed files answer in several
+        // ways; all mean the same here.
+        const int error = errno == EISDIR || errno == EINVAL ? EOPNOTSUPP : errno;
+        ThrowIoError(error, where);
+    }
+    return TFileDescriptor(where, fd);
+}
+
+void TFileDescriptor::LinkAs(const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(OpenFd());
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        ThrowIoError(errno, path);
+    m_Path = path;
+}
+
+TFileDescriptor::TInfo TFileDescriptor::Info() const {
+    struct stat info {};
+    if (fstat(OpenFd(), &info) != 0)
+        ThrowLastError();
+    TInfo result;
+    result.size = static_cast<std::int64_t>(info.st_size);
+    result.permissions = static_cast<unsigned>(info.st_mode & 0777);
+    result.regular = S_ISREG(info.st_mode);
+    result.device = static_cast<std::uint64_t>(info.st_dev);
+    result.inode = static_cast<std::uint64_t>(info.st_ino);
+    return result;
+}
+
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {
     TFileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK);
     struct stat info {};
     if (fstat(file.m_Fd, &info) != 0)
         file.ThrowLastError();
+    if (S_ISDIR(info.st_mode))
+        ThrowIoError(EISDIR, path);
     if (!S_ISREG(info.st_mode))
-        ThrowIoError(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
+        throw EInOutError(ioAccessDenied, IoErrorMessage(ioAccessDenied), 0, "not a regular file");
     if (fcntl(file.m_Fd, F_SETFL, fcntl(file.m_Fd, F_GETFL) & ~O_NONBLOCK) != 0)
         file.ThrowLastError();
     return file;
@@ -118,6 +163,17 @@ std::size_t TFileDescriptor::ReadAt(void* data, std::size_t size, std::int64_t o
 std::size_t TFileDescriptor::WriteSome(const void* data, std::size_t size) {
     const int fd = OutputFd();
     const ssize_t length = RetriedOnInterrupt([&] { return write(fd, data, size); });
+    if (length < 0)
+        ThrowLastError();
+    if (length == 0 && size > 0)
+        throw EInOutError(ioDiskFull);
+    return static_cast<std::size_t>(length);
+}
+
+std::size_t TFileDescriptor::WriteSomeAt(const void* data, std::size_t size, std::int64_t offset) {
+    const int fd = OutputFd();
+    const ssize_t length =
+        RetriedOnInterrupt([&] { return pwrite(fd, data, size, static_cast<off_t>(offset)); });
     if (length < 0)
         ThrowLastError();
     if (length == 0 && size > 0)

@@ -22,6 +22,17 @@ public:
     /// the name; `pattern` then holds the name made.
     static TFileDescriptor CreateUnique(std::string& pattern);
 
+    /// Creates the new file `path` for reading and writing with the
+    /// permission bits `mode` less the umask; an entry of that name of any
+    /// kind, a link among them, makes it fail with EEXIST: a final link is
+    /// never followed.
+    static TFileDescriptor CreateExclusive(const std::string& path, unsigned mode);
+    /// Creates a file without a name in the folder `folder` (ending in "/", or
+    /// empty for the working folder), for reading and writing, with `mode`
+    /// less the umask; LinkAs gives it a name. Raises the input/output error
+    /// with the system error EOPNOTSUPP where the file system cannot do that.
+    static TFileDescriptor CreateUnnamed(const std::string& folder, unsigned mode);
+
     /// Holds the already open descriptor `fd`, named `name` in its errors,
     /// until Release gives it back.
     static TFileDescriptor Adopt(std::string name, int fd);
@@ -36,6 +47,9 @@ public:
     /// Closes the file when it is still open, ignoring errors.
     ~TFileDescriptor();
 
+    /// The name the file was opened under.
+    const std::string& Path() const { return m_Path; }
+
     /// Reads up to `size` bytes into `data`; 0 only at the end of the file.
     std::size_t Read(void* data, std::size_t size);
     /// Reads up to `size` bytes at `offset` into `data`, leaving the position
@@ -44,12 +58,27 @@ public:
     /// Writes the first of `size` bytes of `data` and as many more as the
     /// system takes at once (at least one); returns how many were written.
     std::size_t WriteSome(const void* data, std::size_t size);
+    /// As WriteSome, at `offset`, leaving the position where it is.
+    std::size_t WriteSomeAt(const void* data, std::size_t size, std::int64_t offset);
     /// Writes all `size` bytes of `data`.
     void WriteAll(const void* data, std::size_t size);
     /// The current size of the file in bytes.
     std::int64_t Size();
     /// True when `other` is open on the same file as this one.
     bool IsSameFile(const TFileDescriptor& other) const;
+    /// What the system says of the file, asked once.
+    struct TInfo {
+        std::int64_t size = 0;
+        /// The permission bits (read, write, execute for owner, group, others).
+        unsigned permissions = 0;
+        bool regular = false;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
+    TInfo Info() const;
+    /// Gives the file made by CreateUnnamed the name `path`, which must be
+    /// free; raises the input/output error with EEXIST when it is taken.
+    void LinkAs(const std::string& path);
     /// Cuts the file to `size` bytes.
     void Truncate(std::int64_t size);
     /// Moves the position to the end of the file.

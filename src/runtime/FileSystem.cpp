@@ -2,9 +2,14 @@
 // a file name.
 #include "runtime/FileSystem.h"
 
+#include "runtime/IoError.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -16,6 +21,44 @@ constexpr mode_t kNewFolderMode = 0777; // less the umask
 bool FileExists(const std::string& path) {
     struct stat info {};
     return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+TEntryKind EntryKindOf(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || lstat(path.c_str(), &info) != 0)
+        return TEntryKind::None;
+    if (S_ISREG(info.st_mode))
+        return TEntryKind::File;
+    if (S_ISDIR(info.st_mode))
+        return TEntryKind::Folder;
+    if (S_ISLNK(info.st_mode))
+        return TEntryKind::Link;
+    return TEntryKind::Other;
+}
+
+bool RemoveFile(const std::string& path) {
+    return unlink(path.c_str()) == 0;
+}
+
+void RenameReplacing(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        ThrowIoError(errno, to);
+}
+
+bool StampOf(const std::string& path, TFileStamp& stamp, int& error) {
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0) {
+        error = path.empty() ? ENOENT : errno;
+        return false;
+    }
+    constexpr std::int64_t kNs = 1000000000;
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNs + info.st_mtim.tv_nsec;
+    stamp.changedNs = static_cast<std::int64_t>(info.st_ctim.tv_sec) * kNs + info.st_ctim.tv_nsec;
+    stamp.folder = S_ISDIR(info.st_mode);
+    return true;
 }
 
 bool DirectoryExists(const std::string& path) {

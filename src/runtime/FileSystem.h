@@ -2,12 +2,42 @@
 // a file name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// True when an entry `path` exists and is not a folder.
 bool FileExists(const std::string& path);
+
+/// What an entry is, the entry itself: a link is not followed.
+enum class TEntryKind { None, File, Folder, Link, Other };
+
+/// The kind of the entry `path`; None when there is none (or it cannot be
+/// looked at).
+TEntryKind EntryKindOf(const std::string& path);
+
+/// Removes the entry `path`, which must not be a folder; true when removed.
+bool RemoveFile(const std::string& path);
+
+/// Gives the entry `from` the name `to`, replacing what had that name (not a
+/// folder) at once; raises the input/output error.
+void RenameReplacing(const std::string& from, const std::string& to);
+
+/// What tells whether a file was changed: its identity, size and times.
+struct TFileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool folder = false;
+    bool operator==(const TFileStamp&) const = default;
+};
+
+/// The stamp of the entry `path` (a link is followed); false when none
+/// exists, with the system's error number in `error`.
+bool StampOf(const std::string& path, TFileStamp& stamp, int& error);
 
 /// True when `path` names an existing folder.
 bool DirectoryExists(const std::string& path);

@@ -3,8 +3,12 @@
 
 #include "runtime/FileSystem.h"
 
+#include <string.h>
+
 #include <cerrno>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,6 +45,22 @@ EInOutError::EInOutError(int code) : EInOutError(code, IoErrorMessage(code)) {}
 EInOutError::EInOutError(int code, const std::string& message)
     : std::runtime_error(message), m_Code(code) {}
 
+EInOutError::EInOutError(int code, const std::string& message, int systemError, std::string reason)
+    : std::runtime_error(message), m_Code(code), m_SystemError(systemError),
+      m_Reason(std::move(reason)) {}
+
+std::string EInOutError::Reason() const {
+    if (!m_Reason.empty())
+        return m_Reason;
+    return m_SystemError != 0 ? SystemErrorText(m_SystemError) : std::string(what());
+}
+
+std::string SystemErrorText(int error) {
+    char buffer[256];
+    // The GNU form gives either the buffer or a static text; both stay valid here.
+    return strerror_r(error, buffer, sizeof buffer);
+}
+
 namespace {
 
 // The program's own code for a system error, or nothing when it has none.
@@ -76,8 +96,8 @@ std::optional<int> MappedCode(int error, const std::string& path) {
 
 EInOutError IoErrorFromErrno(int error, const std::string& path) {
     if (std::optional<int> code = MappedCode(error, path))
-        return EInOutError(*code);
-    return EInOutError(error, NumberedMessage(error));
+        return EInOutError(*code, IoErrorMessage(*code), error, SystemErrorText(error));
+    return EInOutError(error, NumberedMessage(error), error, SystemErrorText(error));
 }
 
 void ThrowIoError(int error, const std::string& path) {

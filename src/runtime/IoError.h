@@ -28,11 +28,24 @@ public:
     /// The error of `code` with the message the code has in the table.
     explicit EInOutError(int code);
     EInOutError(int code, const std::string& message);
+    /// The error of `code` with `message`, caused by the system error
+    /// `systemError` (0: none) and described to a person by `reason`.
+    EInOutError(int code, const std::string& message, int systemError, std::string reason);
     int Code() const { return m_Code; }
+    /// The system's error number behind the error; 0 for the program's own.
+    int SystemError() const { return m_SystemError; }
+    /// What went wrong in the system's words ("No space left on device"), or
+    /// the program's own words where the system gave no error.
+    std::string Reason() const;
 
 private:
     int m_Code;
+    int m_SystemError = 0;
+    std::string m_Reason;
 };
+
+/// The system's text for the error number `error`.
+std::string SystemErrorText(int error);
 
 /// The input/output error for the system error `error` on `path`. A system
 /// error that the program has no code of its own for keeps its number and is

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -322,7 +326,8 @@ TEST_F(BatchRunTest, RemovedTableFailsEveryFile) {
                 ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Error : No table file")}));
     EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
     EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
-    EXPECT_EQ(host.status1, "Error : No table file");
+    // The person reads the table and the reason; the log keeps the fixed text.
+    EXPECT_EQ(host.status1, "Error : No table file: " + tablePath + ": No such file or directory");
     ExpectEndedNormally();
 }
 
@@ -343,6 +348,7 @@ struct TResultCase {
     std::size_t inputSize; // 0: an empty input file
     bool outputIsFolder;   // a folder stands where the output goes
     const char* result;
+    const char* shown; // what the first status line adds after the file's name
 };
 
 class BatchRunResult : public BatchRunTest, public ::testing::WithParamInterface<TResultCase> {};
@@ -360,7 +366,13 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
 
     run.Run();
 
-    EXPECT_EQ(host.status1, c.result);
+    const std::string faulty =
+        c.table == nullptr || std::string(c.result).find("Table") != std::string::npos
+            ? tablesDir + "chosen.tbl"
+        : c.outputIsFolder ? dataDir + "C1_a.txt"
+                           : a;
+    EXPECT_EQ(host.status1,
+              std::string(c.result) + (*c.shown ? ": " + faulty + ": " + c.shown : ""));
     EXPECT_EQ(host.status2, "");
     EXPECT_EQ(LogEntries(),
               ConversionEntry(a, dataDir + "C1_a.txt", tablesDir + "chosen.tbl", c.result));
@@ -368,11 +380,13 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
 }
 
 const TResultCase kResultCases[] = {
-    {"Done", "copy\r\n", 40, false, "Done"},
-    {"NoTableFile", nullptr, 40, false, "Error : No table file"},
-    {"TableCorrupt", "bad\r\nremark\r\n", 40, false, "Error : Table file corrupt"},
-    {"EmptyInput", "copy\r\n", 0, false, "Error : read error on input file"},
-    {"OutputNameIsAFolder", "copy\r\n", 40, true, "Error : write error on output file"},
+    {"Done", "copy\r\n", 40, false, "Done", ""},
+    {"NoTableFile", nullptr, 40, false, "Error : No table file", "No such file or directory"},
+    {"TableCorrupt", "bad\r\nremark\r\n", 40, false, "Error : Table file corrupt",
+     "cannot be read, or holds a line that does not parse"},
+    {"EmptyInput", "copy\r\n", 0, false, "Error : read error on input file", "the file is empty"},
+    {"OutputNameIsAFolder", "copy\r\n", 40, true, "Error : write error on output file",
+     "Is a directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Codes, BatchRunResult, ::testing::ValuesIn(kResultCases),
@@ -486,3 +500,62 @@ TEST_F(BatchRunTest, RunOfOneFileOrAFailedRunShowsNoSummary) {
 }
 
 } // namespace
+
+namespace {
+
+// What stands at C1_a.txt when the run comes to name a.txt's output, and
+// whether it appears only between the name's test and its creation.
+struct TTakenNameCase {
+    const char* name;
+    bool meanwhile;
+    std::function<void(const std::string& taken, const std::string& elsewhere)> take;
+};
+
+void PrintTo(const TTakenNameCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const TTakenNameCase kTakenNameCases[] = {
+    {"FileCreatedMeanwhile", true,
+     [](const std::string& taken, const std::string&) { WriteBytes(taken, "other run"); }},
+    {"LinkPlantedMeanwhile", true,
+     [](const std::string& taken, const std::string& elsewhere) {
+         ASSERT_EQ(symlink(elsewhere.c_str(), taken.c_str()), 0);
+     }},
+    // A dangling link counts as taken: writing through it would create a
+    // file wherever it points.
+    {"DanglingLinkBefore", false,
+     [](const std::string& taken, const std::string& elsewhere) {
+         ASSERT_EQ(symlink(elsewhere.c_str(), taken.c_str()), 0);
+     }},
+};
+
+class BatchRunTakenName : public BatchRunTest,
+                          public ::testing::WithParamInterface<TTakenNameCase> {};
+
+} // namespace
+
+TEST_P(BatchRunTakenName, MovesOnToTheNextNumberAndLogsTheFileWritten) {
+    const TTakenNameCase& c = GetParam();
+    const std::string a = AddInput("a.txt", 40);
+    const std::string taken = dataDir + "C1_a.txt";
+    const std::string elsewhere = dataDir + "elsewhere.txt";
+    if (c.meanwhile) {
+        run.BeforeOutputCreated = [&](const std::string& name) {
+            if (name == taken)
+                c.take(taken, elsewhere);
+        };
+    } else {
+        c.take(taken, elsewhere);
+    }
+
+    run.Run();
+
+    EXPECT_EQ(LogEntries(), ConversionEntry(a, dataDir + "C2_a.txt", tablePath, "Done"));
+    EXPECT_EQ(ReadBytes(dataDir + "C2_a.txt"), ConvertedBytes(40));
+    EXPECT_FALSE(Exists(elsewhere));
+    ExpectEndedNormally();
+}
+
+INSTANTIATE_TEST_SUITE_P(Takers, BatchRunTakenName, ::testing::ValuesIn(kTakenNameCases),
+                         [](const auto& row) { return std::string(row.param.name); });

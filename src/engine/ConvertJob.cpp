@@ -1,0 +1,155 @@
+// The work of converting one file.
+#include "engine/ConvertJob.h"
+
+#include "engine/OutputFile.h"
+#include "runtime/FileSystem.h"
+#include "runtime/IoError.h"
+
+#include <optional>
+
+namespace {
+
+TConvertOutcome Failure(TConvertResult code, const std::string& file, const std::string& reason) {
+    return TConvertOutcome{code, file, reason, -1};
+}
+
+// Removes the caller's empty reservation of a name that gets no output.
+void DropReservation(const TOutputTarget& target) {
+    if (target.reserved)
+        RemoveFile(target.name);
+}
+
+// The input is opened once, for the first-byte check and the copy alike: it
+// cannot vanish between the two, and the system is asked about it once
+// (bench/SmallFilesBench). Its first block is read at once; a file whose
+// size is reported as 0 but that gives bytes (as /proc files do) is not
+// empty.
+struct TOpenInput {
+    std::optional<TByteFile> file;
+    TFileDescriptor::TInfo info;
+    std::size_t firstLength = 0;
+};
+
+std::optional<TConvertOutcome> OpenInput(const std::string& name, TBlockCopier& copier,
+                                         TOpenInput& input) {
+    try {
+        input.file = TByteFile::OpenRead(name);
+        input.info = input.file->Descriptor().Info();
+        input.firstLength = input.file->Read(copier.FirstBlock(), copier.BlockSize());
+    } catch (const EInOutError& error) {
+        return Failure(crInputReadError, name, error.Reason());
+    }
+    if (input.firstLength == 0)
+        return Failure(crInputReadError, name, "the file is empty");
+    return std::nullopt;
+}
+
+// The copy, round after round while the caller finds that the input may have
+// grown; then the output keeps what the copy wrote and takes its name.
+TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTranslationMap& map,
+                              TConvertContext& context, IJobEvents& events,
+                              const std::string& outputName) {
+    std::int64_t count = 0;
+    TCopyEnd end;
+    std::size_t firstLength = input.firstLength;
+    // An output that is the input itself converts to nothing, as creating it
+    // anew would have emptied it before the first read.
+    if (!output.SameAsInput()) {
+        struct TCounting : ICopySink {
+            IJobEvents& events;
+            std::int64_t& count;
+            TCounting(IJobEvents& e, std::int64_t& c) : events(e), count(c) {}
+            void Written(std::size_t bytes) override {
+                count += static_cast<std::int64_t>(bytes);
+                events.Written(bytes);
+            }
+            bool Stopped() override { return events.Stopped(); }
+        } counting(events, count);
+        for (;;) {
+            end = context.copier.Copy(*input.file, output.File(), map, counting, firstLength);
+            if (!end.reachedEnd || events.AtEnd(count) == TVerdict::Finish)
+                break;
+            try {
+                firstLength =
+                    input.file->Read(context.copier.FirstBlock(), context.copier.BlockSize());
+            } catch (const EInOutError& error) {
+                end = TCopyEnd{false, true, input.file->Name(), "read failed: " + error.Reason()};
+                break;
+            }
+            if (firstLength == 0)
+                break;
+        }
+    }
+    const std::int64_t keep = events.Stopped() ? events.KeepBytes() : -1;
+    if (keep == -2) {
+        output.Discard();
+        return Failure(crSeriousError, outputName, "abandoned");
+    }
+    const std::int64_t bytes = keep >= 0 && keep < count ? keep : count;
+    TConvertOutcome outcome{crDone, "", "", bytes};
+    if (end.failed) {
+        // The output is written under a temporary name; the person knows it
+        // by its own.
+        const std::string& file = end.file == input.file->Name() ? end.file : outputName;
+        outcome = TConvertOutcome{crSeriousError, file, end.reason, bytes};
+    } else if (keep >= 0)
+        outcome = TConvertOutcome{crSeriousError, outputName, "the conversion was stopped", bytes};
+    try {
+        // The probe byte stands at the start until the copy overwrites it.
+        output.Finish(bytes, bytes != count || bytes == 0);
+        input.file->Close();
+    } catch (const EInOutError& error) {
+        if (outcome.code == crDone)
+            outcome = TConvertOutcome{crSeriousError, outputName, error.Reason(), bytes};
+    }
+    return outcome;
+}
+
+} // namespace
+
+TConvertContext::TConvertContext(const TThreadStarter& startThread)
+    : copier(startThread), unnamedFiles(DirectoryExists("/proc/self/fd")) {}
+
+TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
+                              IJobEvents& events) {
+    TOutputTarget target = job.output;
+    try {
+        if (job.chooseOutput)
+            target = job.chooseOutput(job.inputName);
+    } catch (const EInOutError& error) {
+        events.Named(target.name);
+        return Failure(crOutputWriteError, job.inputName, error.Reason());
+    }
+    events.Named(target.name);
+
+    TConvertOutcome failure;
+    const TTranslationMap* map = context.tables.Load(job.tableName, failure);
+    if (!map) {
+        DropReservation(target);
+        return failure;
+    }
+    TOpenInput input;
+    if (std::optional<TConvertOutcome> inputFailure =
+            OpenInput(job.inputName, context.copier, input)) {
+        DropReservation(target);
+        return *inputFailure;
+    }
+    events.Measured(input.info.size);
+    if (events.Stopped() && events.KeepBytes() == -2) {
+        DropReservation(target);
+        return Failure(crSeriousError, target.name, "abandoned");
+    }
+    std::optional<TOutputFile> output;
+    try {
+        output.emplace(target, input.info.permissions, *input.file, context.unnamedFiles);
+        output->WriteProbe(context.copier.FirstBlock()[0]);
+    } catch (const EInOutError& error) {
+        output.reset();
+        DropReservation(target);
+        return Failure(crOutputWriteError, target.name, error.Reason());
+    }
+    TConvertOutcome outcome = CopyAndFinish(input, *output, *map, context, events, target.name);
+    if (outcome.outputBytes < 0)
+        DropReservation(target);
+    return outcome;
+}

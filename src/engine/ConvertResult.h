@@ -1,0 +1,37 @@
+// What a conversion of one file gives back: its result code for the log, and
+// for a person the file at fault, the system's reason and what the output
+// holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The outcome of ConvertFile.
+enum TConvertResult : int {
+    crDone = 0,
+    crNoTableFile = 1,
+    crTableCorrupt = 2,
+    crInputReadError = 3,
+    crOutputWriteError = 4,
+    crSeriousError = 5,
+};
+
+/// A conversion's result code with what a person needs to know of a failure.
+struct TConvertOutcome {
+    TConvertResult code = crDone;
+    /// The file the failure concerns (table, input or output); empty when done.
+    std::string file;
+    /// The system's reason ("No space left on device"), or the program's.
+    std::string reason;
+    /// The bytes the output holds after the conversion; -1 when no output
+    /// was left.
+    std::int64_t outputBytes = -1;
+};
+
+/// Where a conversion writes: a name, and whether the conversion's caller
+/// has reserved it with an empty file of its own that the output replaces
+/// (and that is removed when nothing is converted).
+struct TOutputTarget {
+    std::string name;
+    bool reserved = false;
+};

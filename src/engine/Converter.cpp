@@ -1,0 +1,372 @@
+// The conversion of a run's files off the caller's thread.
+#include "engine/Converter.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+// The longest the caller waits without calling the host: the window handles
+// its events every 10 ms, and keeps doing so while a file operation hangs.
+constexpr std::chrono::milliseconds kLongestWait{10};
+
+// Keeps all that was written; drops the output.
+constexpr std::int64_t kKeepAll = -1;
+constexpr std::int64_t kDrop = -2;
+
+TConvertOutcome Abandoned(const std::string& outputName) {
+    return TConvertOutcome{crSeriousError, outputName, "abandoned", -1};
+}
+
+} // namespace
+
+// What the caller's thread and the converting thread share, under its mutex.
+// The converting thread holds it too, so that an abandoned thread that
+// outlives its converter still has it.
+struct TConverter::TCore {
+    std::mutex mutex;
+    std::condition_variable toWorker;
+    std::condition_variable toCaller;
+    std::unique_ptr<TConvertContext> context;
+    // The job handed over, or the end of the thread.
+    bool hasJob = false;
+    bool quit = false;
+    TConvertJob job;
+    std::function<void()> work;
+    // What the job told.
+    bool named = false;
+    std::string outputName;
+    bool measured = false;
+    std::int64_t total = 0;
+    std::int64_t written = 0;
+    bool atEnd = false;
+    std::optional<TVerdict> verdict;
+    // What the caller asked: a stop, and what the output keeps then.
+    bool stopped = false;
+    std::int64_t keep = kKeepAll;
+    // The job's end.
+    bool done = true;
+    TConvertOutcome outcome;
+    std::exception_ptr error;
+
+    void Reset() {
+        named = false;
+        outputName.clear();
+        measured = false;
+        total = 0;
+        written = 0;
+        atEnd = false;
+        verdict.reset();
+        stopped = false;
+        keep = kKeepAll;
+        done = false;
+        outcome = TConvertOutcome{};
+        error = nullptr;
+    }
+};
+
+// The job's events on the converting thread: published to the caller.
+class TConverter::TThreadEvents : public IJobEvents {
+public:
+    explicit TThreadEvents(TCore& core) : m_Core(core) {}
+    void Named(const std::string& outputName) override {
+        {
+            std::lock_guard lock(m_Core.mutex);
+            m_Core.named = true;
+            m_Core.outputName = outputName;
+        }
+        m_Core.toCaller.notify_one();
+    }
+    void Measured(std::int64_t total) override {
+        std::lock_guard lock(m_Core.mutex);
+        m_Core.measured = true;
+        m_Core.total = total;
+    }
+    void Written(std::size_t bytes) override {
+        std::lock_guard lock(m_Core.mutex);
+        m_Core.written += static_cast<std::int64_t>(bytes);
+    }
+    bool Stopped() override {
+        std::lock_guard lock(m_Core.mutex);
+        return m_Core.stopped;
+    }
+    std::int64_t KeepBytes() override {
+        std::lock_guard lock(m_Core.mutex);
+        return m_Core.keep;
+    }
+    TVerdict AtEnd(std::int64_t) override {
+        std::unique_lock lock(m_Core.mutex);
+        m_Core.atEnd = true;
+        m_Core.toCaller.notify_one();
+        m_Core.toWorker.wait(lock, [&] { return m_Core.verdict || m_Core.stopped; });
+        TVerdict verdict = m_Core.stopped ? TVerdict::Finish : *m_Core.verdict;
+        m_Core.verdict.reset();
+        return verdict;
+    }
+
+private:
+    TCore& m_Core;
+};
+
+// The job's events where the caller's thread runs the job itself: the host
+// is told at once.
+class TConverter::TInlineEvents : public IJobEvents {
+public:
+    TInlineEvents(TConverter& converter, IConvertHost& host,
+                  const std::function<void(const std::string&)>& named)
+        : m_Converter(converter), m_Host(host), m_NamedCall(named) {}
+    void Named(const std::string& outputName) override {
+        if (!m_NamedCall)
+            return;
+        try {
+            m_NamedCall(outputName);
+        } catch (...) {
+            error = std::current_exception();
+            m_Keep = kDrop;
+        }
+    }
+    void Measured(std::int64_t total) override { m_Total = total; }
+    void Written(std::size_t bytes) override {
+        m_Written += static_cast<std::int64_t>(bytes);
+        if (m_Keep != kKeepAll)
+            return;
+        try {
+            m_Host.ShowProgressUpTo(m_Told, m_Written, m_Total);
+        } catch (...) {
+            m_Keep = m_Told;
+        }
+        if (m_Converter.m_AbandonAsked)
+            m_Keep = kDrop;
+    }
+    bool Stopped() override { return m_Keep != kKeepAll; }
+    std::int64_t KeepBytes() override { return m_Keep; }
+    TVerdict AtEnd(std::int64_t) override {
+        TVerdict verdict = m_Told > m_RoundStart ? TVerdict::Continue : TVerdict::Finish;
+        m_RoundStart = m_Told;
+        return verdict;
+    }
+
+    std::exception_ptr error;
+
+private:
+    TConverter& m_Converter;
+    IConvertHost& m_Host;
+    const std::function<void(const std::string&)>& m_NamedCall;
+    std::int64_t m_Total = 0;
+    std::int64_t m_Written = 0;
+    std::int64_t m_Told = 0;
+    std::int64_t m_RoundStart = 0;
+    std::int64_t m_Keep = kKeepAll;
+};
+
+TConverter::TConverter(TThreadStarter startThread) : m_StartThread(std::move(startThread)) {
+    StartCore();
+}
+
+// One thread for the whole run, not two thread starts per file, and the
+// copier's ring and writer thread with it (bench/SmallFilesBench).
+void TConverter::StartCore() {
+    m_Core = std::make_shared<TCore>();
+    try {
+        m_Thread = m_StartThread([core = m_Core] { Work(core); });
+        m_Core->context = std::make_unique<TConvertContext>(m_StartThread);
+    } catch (const std::system_error&) {
+        if (m_Thread.joinable()) {
+            {
+                std::lock_guard lock(m_Core->mutex);
+                m_Core->quit = true;
+            }
+            m_Core->toWorker.notify_one();
+            m_Thread.join();
+        }
+        // The caller's thread works alone; the copier must not start a
+        // thread that would tell the host.
+        m_Core->context =
+            std::make_unique<TConvertContext>([](std::function<void()>) -> std::thread {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            });
+    }
+}
+
+TConverter::~TConverter() {
+    if (!m_Thread.joinable())
+        return;
+    bool busy = false;
+    {
+        std::lock_guard lock(m_Core->mutex);
+        busy = !m_Core->done;
+        m_Core->quit = true;
+        m_Core->stopped = true;
+        m_Core->keep = kDrop;
+    }
+    m_Core->toWorker.notify_one();
+    if (busy)
+        m_Thread.detach();
+    else
+        m_Thread.join();
+}
+
+void TConverter::Work(std::shared_ptr<TCore> core) {
+    std::unique_lock lock(core->mutex);
+    for (;;) {
+        core->toWorker.wait(lock, [&] { return core->quit || core->hasJob; });
+        if (!core->hasJob)
+            return;
+        core->hasJob = false;
+        lock.unlock();
+        TConvertOutcome outcome;
+        std::exception_ptr error;
+        if (core->work) {
+            try {
+                core->work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+        } else {
+            TThreadEvents events(*core);
+            outcome = RunConvertJob(core->job, *core->context, events);
+        }
+        lock.lock();
+        core->outcome = std::move(outcome);
+        core->error = error;
+        core->done = true;
+        core->toCaller.notify_one();
+    }
+}
+
+TConvertOutcome TConverter::Convert(const std::string& tableName, const std::string& inputName,
+                                    const TOutputTarget& output, IConvertHost& host) {
+    return Submit(TConvertJob{tableName, inputName, output, nullptr}, nullptr, host);
+}
+
+TConvertOutcome TConverter::Convert(const std::string& tableName, const std::string& inputName,
+                                    const TOutputChooser& chooseOutput,
+                                    const std::function<void(const std::string&)>& named,
+                                    IConvertHost& host) {
+    return Submit(TConvertJob{tableName, inputName, TOutputTarget{}, chooseOutput}, named, host);
+}
+
+void TConverter::Run(const std::function<void()>& work, IConvertHost& host) {
+    Submit(TConvertJob{}, nullptr, host, work);
+}
+
+void TConverter::Abandon() {
+    m_AbandonAsked = true;
+}
+
+TConvertOutcome TConverter::Submit(TConvertJob job,
+                                   const std::function<void(const std::string&)>& named,
+                                   IConvertHost& host, std::function<void()> work) {
+    m_AbandonAsked = false;
+    if (work && !m_Thread.joinable()) {
+        work();
+        return TConvertOutcome{};
+    }
+    if (!m_Thread.joinable()) {
+        TInlineEvents events(*this, host, named);
+        TConvertOutcome outcome = RunConvertJob(job, *m_Core->context, events);
+        if (events.error)
+            std::rethrow_exception(events.error);
+        if (m_AbandonAsked)
+            return Abandoned(outcome.file);
+        return outcome;
+    }
+    bool busy = false;
+    {
+        std::lock_guard lock(m_Core->mutex);
+        busy = !m_Core->done;
+        if (busy)
+            m_Core->quit = true;
+    }
+    if (busy) {
+        // The thread is still held by an abandoned file operation: it ends
+        // on its own, and a new one takes the next job.
+        m_Thread.detach();
+        StartCore();
+        if (!m_Thread.joinable())
+            return Submit(std::move(job), named, host, std::move(work));
+    }
+
+    std::unique_lock lock(m_Core->mutex);
+    m_Core->Reset();
+    m_Core->job = std::move(job);
+    m_Core->work = std::move(work);
+    m_Core->hasJob = true;
+    m_Core->toWorker.notify_one();
+
+    std::int64_t told = 0;
+    std::int64_t roundStart = 0;
+    bool namedSeen = false;
+    bool hostFailed = false;
+    for (;;) {
+        const bool woken = m_Core->toCaller.wait_for(lock, kLongestWait, [&] {
+            return m_Core->done || (m_Core->named && !namedSeen) || m_Core->atEnd;
+        });
+        // Before the input is measured the host hears only the waits, so that
+        // a hung file operation keeps it called but no count of a total not
+        // yet known is shown.
+        const bool relay = m_Core->measured || !woken;
+        const bool done = m_Core->done;
+        // The verdict at the input's end comes only after the host was told
+        // of every byte written up to it.
+        const bool atEnd = m_Core->atEnd;
+        const bool justNamed = m_Core->named && !namedSeen;
+        const std::string outputName = m_Core->outputName;
+        const std::int64_t written = m_Core->written;
+        const std::int64_t total = m_Core->total;
+        lock.unlock();
+        if (justNamed) {
+            namedSeen = true;
+            if (named) {
+                try {
+                    named(outputName);
+                } catch (...) {
+                    // Nothing of a conversion whose name was not logged stays.
+                    lock.lock();
+                    m_Core->stopped = true;
+                    m_Core->keep = kDrop;
+                    m_Core->toWorker.notify_one();
+                    m_Core->toCaller.wait(lock, [&] { return m_Core->done; });
+                    m_Core->work = nullptr;
+                    throw;
+                }
+            }
+        }
+        if (!hostFailed && relay) {
+            try {
+                host.ShowProgressUpTo(told, written, total);
+            } catch (...) {
+                hostFailed = true;
+                std::lock_guard failedLock(m_Core->mutex);
+                m_Core->stopped = true;
+                m_Core->keep = told;
+                m_Core->toWorker.notify_one();
+            }
+        }
+        lock.lock();
+        if (m_AbandonAsked && !m_Core->done) {
+            m_Core->stopped = true;
+            m_Core->keep = kDrop;
+            m_Core->toWorker.notify_one();
+            return Abandoned(m_Core->outputName);
+        }
+        if (done) {
+            m_Core->work = nullptr;
+            if (m_Core->error)
+                std::rethrow_exception(m_Core->error);
+            return m_Core->outcome;
+        }
+        if (atEnd) {
+            m_Core->atEnd = false;
+            m_Core->verdict = told > roundStart ? TVerdict::Continue : TVerdict::Finish;
+            roundStart = told;
+            m_Core->toWorker.notify_one();
+        }
+    }
+}

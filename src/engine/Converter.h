@@ -1,0 +1,69 @@
+// The conversion of a run's files, one after another, off the caller's
+// thread: one thread for the whole run does every file operation of a
+// conversion (with the copier's writer thread beside it for large files),
+// while the caller's thread alone talks to the host, keeps calling it while
+// a file operation hangs, and can abandon the file under way at once.
+#pragma once
+
+#include "engine/ConvertHost.h"
+#include "engine/ConvertJob.h"
+#include "engine/ConvertResult.h"
+#include "engine/ThreadStarter.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+class TConverter {
+public:
+    /// A converter whose threads come from `startThread`; where it gives
+    /// none, the caller's thread does the work, to the same results.
+    explicit TConverter(TThreadStarter startThread = StartThread);
+    /// Waits for the converting thread, unless a file operation that was
+    /// abandoned still holds it: that thread then ends on its own.
+    ~TConverter();
+
+    TConverter(const TConverter&) = delete;
+    TConverter& operator=(const TConverter&) = delete;
+
+    /// Converts `inputName` into `outputName` through the table `tableName`,
+    /// replacing what `outputName` holds; lets no error escape.
+    TConvertOutcome Convert(const std::string& tableName, const std::string& inputName,
+                            const TOutputTarget& output, IConvertHost& host);
+
+    /// As Convert, with the output named and reserved by `chooseOutput` off
+    /// the caller's thread; `named` is called on the caller's thread with the
+    /// name before anything is converted. When `named` raises, the
+    /// conversion is dropped with its reservation and the error is raised
+    /// again.
+    TConvertOutcome Convert(const std::string& tableName, const std::string& inputName,
+                            const TOutputChooser& chooseOutput,
+                            const std::function<void(const std::string& outputName)>& named,
+                            IConvertHost& host);
+
+    /// Runs `work` off the caller's thread, calling the host meanwhile, and
+    /// raises what it raises; returns at once when abandoned.
+    void Run(const std::function<void()>& work, IConvertHost& host);
+
+    /// Called on the caller's thread (from a host call): the conversion under
+    /// way returns at once with crSeriousError ("abandoned"), and its output,
+    /// with a reservation, is removed as soon as the file operation under way
+    /// lets it; the next conversion does not wait for that.
+    void Abandon();
+
+private:
+    struct TCore;
+    class TThreadEvents;
+    class TInlineEvents;
+
+    TConvertOutcome Submit(TConvertJob job, const std::function<void(const std::string&)>& named,
+                           IConvertHost& host, std::function<void()> work = nullptr);
+    void StartCore();
+    static void Work(std::shared_ptr<TCore> core);
+
+    TThreadStarter m_StartThread;
+    std::shared_ptr<TCore> m_Core;
+    std::thread m_Thread;
+    bool m_AbandonAsked = false;
+};

@@ -1,0 +1,146 @@
+// The output of one conversion while it is written.
+#include "engine/OutputFile.h"
+
+#include "runtime/FileSystem.h"
+#include "runtime/IoError.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <chrono>
+
+namespace {
+
+// A hidden name beside `name` that no entry has now, or had when tried.
+std::string HiddenNameBeside(const std::string& name, unsigned attempt) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return ExtractFilePath(name) + "." + ExtractFileName(name) + "." +
+           std::to_string((static_cast<unsigned long long>(now) + attempt) % 1000000007ULL) +
+           ".part";
+}
+
+bool IsTaken(const EInOutError& error) {
+    return error.SystemError() == EEXIST;
+}
+
+} // namespace
+
+TOutputFile::TOutputFile(const TOutputTarget& target, unsigned permissions, TByteFile& input,
+                         bool unnamedFiles)
+    : m_Name(target.name), m_Reserved(target.reserved) {
+    if (!m_Reserved) {
+        // A name the caller did not reserve may hold anything: a folder fails,
+        // a pipe or device is written to as it is, a file must be writable
+        // to be replaced, and a link is replaced, never followed.
+        switch (EntryKindOf(m_Name)) {
+        case TEntryKind::Folder:
+            ThrowIoError(EISDIR, m_Name);
+        case TEntryKind::Other:
+            m_Direct = true;
+            m_File = TByteFile::Of(TFileDescriptor::Open(m_Name, O_RDWR));
+            return;
+        case TEntryKind::File: {
+            TFileDescriptor existing = TFileDescriptor::Open(m_Name, O_WRONLY | O_NOFOLLOW);
+            m_SameAsInput = existing.IsSameFile(input.Descriptor());
+            existing.Close();
+            break;
+        }
+        case TEntryKind::Link:
+        case TEntryKind::None:
+            break;
+        }
+    }
+    OpenTemporary(permissions, unnamedFiles);
+}
+
+TOutputFile::~TOutputFile() {
+    Discard();
+}
+
+void TOutputFile::OpenTemporary(unsigned permissions, bool unnamedFiles) {
+    if (unnamedFiles) {
+        try {
+            m_File =
+                TByteFile::Of(TFileDescriptor::CreateUnnamed(ExtractFilePath(m_Name), permissions));
+            m_Unnamed = true;
+            return;
+        } catch (const EInOutError& error) {
+            if (error.SystemError() != EOPNOTSUPP)
+                throw;
+        }
+    }
+    for (unsigned attempt = 0;; ++attempt) {
+        std::string hidden = HiddenNameBeside(m_Name, attempt);
+        try {
+            m_File = TByteFile::Of(TFileDescriptor::CreateExclusive(hidden, permissions));
+            m_Hidden = hidden;
+            return;
+        } catch (const EInOutError& error) {
+            if (!IsTaken(error) || attempt == 100)
+                throw;
+        }
+    }
+}
+
+void TOutputFile::WriteProbe(std::uint8_t byte) {
+    if (m_Direct)
+        m_File->WritePart(&byte, 1);
+    else
+        m_File->Descriptor().WriteSomeAt(&byte, 1, 0);
+}
+
+void TOutputFile::Finish(std::int64_t bytes, bool cut) {
+    if (m_Direct) {
+        m_File->Close();
+        m_File.reset();
+        return;
+    }
+    if (cut)
+        m_File->Truncate(bytes);
+    if (m_Unnamed)
+        NameUnnamed();
+    else
+        RenameReplacing(m_Hidden, m_Name);
+    m_Hidden.clear();
+    TByteFile file = std::move(*m_File);
+    m_File.reset();
+    file.Close();
+}
+
+// A free name takes the file at once; a taken one (the reservation, or a file
+// to replace) is replaced in one step through a hidden name.
+void TOutputFile::NameUnnamed() {
+    if (!m_Reserved && EntryKindOf(m_Name) == TEntryKind::None) {
+        try {
+            m_File->Descriptor().LinkAs(m_Name);
+            return;
+        } catch (const EInOutError& error) {
+            if (!IsTaken(error))
+                throw;
+        }
+    }
+    for (unsigned attempt = 0;; ++attempt) {
+        std::string hidden = HiddenNameBeside(m_Name, attempt);
+        try {
+            m_File->Descriptor().LinkAs(hidden);
+            m_Hidden = hidden;
+            break;
+        } catch (const EInOutError& error) {
+            if (!IsTaken(error) || attempt == 100)
+                throw;
+        }
+    }
+    try {
+        RenameReplacing(m_Hidden, m_Name);
+    } catch (...) {
+        RemoveFile(m_Hidden);
+        throw;
+    }
+}
+
+void TOutputFile::Discard() {
+    m_File.reset();
+    if (!m_Hidden.empty())
+        RemoveFile(m_Hidden);
+    m_Hidden.clear();
+}
