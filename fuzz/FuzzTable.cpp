@@ -1,8 +1,10 @@
 // Fuzzes the loading of a conversion table from a real file: any content
-// loads or fails without a sanitizer report, and loads the same way twice.
+// loads or fails without a sanitizer report, loads the same way twice, and
+// the checker agrees with the loader.
 #include "FuzzFile.h"
 
 #include "engine/ConversionTable.h"
+#include "engine/TableCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,5 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FuzzCheck(firstLoaded == secondLoaded, "the same table loaded once and failed once");
     FuzzCheck(first == second, "the same table loaded into two different maps");
+
+    const TTableCheck check = CheckConversionTable(fileName);
+    FuzzCheck(check.Loads() == firstLoaded, "the checker and the loader disagree");
+    FuzzCheck(!firstLoaded || check.map == first, "the checker found another map");
     return 0;
 }

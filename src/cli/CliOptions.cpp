@@ -14,15 +14,19 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-constexpr std::array<TLongOption, 5> kLongOptions{{
+constexpr std::array<TLongOption, 9> kLongOptions{{
     {"table", true, 't'},
     {"quiet", false, 'q'},
     {"list-tables", false, 'l'},
     {"help", false, 'H'},
     {"version", false, 'V'},
+    {"check", false, 'C'},
+    {"list-charsets", false, 'L'},
+    {"make-table", false, 'M'},
+    {"output", true, 'o'},
 }};
 
-// Sets the option `shortName` (the long ones stand in under H and V).
+// Sets the option `shortName` (the long-only ones stand in under capitals).
 void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     switch (shortName) {
     case 't':
@@ -40,6 +44,19 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
         break;
     case 'V':
         options.version = true;
+        break;
+    case 'C':
+        options.check = true;
+        break;
+    case 'L':
+        options.listCharsets = true;
+        break;
+    case 'M':
+        options.makeTable = true;
+        break;
+    case 'o':
+        options.output = argument;
+        options.outputGiven = true;
         break;
     }
 }
@@ -91,12 +108,12 @@ void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOption
         const char c = word[j];
         if (c == 'q' || c == 'l') {
             Apply(c, "", options);
-        } else if (c == 't') {
+        } else if (c == 't' || c == 'o') {
             if (j + 1 < word.size()) {
                 Apply(c, word.substr(j + 1), options);
             } else {
                 if (i + 1 >= args.size())
-                    throw EUsageError("option requires an argument -- 't'");
+                    throw EUsageError(std::string("option requires an argument -- '") + c + "'");
                 Apply(c, args[++i], options);
             }
             return;
@@ -104,6 +121,26 @@ void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOption
             throw EUsageError(std::string("invalid option -- '") + c + "'");
         }
     }
+}
+
+// The tasks of the table options: --check, --list-charsets, --make-table
+// (with -o) each stand alone.
+void CheckTableOptions(const TCliOptions& options) {
+    const int tasks = int(options.listTables) + int(options.check) + int(options.listCharsets) +
+                      int(options.makeTable);
+    if (tasks > 1)
+        throw EUsageError("--list-tables, --check, --list-charsets and --make-table each stand "
+                          "alone");
+    if (options.outputGiven && !options.makeTable)
+        throw EUsageError("-o is for --make-table only");
+    if (tasks == 1 && !options.listTables && options.tableGiven)
+        throw EUsageError("-t is not for --check, --list-charsets or --make-table");
+    if (options.check && options.files.empty())
+        throw EUsageError("--check needs a TABLE");
+    if (options.listCharsets && !options.files.empty())
+        throw EUsageError("--list-charsets takes no operand");
+    if (options.makeTable && options.files.size() != 2)
+        throw EUsageError("--make-table needs two charsets, FROM and TO");
 }
 
 } // namespace
@@ -126,6 +163,9 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
 }
 
 void CheckCliOptions(const TCliOptions& options) {
+    CheckTableOptions(options);
+    if (options.check || options.listCharsets || options.makeTable)
+        return;
     if (options.listTables) {
         if (!options.files.empty())
             throw EUsageError("--list-tables takes no FILE");

@@ -14,6 +14,14 @@ struct TCliOptions {
     bool listTables = false;
     bool help = false;
     bool version = false;
+    /// --check: the FILE operands are tables to check.
+    bool check = false;
+    bool listCharsets = false;
+    /// --make-table: the two FILE operands are the charsets FROM and TO.
+    bool makeTable = false;
+    /// -o FILE: where --make-table writes the table.
+    std::string output;
+    bool outputGiven = false;
     /// The FILE operands in the order given; "-" stands for the standard streams.
     std::vector<std::string> files;
 };
@@ -30,5 +38,6 @@ public:
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 /// Raises EUsageError when the options do not make one task: --list-tables
-/// alone, or a table and files, "-" only as the one FILE.
+/// or --list-charsets alone, --check with tables, --make-table with two
+/// charsets (and -o), or a table and files, "-" only as the one FILE.
 void CheckCliOptions(const TCliOptions& options);

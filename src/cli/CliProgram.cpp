@@ -4,6 +4,8 @@
 #include "cli/CliProgram.h"
 
 #include "batch/BatchRun.h"
+#include "cli/CharsetModes.h"
+#include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSettings.h"
 #include "cli/FilterMode.h"
@@ -97,9 +99,15 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
 }
 
 int RunTask(const std::string& exeName, const TCliOptions& options) {
+    // Made tables need neither settings nor folders.
+    if (options.listCharsets)
+        return RunListCharsets();
+    if (options.makeTable)
+        return RunMakeTable(options.files[0], options.files[1], options.outputGiven,
+                            options.output);
     // A filter through a table given by its path needs no settings, as tr
     // needs none: nothing is read and no folder is made.
-    const bool filter = options.files.size() == 1 && options.files[0] == "-";
+    const bool filter = !options.check && options.files.size() == 1 && options.files[0] == "-";
     if (filter && options.table.find('/') != std::string::npos) {
         const std::optional<TTableChoice> table = FindTable(options.table, "");
         if (!table)
@@ -113,6 +121,8 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
         return Report(exUsage,
                       std::string("cannot set up the settings and folders: ") + error.what());
     }
+    if (options.check)
+        return RunCheck(options.files, settings.TablesDir);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
         return std::fflush(stdout) == 0 ? exDone
@@ -129,6 +139,11 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     }
     if (options.files.size() == 1 && options.files[0] == "-")
         return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+    // A table that does not load would fail every file one by one: the run
+    // does not start, and no session log is made.
+    if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
+        return Report(exUsage, "table '" + LoggedName(table->Path()) +
+                                   "' does not load: " + LoggedName(problem));
     return RunBatch(options, settings, *table);
 }
 

@@ -35,19 +35,17 @@ int NameWithoutReplacing(const std::string& scratchName, const std::string& to) 
     return 0;
 }
 
-} // namespace
-
-bool CopyFileNoReplace(const std::string& from, const std::string& to) {
+// Makes the new file `to` from what `fill` writes into a hidden scratch file
+// beside it: a write cut short by a full disk then leaves no partial file
+// under the real name. False when `to` is taken.
+template <class Fill> bool MakeFileNoReplace(const std::string& to, Fill fill) {
     if (FileExists(to) || DirectoryExists(to))
         return false;
-    TFileDescriptor in = TFileDescriptor::OpenRegularForReading(from);
-    // A hidden file beside `to` takes the bytes first: a copy cut short by a
-    // full disk then leaves no partial file under the real name.
     std::string scratchName = ExtractFilePath(to) + ".convertor-copy-XXXXXX";
     TFileDescriptor out = TFileDescriptor::CreateUnique(scratchName);
     int nameError = 0;
     try {
-        CopyBytes(in, out);
+        fill(out);
         out.Close();
         nameError = NameWithoutReplacing(scratchName, to);
     } catch (...) {
@@ -61,4 +59,18 @@ bool CopyFileNoReplace(const std::string& from, const std::string& to) {
         ThrowIoError(nameError, to);
     }
     return true;
+}
+
+} // namespace
+
+bool CopyFileNoReplace(const std::string& from, const std::string& to) {
+    if (FileExists(to) || DirectoryExists(to))
+        return false;
+    TFileDescriptor in = TFileDescriptor::OpenRegularForReading(from);
+    return MakeFileNoReplace(to, [&in](TFileDescriptor& out) { CopyBytes(in, out); });
+}
+
+bool WriteFileNoReplace(const std::string& to, std::string_view bytes) {
+    return MakeFileNoReplace(
+        to, [bytes](TFileDescriptor& out) { out.WriteAll(bytes.data(), bytes.size()); });
 }

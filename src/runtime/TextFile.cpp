@@ -28,10 +28,31 @@ void CutAtEndOfText(TFileDescriptor& file) {
         file.Truncate(start + (found - tail));
 }
 
+// Whether a carriage return comes before the text's end (a Ctrl-Z or the end
+// of the file). The look-ahead reads at offsets, so that the reader's own
+// position stays at the start; it reads no further than the first CR or
+// Ctrl-Z, which in a file from the first platform is the end of line 1, and
+// it keeps one buffer whatever the file's size.
+bool HoldsCarriageReturn(TFileDescriptor& file, std::vector<char>& buffer) {
+    std::int64_t offset = 0;
+    while (std::size_t length = file.ReadAt(buffer.data(), buffer.size(), offset)) {
+        const char* begin = buffer.data();
+        const char* end = begin + length;
+        const char* found = std::find_if(
+            begin, end, [](char c) { return c == kCarriageReturn || c == kEndOfText; });
+        if (found != end)
+            return *found == kCarriageReturn;
+        offset += static_cast<std::int64_t>(length);
+    }
+    return false;
+}
+
 } // namespace
 
 TTextReader::TTextReader(const std::string& path)
-    : m_File(TFileDescriptor::OpenRegularForReading(path)), m_Buffer(kReadBufferSize) {}
+    : m_File(TFileDescriptor::OpenRegularForReading(path)), m_Buffer(kReadBufferSize) {
+    m_LineEnd = HoldsCarriageReturn(m_File, m_Buffer) ? kCarriageReturn : kLineFeed;
+}
 
 bool TTextReader::Fill() {
     m_Pos = 0;
@@ -54,8 +75,8 @@ std::string TTextReader::ReadLine() {
     while (!Eof()) {
         const char* begin = m_Buffer.data() + m_Pos;
         const char* end = m_Buffer.data() + m_End;
-        const char* stop = std::find_if(
-            begin, end, [](char c) { return c == kCarriageReturn || c == kEndOfText; });
+        const char* stop =
+            std::find_if(begin, end, [this](char c) { return c == m_LineEnd || c == kEndOfText; });
         line.append(begin, stop);
         m_Pos = static_cast<std::size_t>(stop - m_Buffer.data());
         if (stop == end)
@@ -64,10 +85,10 @@ std::string TTextReader::ReadLine() {
             m_Ended = true;
             break;
         }
-        ++m_Pos; // the carriage return
+        ++m_Pos; // the line end
         if (m_Pos == m_End && !Fill())
             m_Ended = true;
-        else if (m_Buffer[m_Pos] == kLineFeed)
+        else if (m_LineEnd == kCarriageReturn && m_Buffer[m_Pos] == kLineFeed)
             ++m_Pos;
         break;
     }

@@ -1,6 +1,9 @@
-// Text files as the program reads and writes them: a line ends at CR (a LF
-// right after it belongs to that end), a lone LF is an ordinary character,
-// Ctrl-Z ends the text; written lines end with CR LF.
+// Text files as the program reads and writes them. A file that holds a
+// carriage return before its Ctrl-Z keeps the rules of the program's first
+// platform: a line ends at CR (a LF right after it belongs to that end) and a
+// lone LF is an ordinary character. A file without any CR is text written
+// here, and a LF ends its lines. Ctrl-Z ends the text; written lines end
+// with CR LF.
 #pragma once
 
 #include "runtime/FileDescriptor.h"
@@ -13,7 +16,8 @@
 /// A text file open for reading. Every failure raises EInOutError.
 class TTextReader {
 public:
-    /// Opens `path` for reading only.
+    /// Opens `path` for reading only, and looks ahead for a carriage return
+    /// before the text's end to settle its line end.
     explicit TTextReader(const std::string& path);
 
     /// True when the text has ended: the end of the file or a Ctrl-Z.
@@ -31,6 +35,9 @@ private:
     std::size_t m_Pos = 0;
     std::size_t m_End = 0;
     bool m_Ended = false;
+    // The character that ends a line: CR (a LF right after it belongs to the
+    // same end), or LF in a text without any CR.
+    char m_LineEnd = '\r';
 };
 
 /// A text file open for writing. Every failure raises EInOutError.

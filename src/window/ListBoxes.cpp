@@ -88,6 +88,11 @@ void TListBox::Choose() {
     OnClick();
 }
 
+void TListBox::ChooseRow(int row) {
+    setCurrentRow(row);
+    Choose();
+}
+
 void TListBox::KeepChoice() {
     if (m_ChosenRow >= 0 && m_ChosenRow < count())
         setCurrentRow(m_ChosenRow, QItemSelectionModel::ClearAndSelect);

@@ -22,6 +22,9 @@ public:
     /// click, a click below the last item) leaves it on the item chosen last.
     std::function<void()> OnClick;
 
+    /// Chooses the item at `row` as a click on it would.
+    void ChooseRow(int row);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

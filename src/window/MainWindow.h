@@ -107,6 +107,11 @@ public:
     /// of Add file: existing regular files only, each once, sorted; the
     /// others are named in one error box. Nothing when no table is listed.
     void AddCommandLineFiles(const std::vector<std::string>& names);
+    /// Opens the dialog that makes a table for a pair of charsets.
+    void NewTableClick();
+    /// Opens the grid of the table at `row` of the table list, with the
+    /// checker's findings.
+    void ShowTableClick(int row);
 
     /// The folders settled at start-up.
     const TSettings& Settings() const { return m_Settings; }
@@ -153,6 +158,9 @@ private:
     QFrame* NewPanel(const char* name, const QRect& rect);
     void SetTabOrder();
     void ConnectHandlers();
+    void ConnectTableActions();
+    void ShowTableMenu(const QPoint& position);
+    void AddMadeTable(const std::string& name);
     void SetCaption(QLabel* label, const std::string& text);
     /// `text` shown as `shown`, which a caller may have cut to fit already.
     void SetCaption(QLabel* label, const std::string& text, const QString& shown);

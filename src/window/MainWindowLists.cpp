@@ -4,6 +4,9 @@
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
+#include "window/TableFindings.h"
+
+#include "engine/TableCheck.h"
 
 #include "runtime/TextFile.h"
 
@@ -30,10 +33,15 @@ void TfrmMain::LBTablesClick() {
     TTextReader table(m_Settings.TablesDir + m_ChosenTable);
     std::string description = table.ReadLine();
     table.Close();
+    // A table that does not load would fail every file of a run: its first
+    // problem shows under the description, and the run cannot start.
+    const TTableCheck check = CheckConversionTable(m_Settings.TablesDir + m_ChosenTable);
     // Shown as it stands: not trimmed, an empty one as an empty line.
-    Memo1->setPlainText(LegacyText(description));
+    QStringList lines{LegacyText(description)};
+    lines << ChoiceFindingLines(check);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->show();
-    btnConvert->setEnabled(HasVisibleText(m_ChosenTable));
+    btnConvert->setEnabled(HasVisibleText(m_ChosenTable) && check.Loads());
 }
 
 void TfrmMain::btnAddClick() {

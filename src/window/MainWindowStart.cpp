@@ -73,6 +73,7 @@ void TfrmMain::ConnectHandlers() {
     connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
     LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
+    ConnectTableActions();
 }
 
 void TfrmMain::FormCreate() {

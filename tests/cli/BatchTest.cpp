@@ -119,18 +119,15 @@ TEST_P(FailureTest, IsPrintedAndLoggedAndTheOtherFilesAreConverted) {
     Prepare();
     TCliResult result = Run({"-t", failure.table, "first.txt", failure.failing, "last.txt"});
     EXPECT_EQ(result.status, 1);
-    const bool tableFails = failure.table != "atob.tbl";
-    const std::string faulty = failure.faulty == 't'   ? m_Tables + failure.table
-                               : failure.faulty == 'o' ? m_Work + "C1_" + failure.failing
-                                                       : m_Work + failure.failing;
+    const std::string faulty =
+        failure.faulty == 'o' ? m_Work + "C1_" + failure.failing : m_Work + failure.failing;
     // The line names the file at fault and the reason; the log keeps the
     // fixed text.
     const std::string shown = std::string(failure.result) + ": " + faulty + ": " + failure.reason;
-    const std::string done = tableFails ? shown : "Done";
-    EXPECT_EQ(result.out, "first.txt: " + done + "\n" + failure.failing + ": " + shown +
-                              "\nlast.txt: " + done + "\n");
+    EXPECT_EQ(result.out, "first.txt: Done\n" + std::string(failure.failing) + ": " + shown +
+                              "\nlast.txt: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "first.txt"), "abc");
-    EXPECT_EQ(Exists(m_Work + "C1_last.txt"), !tableFails);
+    EXPECT_TRUE(Exists(m_Work + "C1_last.txt"));
     const std::string failing = m_Work + failure.failing;
     const std::string table = m_Tables + failure.table;
     const std::vector<std::string> lines = LogLines();
@@ -142,34 +139,29 @@ TEST_P(FailureTest, IsPrintedAndLoggedAndTheOtherFilesAreConverted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, FailureTest,
-    ::testing::Values(
-        TFailureCase{"MissingInput", [](CliTest&, const std::string&, const std::string&) {},
-                     "atob.tbl", "missing.txt", "Error : read error on input file", 'i',
-                     "No such file or directory"},
-        TFailureCase{
-            "FolderAsInput",
-            [](CliTest&, const std::string& work, const std::string&) { MakeDir(work + "folder"); },
-            "atob.tbl", "folder", "Error : read error on input file", 'i', "Is a directory"},
-        TFailureCase{"EmptyInput",
-                     [](CliTest&, const std::string& work, const std::string&) {
-                         WriteBytes(work + "empty.txt", "");
-                     },
-                     "atob.tbl", "empty.txt", "Error : read error on input file", 'i',
-                     "the file is empty"},
-        TFailureCase{"OutputNameIsAFolder",
-                     [](CliTest&, const std::string& work, const std::string&) {
-                         WriteBytes(work + "a.txt", "banana");
-                         MakeDir(work + "C1_a.txt");
-                     },
-                     "atob.tbl", "a.txt", "Error : write error on output file", 'o',
-                     "Is a directory"},
-        TFailureCase{"CorruptTable",
-                     [](CliTest&, const std::string& work, const std::string& tables) {
-                         WriteBytes(tables + "bad.tbl", "broken\r\n97 = banana\r\n");
-                         WriteBytes(work + "a.txt", "banana");
-                     },
-                     "bad.tbl", "a.txt", "Error : Table file corrupt", 't',
-                     "cannot be read, or holds a line that does not parse"}),
+    ::testing::Values(TFailureCase{"MissingInput",
+                                   [](CliTest&, const std::string&, const std::string&) {},
+                                   "atob.tbl", "missing.txt", "Error : read error on input file",
+                                   'i', "No such file or directory"},
+                      TFailureCase{"FolderAsInput",
+                                   [](CliTest&, const std::string& work, const std::string&) {
+                                       MakeDir(work + "folder");
+                                   },
+                                   "atob.tbl", "folder", "Error : read error on input file", 'i',
+                                   "Is a directory"},
+                      TFailureCase{"EmptyInput",
+                                   [](CliTest&, const std::string& work, const std::string&) {
+                                       WriteBytes(work + "empty.txt", "");
+                                   },
+                                   "atob.tbl", "empty.txt", "Error : read error on input file", 'i',
+                                   "the file is empty"},
+                      TFailureCase{"OutputNameIsAFolder",
+                                   [](CliTest&, const std::string& work, const std::string&) {
+                                       WriteBytes(work + "a.txt", "banana");
+                                       MakeDir(work + "C1_a.txt");
+                                   },
+                                   "atob.tbl", "a.txt", "Error : write error on output file", 'o',
+                                   "Is a directory"}),
     TCaseName());
 
 TEST_F(CliTest, AnUnwritableOutputFolderIsAWriteError) {

@@ -2,6 +2,8 @@
 // mapping lines, and the tables that fail to load.
 #include "engine/ConversionTable.h"
 
+#include "engine/TableCheck.h"
+
 #include "Files.h"
 #include "TempDir.h"
 
@@ -52,7 +54,18 @@ const TTableCase kTableCases[] = {
      "d\r\n\r\n65=97\r\n \t \r\n\r\n66=98\r\n\t\r\n",
      true,
      {{65, 97}, {66, 98}}},
-    {"LineFeedsAloneMakeOneDescription", "d\n65=97\n66=98\n", true, {}},
+    {"LineFeedsEndLinesInAFileWithoutCarriageReturns",
+     "d\n65=97\n66=98\n",
+     true,
+     {{65, 97}, {66, 98}}},
+    {"LoneLineFeedInACrLfFileStaysInItsLine", "d\n65=97\r\n66=98\r\n", true, {{66, 98}}},
+    {"LineFeedsAloneBesideOneCarriageReturnMakeOneDescription", "d\n65=97\n66=98\r", true, {}},
+    {"LoneLineFeedInsideAMappingLineOfACrLfFile", "d\r\n65=97\n66=98\r\n", false, {}},
+    {"LineFeedTableEndedByCtrlZ",
+     "d\n65=97\n\x1A"
+     "bad\r\n",
+     true,
+     {{65, 97}}},
     {"CarriageReturnsAlone", "d\r65=97\r66=98\r", true, {{65, 97}, {66, 98}}},
     {"CtrlZEndsTable",
      "d\r\n65=97\r\n\x1A"
@@ -94,6 +107,19 @@ TEST_P(LoadConversionTableCase, GivesTheMapOrFails) {
     ASSERT_EQ(LoadConversionTable(dir / "t.tbl", map), c.loads);
     if (c.loads) {
         EXPECT_EQ(map, IdentityWith(c.changes));
+    }
+}
+
+// The checker reads with the loader's parser: the same tables load, to the
+// same map.
+TEST_P(LoadConversionTableCase, TheCheckerAgrees) {
+    const TTableCase& c = GetParam();
+    TTempDir dir;
+    WriteBytes(dir / "t.tbl", c.text);
+    const TTableCheck check = CheckConversionTable(dir / "t.tbl");
+    ASSERT_EQ(check.Loads(), c.loads);
+    if (c.loads) {
+        EXPECT_EQ(check.map, IdentityWith(c.changes));
     }
 }
 

@@ -60,4 +60,23 @@ TEST(CopyFileNoReplace, FailuresAreInputOutputErrorsAndLeaveNoPart) {
     EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"folder", "from"}));
 }
 
+TEST(WriteFileNoReplace, WritesTheBytesUnderTheNameAndNothingElse) {
+    TTempDir dir;
+    const std::string bytes = std::string("d\r\n$41=$61\r\n\0", 14);
+    EXPECT_TRUE(WriteFileNoReplace(dir / "new.tbl", bytes));
+    EXPECT_EQ(ReadBytes(dir / "new.tbl"), bytes);
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"new.tbl"});
+}
+
+TEST(WriteFileNoReplace, NeverReplacesAnEntryAndLeavesNoPart) {
+    TTempDir dir;
+    WriteBytes(dir / "file", "old");
+    MakeDir(dir / "folder");
+    EXPECT_FALSE(WriteFileNoReplace(dir / "file", "new"));
+    EXPECT_FALSE(WriteFileNoReplace(dir / "folder", "new"));
+    EXPECT_IO_ERROR(WriteFileNoReplace(dir / "nowhere/new", "new"), 3, "Invalid filename");
+    EXPECT_EQ(ReadBytes(dir / "file"), "old");
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"file", "folder"}));
+}
+
 } // namespace

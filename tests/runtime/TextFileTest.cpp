@@ -35,7 +35,25 @@ TEST(TextReader, SplitsLinesByTheProgramsRules) {
         {"empty file", "", {}},
         {"CR LF ends", "a\r\nb\r\n", {"a", "b"}},
         {"CR alone ends", "a\rb\r", {"a", "b"}},
-        {"LF alone is a character", "a\nb\nc", {"a\nb\nc"}},
+        {"LF alone is a character beside a CR", "a\nb\nc\r", {"a\nb\nc"}},
+        {"lone LF inside a CR LF file",
+         "desc\nstill desc\r\n65=97\r\n",
+         {"desc\nstill desc", "65=97"}},
+        {"LF ends lines in a file without CR", "a\nb\nc", {"a", "b", "c"}},
+        {"LF file with a last line end", "a\nb\n", {"a", "b"}},
+        {"empty lines of a LF file", "\n\n", {"", ""}},
+        {"LF file ended by Ctrl-Z",
+         std::string("a\nb\x1a"
+                     "c\nd"),
+         {"a", "b"}},
+        {"a CR after the Ctrl-Z does not count",
+         std::string("a\nb\x1a"
+                     "\r\n"),
+         {"a", "b"}},
+        {"a CR before a Ctrl-Z counts",
+         std::string("a\nb\r\x1a"
+                     "c\n"),
+         {"a\nb"}},
         {"LF CR", "a\n\rb", {"a\n", "b"}},
         {"last line without end", "a\r\nb", {"a", "b"}},
         {"empty lines", "\r\n\r\r\n", {"", "", ""}},
@@ -68,6 +86,22 @@ TEST(TextReader, LinesHaveNoLengthLimitAndCrossBufferBoundaries) {
     std::string first(65535, 'a');
     WriteBytes(dir / "t.txt", first + "\r\n" + longLine + "\r\nend");
     EXPECT_EQ(ReadAllLines(dir / "t.txt"), (std::vector<std::string>{first, longLine, "end"}));
+}
+
+// The look-ahead for a CR reads past its first buffer: a CR far into the
+// file keeps the first platform's rules for every line before it.
+TEST(TextReader, ACarriageReturnPastTheFirstBufferSettlesTheLineEnd) {
+    TTempDir dir;
+    std::string lines;
+    while (lines.size() < 200000)
+        lines += "65=97\n";
+    WriteBytes(dir / "cr.txt", lines + "end\r");
+    EXPECT_EQ(ReadAllLines(dir / "cr.txt"), (std::vector<std::string>{lines + "end"}));
+    WriteBytes(dir / "lf.txt", lines + "end");
+    const std::vector<std::string> read = ReadAllLines(dir / "lf.txt");
+    ASSERT_EQ(read.size(), lines.size() / 6 + 1);
+    EXPECT_EQ(read.front(), "65=97");
+    EXPECT_EQ(read.back(), "end");
 }
 
 TEST(TextReader, ReadLineAfterTheEndGivesAnEmptyText) {

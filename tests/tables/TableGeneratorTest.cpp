@@ -1,6 +1,6 @@
 // The generator's two parts: what iconv makes of each byte, and the text a
 // table is written in.
-#include "CodePageMapping.h"
+#include "charsets/CodePageMapping.h"
 #include "SampleTables.h"
 
 #include <gtest/gtest.h>

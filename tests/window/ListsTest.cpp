@@ -51,8 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TDescriptionCase{"Plain", "Upper to lower\r\n65=97\r\n", "Upper to lower"},
                     TDescriptionCase{"BlanksKept", "  both ends \t\r\n65=97\r\n", "  both ends \t"},
                     TDescriptionCase{"EmptyFirstLine", "\r\n65=97\r\n", ""},
-                    TDescriptionCase{"EmptyFile", "", ""},
-                    TDescriptionCase{"NoLineEnd", "only line", "only line"}),
+                    TDescriptionCase{"EmptyFile", "",
+                                     "\nWarning: the table maps nothing: every byte passes "
+                                     "unchanged"},
+                    TDescriptionCase{"NoLineEnd", "only line",
+                                     "only line\nWarning: the table maps nothing: every byte "
+                                     "passes unchanged"}),
     [](const testing::TestParamInfo<TDescriptionCase>& param) { return param.param.name; });
 
 TEST_F(WindowLists, ChoosingAFolderNamedLikeATableShowsFileAccessDenied) {
@@ -87,13 +91,13 @@ TEST_F(WindowLists, ChoosingATableRemovedSinceStartShowsFileNotFoundAndKeepsTheS
 }
 
 TEST_F(WindowLists, ClickingTheSelectedTableAgainOrMovingByKeyReadsItAgain) {
-    WriteTable("a.tbl", "first\r\n");
-    WriteTable("b.tbl", "second\r\n");
+    WriteTable("a.tbl", "first\r\n65=97\r\n");
+    WriteTable("b.tbl", "second\r\n65=97\r\n");
     TfrmMain& window = Start();
     ShowWindow();
     ClickItem(window.LBTables, 0);
     window.btnConvert->setEnabled(false);
-    WriteTable(window.LBTables->item(0)->text().toStdString(), "changed\r\n");
+    WriteTable(window.LBTables->item(0)->text().toStdString(), "changed\r\n65=97\r\n");
     ClickItem(window.LBTables, 0);
     EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("changed"));
     EXPECT_TRUE(window.btnConvert->isEnabled());

@@ -59,7 +59,7 @@ protected:
     TfrmMain& StartAndTabIntoTables(int count) {
         for (const char* name : {"k.tbl", "m.tbl", "w.tbl"})
             if (count-- > 0)
-                WriteTable(name, DescriptionOf(name) + "\r\n");
+                WriteTable(name, DescriptionOf(name) + "\r\n65=97\r\n");
         TfrmMain& window = Start();
         ShowWindow();
         window.btnExit->setFocus();

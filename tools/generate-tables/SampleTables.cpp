@@ -1,9 +1,8 @@
-// The list of sample tables and the text they are written in. Bytes that
-// stay the same get no line: the loader starts from the identity, and a
-// table that names only what changes is easier to review.
+// The list of sample tables and their descriptions; their text is written
+// as every made table's is.
 #include "SampleTables.h"
 
-#include <cstdio>
+#include "charsets/TableText.h"
 
 namespace {
 
@@ -25,9 +24,7 @@ const TCodePage kMacRoman{"MACINTOSH", "Mac Roman", "Mac Roman"};
 TSampleTable CodePageTable(const std::string& fileName, const TCodePage& from,
                            const TCodePage& to) {
     TByteMapping mapping = CodePageMapping(from.iconvName, to.iconvName);
-    int unmapped = 0;
-    for (const auto& target : mapping)
-        unmapped += target ? 0 : 1;
+    const int unmapped = UnmappedCount(mapping);
     std::string description = std::string(from.longName) + " to " + to.longName + "; ";
     if (unmapped == 0)
         description += std::string("every byte has its counterpart in ") + to.shortName;
@@ -54,12 +51,6 @@ const std::string kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string kLower = "abcdefghijklmnopqrstuvwxyz";
 const std::string kUpperRot13 = "NOPQRSTUVWXYZABCDEFGHIJKLM";
 const std::string kLowerRot13 = "nopqrstuvwxyzabcdefghijklm";
-
-std::string Hex(std::uint8_t value) {
-    char text[4];
-    std::snprintf(text, sizeof text, "$%02X", value);
-    return text;
-}
 
 } // namespace
 
@@ -91,11 +82,5 @@ std::vector<TSampleTable> SampleTables() {
 }
 
 std::string TableText(const TSampleTable& table) {
-    std::string text = table.description + "\r\n";
-    for (unsigned value = 0; value < 256; ++value) {
-        const auto& target = table.mapping[value];
-        if (target && *target != value)
-            text += Hex(static_cast<std::uint8_t>(value)) + "=" + Hex(*target) + "\r\n";
-    }
-    return text;
+    return TableText(table.description, table.mapping);
 }

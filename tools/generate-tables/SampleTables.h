@@ -2,7 +2,7 @@
 // each maps, and the exact text of each file.
 #pragma once
 
-#include "CodePageMapping.h"
+#include "charsets/CodePageMapping.h"
 
 #include <string>
 #include <vector>

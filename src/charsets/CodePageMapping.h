@@ -1,5 +1,5 @@
 // What the C library's iconv(3) makes of each single byte when it converts
-// from one code page to another.
+// from one charset to another.
 #pragma once
 
 #include <array>
@@ -13,5 +13,8 @@ using TByteMapping = std::array<std::optional<std::uint8_t>, 256>;
 
 /// Converts every byte value on its own from `fromCode` to `toCode` (iconv
 /// names); a byte maps only when it converts, exactly and reversibly, to one
-/// byte. Throws std::runtime_error when iconv cannot convert between them.
+/// byte. Raises ECharsetError when iconv cannot convert between them.
 TByteMapping CodePageMapping(const std::string& fromCode, const std::string& toCode);
+
+/// How many bytes of `mapping` have no counterpart.
+int UnmappedCount(const TByteMapping& mapping);

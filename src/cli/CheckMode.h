@@ -1,0 +1,16 @@
+// --check: the table checker's findings as GNU-style lines, and the test
+// that stops a run whose table does not load before it starts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Checks each of `tables` (found as -t finds a table, in the folder prefix
+/// `tablesDir`) and prints "TABLE:LINE: error: ..." and "TABLE:LINE: warning:
+/// ..." lines on standard output; exDone when every table loads, exFailed
+/// when one does not.
+int RunCheck(const std::vector<std::string>& tables, const std::string& tablesDir);
+
+/// Why the table file `path` does not load, with the line at fault; empty
+/// when it loads.
+std::string TableLoadProblem(const std::string& path);

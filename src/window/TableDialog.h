@@ -1,0 +1,68 @@
+// The table dialog: "New table..." makes a table for a pair of charsets and
+// saves it into the tables folder; "Show table" shows any table read-only.
+// Both draw the mapping as a 16 x 16 grid of bytes.
+#pragma once
+
+#include "charsets/MadeTable.h"
+#include "engine/TableCheck.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+/// What a cell of the grid shows about its byte; held in the cell's
+/// kCellKindRole.
+enum TCellKind { ckSame, ckChanged, ckNoCounterpart };
+
+/// The item data role of a grid cell that holds its TCellKind.
+inline constexpr int kCellKindRole = Qt::UserRole + 1;
+
+class TTableDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    /// "New table...": two filterable lists of charsets, the file name and
+    /// the grid; Save writes the table into the folder prefix `tablesDir`.
+    TTableDialog(QWidget* parent, const std::string& tablesDir);
+    /// "Show table": the grid of the table `tableName` as `check` found it,
+    /// with the checker's findings beside it.
+    TTableDialog(QWidget* parent, const std::string& tableName, const TTableCheck& check);
+
+    /// Runs once Save has written the table, with its file name.
+    std::function<void(const std::string& fileName)> OnSaved;
+
+    // The components; the charset lists, the file name and Save are null
+    // in the read-only form.
+    QLineEdit* edFromFilter = nullptr;
+    QListWidget* LBFrom = nullptr;
+    QLineEdit* edToFilter = nullptr;
+    QListWidget* LBTo = nullptr;
+    QLineEdit* edFileName = nullptr;
+    QTableWidget* gridMap = nullptr;
+    QLabel* lblDescription = nullptr;
+    QPlainTextEdit* memoFindings = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnClose = nullptr;
+
+private:
+    void CreateGrid();
+    QListWidget* NewCharsetList(const char* name, QLineEdit*& filter);
+    void ChooseCharsets();
+    void ShowMapping(const std::array<std::uint8_t, 256>& targets,
+                     const std::array<TCellKind, 256>& kinds);
+    void Save();
+
+    std::string m_TablesDir;
+    std::optional<TMadeTable> m_Table;
+    bool m_NameEdited = false;
+};
