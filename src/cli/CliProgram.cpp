@@ -136,6 +136,15 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     if (options.makeTable)
         return RunMakeTable(options.files[0], options.files[1], options.outputGiven,
                             options.output);
+    // A filter through a table given by its path needs no settings, as tr
+    // needs none: nothing is read and no folder is made.
+    const bool filter = !options.check && options.files.size() == 1 && options.files[0] == "-";
+    if (filter && options.table.find('/') != std::string::npos) {
+        const std::optional<TTableChoice> table = FindTable(options.table, "");
+        if (!table)
+            return Report(exUsage, "no table file '" + LoggedName(options.table) + "'");
+        return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+    }
     TSettings settings;
     try {
         StartCliSettings(exeName, settings);

@@ -10,6 +10,11 @@ bool DirectoryWritable(const std::string& path);
 
 /// Makes the folder `path` with its missing parents, outermost first, each
 /// new one with the permission bits `mode` (less the umask). Raises
-/// EInOutError with the reason of the first creation that fails; a folder
-/// that another process makes meanwhile is no failure.
+/// EInOutError for the first creation that fails, its message naming that
+/// folder and the system's reason ("Cannot make the folder /x: Permission
+/// denied"); a folder that another process makes meanwhile is no failure.
 void CreateDirsOrThrow(const std::string& path, unsigned mode);
+
+/// Raises EInOutError naming `path` and the system's reason ("Cannot use the
+/// folder /x/: No such file or directory") when `path` is no existing folder.
+void CheckFolderExists(const std::string& path);

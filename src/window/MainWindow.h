@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -46,6 +47,8 @@ struct TStartup {
     IErrorBox* errorBox = nullptr;
     /// The file-open dialog to use; null for the real one. Not owned.
     TOpenDialog* openDialog = nullptr;
+    /// The files named on the command line, to put on the list at start.
+    std::vector<std::string> files;
 };
 
 class TfrmMain : public QWidget, public IBatchHost {
@@ -100,6 +103,10 @@ public:
     void btnStopClick();
     /// Puts the window into the no-tables state when no table was found.
     void FormActivate();
+    /// Puts the files `names` from the command line on the list by the rules
+    /// of Add file: existing regular files only, each once, sorted; the
+    /// others are named in one error box. Nothing when no table is listed.
+    void AddCommandLineFiles(const std::vector<std::string>& names);
     /// Opens the dialog that makes a table for a pair of charsets.
     void NewTableClick();
     /// Opens the grid of the table at `row` of the table list, with the

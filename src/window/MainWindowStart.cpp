@@ -57,6 +57,7 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     ConnectHandlers();
 
     ShowErrors(*m_ErrorBox, [this] { FormCreate(); });
+    ShowErrors(*m_ErrorBox, [this, &startup] { AddCommandLineFiles(startup.files); });
     // When start-up ended before the session log was set up, the log and the
     // batch run still exist with the folders as far as they were settled, so
     // that the close can report why it cannot write the closing lines.

@@ -59,6 +59,7 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.errorBox = &m_ErrorBox;
     startup.openDialog = &m_OpenDialog;
     startup.environment = m_Environment;
+    startup.files = m_CommandLineFiles;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
 }
