@@ -9,6 +9,7 @@
 #include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSettings.h"
+#include "cli/FileOperands.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
@@ -72,9 +73,32 @@ int OutputError(const TTerminalHost& host) {
     return host.ResultsError() != 0 ? host.ResultsError() : FlushOutput();
 }
 
+// The files that the command line names, each folder that could not be
+// read or held nothing told on standard error; nothing when the list of
+// names cannot be read (told as well).
+std::optional<TFileOperands> FileOperands(const TCliOptions& options) {
+    TFileOperands operands;
+    try {
+        operands = CollectFileOperands(options);
+    } catch (const std::exception& error) {
+        Report(exUsage, "cannot read the list of files '" + TerminalText(*options.filesFrom) +
+                            "': " + error.what());
+        return std::nullopt;
+    }
+    for (const TFolderProblem& problem : operands.problems)
+        Report(exFailed, "cannot read folder '" + TerminalText(problem.folder) +
+                             "': " + problem.reason + "; its files are left out");
+    for (const std::string& folder : operands.emptyFolders)
+        Report(exDone, "no file to convert under '" + TerminalText(folder) + "'" +
+                           (options.includeOutputs ? "" : " (earlier outputs C<n>_ are skipped)"));
+    return operands;
+}
+
 // Converts `files` through `table` in a new session log, printing each
-// result; the exit status.
-int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table) {
+// result; the exit status, a failure also after folders that could not be
+// read.
+int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table,
+             const TFileOperands& files) {
     TSystemClock clock;
     TSessionLog log(settings.LogsDir, clock);
     try {
@@ -86,7 +110,7 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
 
     const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
     TProgressLine progress(showProgress, STDERR_FILENO, TerminalWidth(STDERR_FILENO));
-    TTerminalHost host(InputFiles(options.files), table.fileName, stdout, progress);
+    TTerminalHost host(InputFiles(files.names), table.fileName, stdout, progress);
     TBatchRun run(host, log, table.folder);
     host.OnStop = [&run] { run.RequestStop(); };
     InstallStopSignals();
@@ -124,7 +148,7 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
         status = ReportOutputError(outputError);
     if (host.Stopped())
         return exStopped;
-    if (status == exDone && host.Failures() > 0)
+    if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
         return exFailed;
     return status;
 }
@@ -142,7 +166,7 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     if (filter && options.table.find('/') != std::string::npos) {
         const std::optional<TTableChoice> table = FindTable(options.table, "");
         if (!table)
-            return Report(exUsage, "no table file '" + LoggedName(options.table) + "'");
+            return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
         return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
     }
     TSettings settings;
@@ -175,7 +199,10 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
         return Report(exUsage, "table '" + TerminalText(table->Path()) +
                                    "' does not load: " + TerminalText(problem));
-    return RunBatch(options, settings, *table);
+    const std::optional<TFileOperands> files = FileOperands(options);
+    if (!files)
+        return exUsage;
+    return RunBatch(options, settings, *table, *files);
 }
 
 } // namespace

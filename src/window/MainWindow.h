@@ -29,6 +29,7 @@ class QProgressBar;
 class QPushButton;
 class TListBox;
 class TOpenDialog;
+struct TFolderFilesOptions;
 
 /// The application title: the window's caption and every error box's.
 inline constexpr char kApplicationTitle[] = "Korvantile Convertor 1.0";
@@ -95,6 +96,9 @@ public:
     void btnRemoveClick();
     /// Empties the list of files.
     void btnClearClick();
+    /// Adds the files under the folder chosen in the folder dialog ("Add
+    /// folder...": the file list's context menu, Ctrl+Shift+A).
+    void AddFolderClick();
     /// Writes the closing lines of the session log.
     void FormClose();
     /// Shows the chosen table's description and enables "Run batch".
@@ -176,6 +180,12 @@ private:
     void ShowStopHeard();
     void SetBatchBar(std::int64_t done);
     bool AcceptsDrop(const QMimeData* mime) const;
+    void SetUpFileListMenu();
+    void ShowFileListMenu(const QPoint& position);
+    /// Adds `files` and the files under `folders` that `options` take, says
+    /// how many were added, then names the folders that could not be read.
+    void AddFolderFiles(const std::vector<std::string>& folders, const TFolderFilesOptions& options,
+                        std::vector<std::string> files);
     template <class Handler> auto Guarded(Handler handler);
 
     TLayoutScale m_Scale;

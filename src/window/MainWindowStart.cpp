@@ -78,6 +78,7 @@ void TfrmMain::ConnectHandlers() {
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
     LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
     ConnectTableActions();
+    SetUpFileListMenu();
 }
 
 void TfrmMain::FormCreate() {

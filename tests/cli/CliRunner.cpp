@@ -2,8 +2,10 @@
 #include "CliRunner.h"
 
 #include "Files.h"
+#include "Unprivileged.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -112,6 +114,9 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
                 ChildFails();
             signal(SIGXFSZ, SIG_IGN);
         }
+        if (streams.asNobody && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0))
+            ChildFails();
         execv(pointers[0], pointers.data());
         ChildFails();
     }

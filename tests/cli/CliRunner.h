@@ -32,6 +32,9 @@ struct TStreams {
     /// The largest file the program may write (RLIMIT_FSIZE); writes past it
     /// fail with "File too large". 0 leaves the limit as it is.
     long fileSizeLimit = 0;
+    /// Runs the program as the user nobody when the tests run as root, so
+    /// that permission bits bind (see GiveToNobody).
+    bool asNobody = false;
 };
 
 /// A running convertor-cli.

@@ -43,6 +43,17 @@ TScriptedOpenDialog::Execute(const std::string& initialDir) {
     return answer;
 }
 
+std::optional<TFolderChoice> TScriptedOpenDialog::ExecuteFolder(const std::string& initialDir) {
+    folderInitialDirs.push_back(initialDir);
+    if (folderAnswers.empty()) {
+        ADD_FAILURE() << "the folder dialog was not expected";
+        return std::nullopt;
+    }
+    std::optional<TFolderChoice> answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+}
+
 void WindowTest::WriteTable(const std::string& name, const std::string& content) const {
     MakeDir(TablesDir());
     WriteBytes(TablesDir() + name, content);

@@ -32,13 +32,17 @@ public:
     void Show(const std::string& message) override;
 };
 
-/// Answers each Execute with the next answer given, recording its folder.
+/// Answers each Execute with the next answer given, and each ExecuteFolder
+/// with the next folder answer, recording their folders.
 class TScriptedOpenDialog : public TOpenDialog {
 public:
     std::deque<std::optional<std::vector<std::string>>> answers;
     std::vector<std::string> initialDirs;
+    std::deque<std::optional<TFolderChoice>> folderAnswers;
+    std::vector<std::string> folderInitialDirs;
 
     std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
+    std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) override;
 };
 
 /// The whole text of `label`, also when it is cut to fit the window.
