@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -94,6 +95,10 @@ char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+unsigned char AsciiUpper(char c) {
+    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
 } // namespace
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
@@ -136,5 +141,28 @@ std::vector<std::string> FindFiles(const std::string& pattern) {
             names.emplace_back(entry->d_name);
     }
     closedir(dir);
+    // The folder listing comes in no useful order here (it follows the file
+    // system's hash); the original platform's search gives names sorted,
+    // and the table list, its log lines and --list-tables rely on that.
+    std::sort(names.begin(), names.end(), [](const std::string& one, const std::string& other) {
+        return NameSortsBefore(one, other);
+    });
     return names;
+}
+
+bool NameSortsBefore(std::string_view one, std::string_view other) {
+    const bool caseBlindLess =
+        std::lexicographical_compare(one.begin(), one.end(), other.begin(), other.end(),
+                                     [](char a, char b) { return AsciiUpper(a) < AsciiUpper(b); });
+    if (caseBlindLess)
+        return true;
+    const bool caseBlindGreater =
+        std::lexicographical_compare(other.begin(), other.end(), one.begin(), one.end(),
+                                     [](char a, char b) { return AsciiUpper(a) < AsciiUpper(b); });
+    if (caseBlindGreater)
+        return false;
+    return std::lexicographical_compare(
+        one.begin(), one.end(), other.begin(), other.end(), [](char a, char b) {
+            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+        });
 }

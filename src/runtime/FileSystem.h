@@ -62,6 +62,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 /// The names, without folder, of every entry of the folder part of `pattern`
 /// (hidden entries and folders included, "." and ".." not) that match its
-/// name part, in the order of the folder listing. A folder that cannot be
-/// read gives no names.
+/// name part, in alphabetical order ignoring ASCII case (NamesInOrder). A
+/// folder that cannot be read gives no names.
 std::vector<std::string> FindFiles(const std::string& pattern);
+
+/// True when `one` sorts before `other` in the order of the folder search:
+/// byte by byte with ASCII letters taken as capitals (as the original
+/// platform's file system orders names), names equal in that way by their
+/// exact bytes.
+bool NameSortsBefore(std::string_view one, std::string_view other);

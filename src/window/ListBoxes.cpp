@@ -157,6 +157,14 @@ std::vector<std::string> ItemNames(const QListWidget& list) {
     return names;
 }
 
+void RemoveItem(QListWidget& list, int row) {
+    delete list.takeItem(row);
+    list.clearSelection();
+    list.setCurrentRow(-1);
+    if (auto* box = dynamic_cast<TListBox*>(&list))
+        box->ForgetChoice();
+}
+
 void AddItem(QListWidget& list, const std::string& name, const QString& toolTip) {
     list.addItem(NewItem(name, DisplayText(name), toolTip));
 }

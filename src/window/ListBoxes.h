@@ -22,6 +22,9 @@ public:
     /// click, a click below the last item) leaves it on the item chosen last.
     std::function<void()> OnClick;
 
+    /// Forgets the item chosen last, after the list changed under it.
+    void ForgetChoice() { m_ChosenRow = -1; }
+
     /// Chooses the item at `row` as a click on it would.
     void ChooseRow(int row);
 
@@ -46,6 +49,9 @@ std::string ItemName(const QListWidget& list, int row);
 
 /// The file names of all items, in list order.
 std::vector<std::string> ItemNames(const QListWidget& list);
+
+/// Deletes the item at `row` of `list`, leaving no item selected or chosen.
+void RemoveItem(QListWidget& list, int row);
 
 /// Adds `name` at the end of `list`, with `toolTip` (default: its text).
 void AddItem(QListWidget& list, const std::string& name, const QString& toolTip = {});

@@ -11,8 +11,10 @@
 #include "session/SettingsStart.h"
 #include "window/ErrorBox.h"
 #include "window/EventPacer.h"
+#include "window/FileViewer.h"
 #include "window/Layout.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -26,6 +28,7 @@ class QListWidget;
 class QMimeData;
 class QPlainTextEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class TListBox;
 class TOpenDialog;
@@ -50,6 +53,9 @@ struct TStartup {
     TOpenDialog* openDialog = nullptr;
     /// The files named on the command line, to put on the list at start.
     std::vector<std::string> files;
+    /// What shows the session log from the summary; null for the desktop's
+    /// viewer. Not owned.
+    IFileViewer* fileViewer = nullptr;
 };
 
 class TfrmMain : public QWidget, public IBatchHost {
@@ -79,8 +85,8 @@ public:
     QPushButton* btnStop;
     QFrame* Panel1;
     QFrame* Panel2;
-    /// Beyond the layout: the whole run's progress, in Panel2's empty strip at
-    /// the bottom edge, shown only during a run.
+    /// Beyond the layout: the whole run's progress with its percentage and
+    /// the time left, under the status lines, shown only during a run.
     QProgressBar* pbBatch;
 
     // The handlers.
@@ -111,6 +117,8 @@ public:
     /// of Add file: existing regular files only, each once, sorted; the
     /// others are named in one error box. Nothing when no table is listed.
     void AddCommandLineFiles(const std::vector<std::string>& names);
+    /// Opens the session log named in the summary in the desktop's viewer.
+    void lblRes2LinkClick();
     /// Opens the dialog that makes a table for a pair of charsets.
     void NewTableClick();
     /// Opens the grid of the table at `row` of the table list, with the
@@ -149,6 +157,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -157,6 +166,11 @@ protected:
 
 private:
     void CreateComponents();
+    void PlaceComponents();
+    void FitToScreen();
+    void UpdateConvertEnabled();
+    void TakeOffVanishedTable();
+    void AddChosenFiles(const std::vector<std::string>& names);
     QPushButton* NewButton(const char* name, const char* caption, const QRect& rect);
     QLabel* NewLabel(const char* name, const char* caption, const QRect& rect);
     QFrame* NewPanel(const char* name, const QRect& rect);
@@ -189,6 +203,12 @@ private:
     template <class Handler> auto Guarded(Handler handler);
 
     TLayoutScale m_Scale;
+    // The components stand on m_Client, which a scroll area holds: where the
+    // screen is smaller than the layout, every control can still be reached.
+    QScrollArea* m_Scroller = nullptr;
+    QWidget* m_Client = nullptr;
+    std::unique_ptr<IFileViewer> m_OwnFileViewer;
+    IFileViewer* m_FileViewer;
     std::string m_ExeName;
     TUserEnvironment m_Environment;
     TSystemClock m_Clock;
@@ -204,7 +224,14 @@ private:
     std::int64_t m_PendingTotal = 0;
     std::int64_t m_BatchDone = 0;
     std::int64_t m_BatchTotal = 0;
+    QElapsedTimer m_RunClock;
+    // The summary the second status line shows, cut again on each resize.
+    std::optional<TBatchSummary> m_Summary;
     std::string m_ChosenTable;
+    // A table was chosen since the last run started; with files on the list
+    // that enables Run batch.
+    bool m_TableReady = false;
+    bool m_StopHeard = false;
     bool m_NoTables = false;
     bool m_LogFailed = false;
     bool m_Activated = false;

@@ -1,4 +1,5 @@
 // The window as the host of the batch run and of the conversion routine.
+#include "window/BatchBarText.h"
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 
@@ -16,6 +17,10 @@
 #include <stdexcept>
 
 void TfrmMain::btnConvertClick() {
+    m_StopHeard = false;
+    m_Summary.reset();
+    m_RunClock.start();
+    pbBatch->setFormat(BatchBarText(0, 1, 0));
     pbBatch->setValue(0);
     pbBatch->show();
     ShowErrors(*m_ErrorBox, [this] {
@@ -38,8 +43,11 @@ void TfrmMain::btnStopClick() {
 
 void TfrmMain::ShowStopHeard() {
     // The file under way may take long: say at once that the stop was heard.
+    // The focus leaves Stop for the window itself, where a key does nothing:
+    // on Exit, a second Space would close the program when the file ends.
+    m_StopHeard = true;
     btnStop->setEnabled(false);
-    btnExit->setFocus();
+    setFocus(Qt::OtherFocusReason);
     const std::string& current = m_BatchRun->CurrentFile();
     if (!current.empty())
         SetCaption(lblRes1, "Finishing " + current + ", then stopping");
@@ -104,10 +112,14 @@ void TfrmMain::ShowBatchProgress(std::int64_t done, std::int64_t total) {
 void TfrmMain::SetBatchBar(std::int64_t done) {
     double share =
         m_BatchTotal > 0 ? static_cast<double>(done) / static_cast<double>(m_BatchTotal) : 0.0;
+    // The text first: whoever follows the value reads the text that goes
+    // with it.
+    pbBatch->setFormat(BatchBarText(done, m_BatchTotal, m_RunClock.elapsed()));
     pbBatch->setValue(static_cast<int>(std::min(share, 1.0) * kBatchBarSteps));
 }
 
 void TfrmMain::ShowSummary(const TBatchSummary& summary) {
+    m_Summary = summary;
     // Where the line is too short, the log's folder gives way first: the
     // counts and the log's own file name stay readable.
     TBatchSummary counts = summary;
@@ -117,6 +129,19 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
     QString logName = metrics.elidedText(DisplayText(summary.LogFileName), Qt::ElideMiddle,
                                          CaptionRoom(lblRes2) - metrics.horizontalAdvance(head));
     SetCaption(lblRes2, SummaryText(summary), head + logName);
+    // The log's name is a link that opens the log; spaces stay as they are.
+    lblRes2->setTextFormat(Qt::RichText);
+    lblRes2->setText(QStringLiteral("<span style=\"white-space:pre\">") + head.toHtmlEscaped() +
+                     QStringLiteral("<a href=\"log\">") + logName.toHtmlEscaped() +
+                     QStringLiteral("</a></span>"));
+    lblRes2->setToolTip(DisplayText(SummaryText(summary)));
+    lblRes2->resize(lblRes2->sizeHint().width(), m_Scale(kLayoutLineHeight));
+}
+
+void TfrmMain::lblRes2LinkClick() {
+    const std::string& logName = m_Log->LogFileName();
+    if (!m_FileViewer->Show(logName))
+        throw std::runtime_error("No program could be started to show the session log " + logName);
 }
 
 void TfrmMain::CatchUpEvents() {
@@ -153,6 +178,7 @@ std::string TfrmMain::Status1() const {
 
 void TfrmMain::SetStatus2(const std::string& text) {
     CatchUpEvents();
+    m_Summary.reset();
     // A report not shown yet belongs to the file before this text.
     m_PendingCount = 0;
     SetCaption(lblRes2, text);
@@ -176,7 +202,14 @@ void TfrmMain::SetFilesEnabled(bool enabled) {
 }
 
 void TfrmMain::SetConvertEnabled(bool enabled) {
-    btnConvert->setEnabled(enabled);
+    m_TableReady = enabled;
+    UpdateConvertEnabled();
+}
+
+void TfrmMain::UpdateConvertEnabled() {
+    // A run over an empty list would do nothing but leave the last run's
+    // result standing as if it were new.
+    btnConvert->setEnabled(m_TableReady && LBFiles->count() > 0);
 }
 
 void TfrmMain::SetStopEnabled(bool enabled) {
@@ -190,7 +223,12 @@ void TfrmMain::SetListButtonsEnabled(bool enabled) {
 }
 
 void TfrmMain::FocusExit() {
-    btnExit->setFocus();
+    // After a stop the user may still be pressing Space: the file list
+    // takes it harmlessly, where Exit would close the program.
+    if (m_StopHeard)
+        LBFiles->setFocus(Qt::OtherFocusReason);
+    else
+        btnExit->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::FocusStop() {

@@ -1,6 +1,7 @@
 // The window's layout: every component under its name, at its place scaled
 // to the window's font, with its caption, visibility, enabled state and
-// place in the tab order.
+// place in the tab order; how the components follow a resized window, and
+// how the window fits the screen.
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 #include "window/Memo.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <array>
 
@@ -31,7 +34,7 @@ constexpr int kLabelRightMargin = 8;
 } // namespace
 
 QPushButton* TfrmMain::NewButton(const char* name, const char* caption, const QRect& rect) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    auto* button = new QPushButton(QString::fromLatin1(caption), m_Client);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(m_Scale(rect));
     button->setAutoDefault(false);
@@ -39,7 +42,7 @@ QPushButton* TfrmMain::NewButton(const char* name, const char* caption, const QR
 }
 
 QLabel* TfrmMain::NewLabel(const char* name, const char* caption, const QRect& rect) {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(m_Client);
     label->setObjectName(QString::fromLatin1(name));
     // File names are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
@@ -49,7 +52,7 @@ QLabel* TfrmMain::NewLabel(const char* name, const char* caption, const QRect& r
 }
 
 QFrame* TfrmMain::NewPanel(const char* name, const QRect& rect) {
-    auto* panel = new QFrame(this);
+    auto* panel = new QFrame(m_Client);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameShape(QFrame::NoFrame);
     panel->setGeometry(m_Scale(rect));
@@ -62,6 +65,7 @@ void TfrmMain::SetCaption(QLabel* label, const std::string& text) {
 
 void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString& shown) {
     label->setProperty(kCaptionBytes, QByteArray::fromStdString(text));
+    label->setTextFormat(Qt::PlainText);
     // A caption that would run past the window's right edge (a long path in
     // "Converting ...") is cut in the middle, so that the file name shows;
     // the whole text is its tooltip.
@@ -75,7 +79,7 @@ void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString&
 }
 
 int TfrmMain::CaptionRoom(const QLabel* label) const {
-    return width() - label->x() - m_Scale(kLabelRightMargin);
+    return m_Client->width() - label->x() - m_Scale(kLabelRightMargin);
 }
 
 std::string TfrmMain::Caption(const QLabel* label) {
@@ -84,9 +88,69 @@ std::string TfrmMain::Caption(const QLabel* label) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The status lines are cut again to the new width from their whole text.
-    for (QLabel* label : {lblRes1, lblRes2})
-        SetCaption(label, Caption(label));
+    m_Scroller->setGeometry(rect());
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_Client && event->type() == QEvent::Resize)
+        PlaceComponents();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::PlaceComponents() {
+    const QSize grown = m_Client->size() - m_Scale(kLayoutClientSize);
+    struct TPlacement {
+        QWidget* widget;
+        QRect rect;
+        TAnchors anchors;
+    };
+    const TPlacement placements[] = {
+        {lblTable, LayoutRect::lblTable, LayoutAnchors::lblTable},
+        {Label1, LayoutRect::Label1, LayoutAnchors::Label1},
+        {Label2, LayoutRect::Label2, LayoutAnchors::kFixed},
+        {lblRes1, LayoutRect::lblRes1, LayoutAnchors::lblRes1},
+        {lblRes2, LayoutRect::lblRes2, LayoutAnchors::lblRes2},
+        {btnExit, LayoutRect::btnExit, LayoutAnchors::btnExit},
+        {btnConvert, LayoutRect::btnConvert, LayoutAnchors::btnConvert},
+        {LBTables, LayoutRect::LBTables, LayoutAnchors::LBTables},
+        {LBFiles, LayoutRect::LBFiles, LayoutAnchors::LBFiles},
+        {btnAdd, LayoutRect::btnAdd, LayoutAnchors::kFixed},
+        {btnRemove, LayoutRect::btnRemove, LayoutAnchors::kFixed},
+        {btnClear, LayoutRect::btnClear, LayoutAnchors::btnClear},
+        {Memo1, LayoutRect::Memo1, LayoutAnchors::Memo1},
+        {btnStop, LayoutRect::btnStop, LayoutAnchors::btnStop},
+        {Panel1, LayoutRect::Panel1, LayoutAnchors::kFixed},
+        {Panel2, LayoutRect::Panel2, LayoutAnchors::Panel2},
+        {pbBatch, LayoutRect::pbBatch, LayoutAnchors::pbBatch},
+    };
+    for (const TPlacement& placement : placements) {
+        QRect rect = GrownRect(m_Scale(placement.rect), placement.anchors, grown);
+        // Labels keep the width of their text.
+        if (qobject_cast<QLabel*>(placement.widget) != nullptr)
+            placement.widget->move(rect.topLeft());
+        else
+            placement.widget->setGeometry(rect);
+    }
+    // The status lines are cut again to the new width from their whole
+    // text; a summary keeps its counts and gives up part of the log's name.
+    SetCaption(lblRes1, Caption(lblRes1));
+    if (m_Summary)
+        ShowSummary(*m_Summary);
+    else
+        SetCaption(lblRes2, Caption(lblRes2));
+}
+
+void TfrmMain::FitToScreen() {
+    const QRect available = screen()->availableGeometry();
+    // The frame is known once the window is shown; before, it counts as none.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const TWindowFit fit = ::FitToScreen(m_Scale(kLayoutClientSize), available, frame);
+    setMinimumSize(fit.minimum);
+    resize(fit.size);
+    move(fit.position);
 }
 
 void TfrmMain::CreateComponents() {
@@ -96,6 +160,22 @@ void TfrmMain::CreateComponents() {
     setPalette(colours);
     setAutoFillBackground(true);
     setWindowIcon(QPixmap(convertor_xpm));
+
+    // The client area is never smaller than the layout; a window smaller
+    // than that (on a small screen) scrolls it, and Tab brings each control
+    // into view.
+    m_Scroller = new QScrollArea(this);
+    m_Scroller->setObjectName(QStringLiteral("Scroller"));
+    m_Scroller->setFrameShape(QFrame::NoFrame);
+    m_Scroller->setFocusPolicy(Qt::NoFocus);
+    m_Scroller->setWidgetResizable(true);
+    m_Client = new QWidget;
+    m_Client->setObjectName(QStringLiteral("Client"));
+    m_Client->setMinimumSize(m_Scale(kLayoutClientSize));
+    m_Client->resize(m_Scale(kLayoutClientSize));
+    m_Client->setAutoFillBackground(true);
+    m_Scroller->setWidget(m_Client);
+    m_Client->installEventFilter(this);
 
     // Created in the layout's order, which is also the order of the focus
     // chain before SetTabOrder refines it.
@@ -111,10 +191,10 @@ void TfrmMain::CreateComponents() {
     btnConvert = NewButton("btnConvert", "Run &batch", LayoutRect::btnConvert);
     btnConvert->setEnabled(false);
 
-    LBTables = new TListBox(this, m_Scale(kLayoutLineHeight));
+    LBTables = new TListBox(m_Client, m_Scale(kLayoutLineHeight));
     LBTables->setObjectName(QStringLiteral("LBTables"));
     LBTables->setGeometry(m_Scale(LayoutRect::LBTables));
-    auto* files = new TListBox(this, m_Scale(kLayoutLineHeight));
+    auto* files = new TListBox(m_Client, m_Scale(kLayoutLineHeight));
     files->setObjectName(QStringLiteral("LBFiles"));
     files->setGeometry(m_Scale(LayoutRect::LBFiles));
     LBFiles = files;
@@ -123,7 +203,7 @@ void TfrmMain::CreateComponents() {
     btnRemove = NewButton("btnRemove", "&Remove file", LayoutRect::btnRemove);
     btnClear = NewButton("btnClear", "&Clear list", LayoutRect::btnClear);
 
-    Memo1 = new TMemo(this);
+    Memo1 = new TMemo(m_Client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(m_Scale(LayoutRect::Memo1));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -138,18 +218,18 @@ void TfrmMain::CreateComponents() {
     btnStop->setEnabled(false);
     Panel1 = NewPanel("Panel1", LayoutRect::Panel1);
     Panel2 = NewPanel("Panel2", LayoutRect::Panel2);
-    pbBatch = new QProgressBar(this);
+    pbBatch = new QProgressBar(m_Client);
     pbBatch->setObjectName(QStringLiteral("pbBatch"));
     pbBatch->setGeometry(m_Scale(LayoutRect::pbBatch));
-    pbBatch->setTextVisible(false);
+    pbBatch->setTextVisible(true);
+    pbBatch->setAlignment(Qt::AlignCenter);
     pbBatch->setRange(0, kBatchBarSteps);
     pbBatch->hide();
     setAcceptDrops(true);
 
     SetTabOrder();
-    resize(m_Scale(kLayoutClientSize));
-    QRect screenArea = screen()->availableGeometry();
-    move(screenArea.center() - QPoint(width() / 2, height() / 2));
+    m_Scroller->setGeometry(QRect(QPoint(0, 0), m_Scale(kLayoutClientSize)));
+    FitToScreen();
 }
 
 void TfrmMain::SetTabOrder() {

@@ -8,11 +8,14 @@
 
 #include "engine/TableCheck.h"
 
+#include "runtime/FileSystem.h"
 #include "runtime/TextFile.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <string_view>
 
 namespace {
 
@@ -30,7 +33,12 @@ void TfrmMain::LBTablesClick() {
     Memo1->clear();
     m_ChosenTable = ItemName(*LBTables, LBTables->currentRow());
     SetCaption(lblTable, m_ChosenTable);
-    TTextReader table(m_Settings.TablesDir + m_ChosenTable);
+    const std::string path = m_Settings.TablesDir + m_ChosenTable;
+    if (!FileExists(path) && !DirectoryExists(path)) {
+        TakeOffVanishedTable();
+        return;
+    }
+    TTextReader table(path);
     std::string description = table.ReadLine();
     table.Close();
     // A table that does not load would fail every file of a run: its first
@@ -41,16 +49,60 @@ void TfrmMain::LBTablesClick() {
     lines << ChoiceFindingLines(check);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->show();
-    btnConvert->setEnabled(HasVisibleText(m_ChosenTable) && check.Loads());
+    m_TableReady = HasVisibleText(m_ChosenTable) && check.Loads();
+    UpdateConvertEnabled();
+}
+
+void TfrmMain::TakeOffVanishedTable() {
+    // A table removed from its folder since start-up cannot be used: it
+    // leaves the list, nothing stays chosen, and the error names it.
+    const std::string name = m_ChosenTable;
+    RemoveItem(*LBTables, LBTables->currentRow());
+    m_ChosenTable.clear();
+    SetCaption(lblTable, "");
+    m_TableReady = false;
+    UpdateConvertEnabled();
+    m_ErrorBox->Show(ErrorBoxText("The table " + name + " is no longer in the tables folder " +
+                                  m_Settings.TablesDir +
+                                  " (File not found); it was taken off "
+                                  "the list"));
 }
 
 void TfrmMain::btnAddClick() {
     std::optional<std::vector<std::string>> chosen = OpenDialog1->Execute(m_Settings.WorkingDir);
     if (!chosen)
         return;
+    AddChosenFiles(*chosen);
+}
+
+void TfrmMain::AddChosenFiles(const std::vector<std::string>& names) {
+    // The dialog passes names as text: a name that is no valid text in the
+    // system's encoding comes back with U+FFFD in place of its odd bytes and
+    // names no file. Such names stay off the list, and one message tells how
+    // to add those files after all.
+    constexpr std::string_view kReplacementCharacter = "\xef\xbf\xbd";
+    std::vector<std::string> found;
+    std::vector<std::string> lost;
+    for (const std::string& name : names) {
+        const bool changed =
+            name.find(kReplacementCharacter) != std::string::npos && !FileExists(name);
+        (changed ? lost : found).push_back(name);
+    }
     // A name chosen twice is listed once; names equal but for case are both
     // listed.
-    AddSortedNames(*LBFiles, *chosen);
+    AddSortedNames(*LBFiles, found);
+    if (lost.empty())
+        return;
+    std::string message =
+        lost.size() == 1 ? "The file dialog could not give the exact name of this file, "
+                           "so it was not added:\n"
+                         : "The file dialog could not give the exact names of these " +
+                               std::to_string(lost.size()) + " files, so they were not added:\n";
+    for (const std::string& name : lost)
+        message += "    " + name + "\n";
+    message += "Files with such names can be added by dropping them onto the window from the "
+               "file manager";
+    m_ErrorBox->Show(ErrorBoxText(message));
 }
 
 void TfrmMain::btnRemoveClick() {

@@ -10,6 +10,7 @@
 #include "runtime/TextFile.h"
 #include "session/LoggedName.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,6 +18,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 
 #include <stdexcept>
 
@@ -46,10 +50,15 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_ExeName(startup.exeName),
-      m_Environment(startup.environment), m_ErrorBox(startup.errorBox) {
+      m_Environment(startup.environment), m_ErrorBox(startup.errorBox),
+      m_FileViewer(startup.fileViewer) {
     if (m_ErrorBox == nullptr) {
         m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
         m_ErrorBox = m_OwnErrorBox.get();
+    }
+    if (m_FileViewer == nullptr) {
+        m_OwnFileViewer = std::make_unique<TDesktopFileViewer>();
+        m_FileViewer = m_OwnFileViewer.get();
     }
     CreateComponents();
     OpenDialog1 = startup.openDialog != nullptr ? startup.openDialog : new TFileOpenDialog(this);
@@ -65,7 +74,11 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
         StartSession();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The components go after this body has run; the list's last signals
+    // must not reach a window that is half gone.
+    LBFiles->model()->disconnect(this);
+}
 
 void TfrmMain::ConnectHandlers() {
     connect(btnExit, &QPushButton::clicked, this, Guarded(&TfrmMain::btnExitClick));
@@ -77,6 +90,27 @@ void TfrmMain::ConnectHandlers() {
     connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
     LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
+    connect(lblRes2, &QLabel::linkActivated, this, Guarded(&TfrmMain::lblRes2LinkClick));
+    // Delete in the file list does what Remove file does, when it may.
+    auto* removeKey =
+        new QShortcut(QKeySequence::Delete, LBFiles, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(removeKey, &QShortcut::activated, this,
+            [this, remove = Guarded(&TfrmMain::btnRemoveClick)] {
+                if (btnRemove->isEnabled())
+                    remove();
+            });
+    // Where the window is smaller than the layout, the control that takes
+    // the focus (by Tab, a click or the program) is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && m_Client->isAncestorOf(now))
+            m_Scroller->ensureWidgetVisible(now, 0, 0);
+    });
+    // However the list of files changes (buttons, keys, drops), Run batch
+    // follows whether there is anything to run.
+    QAbstractItemModel* files = LBFiles->model();
+    connect(files, &QAbstractItemModel::rowsInserted, this, &TfrmMain::UpdateConvertEnabled);
+    connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::UpdateConvertEnabled);
+    connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::UpdateConvertEnabled);
     ConnectTableActions();
     SetUpFileListMenu();
 }
@@ -135,6 +169,13 @@ bool TfrmMain::event(QEvent* event) {
     // program's own dialogs or from other programs.
     if (event->type() == QEvent::WindowActivate && !m_Activated) {
         m_Activated = true;
+        // Now that the frame is known, a window that runs off the screen's
+        // free area is fitted to it again.
+        if (!screen()->availableGeometry().contains(frameGeometry()))
+            FitToScreen();
+        // The control with the focus shows it from the start, not only once
+        // the user has pressed Tab.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         ShowErrors(*m_ErrorBox, [this] { FormActivate(); });
     }
     return QWidget::event(event);

@@ -20,6 +20,19 @@ TEST_F(CliTest, ListTablesPrintsEachNameWithItsDescription) {
     EXPECT_TRUE(Logs().empty());
 }
 
+TEST_F(CliTest, ListTablesGivesTheNamesInOrderIgnoringCase) {
+    // Made in an order that neither the folder's listing nor its reverse sorts.
+    for (const char* name : {"m.tbl", "B.tbl", "z.tbl", "c.tbl", "A2.tbl"})
+        WriteBytes(m_Tables + name, std::string(name) + "\r\n");
+    TCliResult result = Run({"--list-tables"});
+    EXPECT_EQ(result.status, 0);
+    std::vector<std::string> names;
+    for (const std::string& line : LfLines(result.out))
+        names.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(names, (std::vector<std::string>{"A2.tbl", "atob.tbl", "B.tbl", "c.tbl", "m.tbl",
+                                               "upper.tbl", "z.tbl"}));
+}
+
 TEST_F(CliTest, ANameThatMatchesNoTableListsTheTables) {
     const std::string input = Input("a.txt", "banana");
     TCliResult result = Run({"-t", "nope", "a.txt"});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 TEST(FileSystem, AFolderIsNoFile) {
@@ -74,24 +75,67 @@ TEST(FileSystem, PatternsMatchStarsAndIgnoreAsciiCase) {
         EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
-TEST(FileSystem, FindFilesListsEveryKindOfMatchingEntryInListingOrder) {
+TEST(FileSystem, FindFilesListsEveryKindOfMatchingEntryInOrderIgnoringCase) {
     TTempDir dir;
+    // Made in an order that neither the listing nor its reverse sorts.
     WriteBytes(dir / "b.tbl", "");
     WriteBytes(dir / "A.TBL", "");
+    WriteBytes(dir / "c.TBL", "");
     WriteBytes(dir / ".hidden.tbl", "");
     WriteBytes(dir / "notes.txt", "");
     MakeDir(dir / "folder.tbl");
     std::filesystem::create_symlink("nowhere", dir / "dangling.tbl");
 
-    std::vector<std::string> listing;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        std::string name = entry.path().filename().string();
-        if (name != "notes.txt")
-            listing.push_back(name);
-    }
-    EXPECT_EQ(FindFiles(dir / "*.tbl"), listing);
-    EXPECT_EQ(listing.size(), 5u);
+    EXPECT_EQ(FindFiles(dir / "*.tbl"),
+              (std::vector<std::string>{".hidden.tbl", "A.TBL", "b.tbl", "c.TBL", "dangling.tbl",
+                                        "folder.tbl"}));
 }
+
+TEST(FileSystem, FindFilesSortsAFolderOfManyNamesWhateverTheListingOrder) {
+    TTempDir dir;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 500; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%c%03d.tbl", i % 2 == 0 ? 't' : 'T', i);
+        expected.push_back(name);
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        WriteBytes(dir / expected[(i * 337) % expected.size()], "");
+    EXPECT_EQ(FindFiles(dir / "*.tbl"), expected);
+}
+
+namespace {
+
+struct TNameOrderCase {
+    const char* one;
+    const char* other;
+    bool before;
+};
+
+void PrintTo(const TNameOrderCase& c, std::ostream* out) {
+    *out << c.one << " < " << c.other;
+}
+
+class NameOrder : public testing::TestWithParam<TNameOrderCase> {};
+
+} // namespace
+
+TEST_P(NameOrder, ComparesLettersAsCapitalsThenByExactBytes) {
+    EXPECT_EQ(NameSortsBefore(GetParam().one, GetParam().other), GetParam().before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileSystem, NameOrder,
+    testing::Values(TNameOrderCase{"a.tbl", "B.tbl", true}, TNameOrderCase{"B.tbl", "a.tbl", false},
+                    TNameOrderCase{"abc", "ABD", true}, TNameOrderCase{"ab", "AB.tbl", true},
+                    // Letters are compared as capitals, so "_" follows them.
+                    TNameOrderCase{"ab.tbl", "a_b.tbl", true},
+                    TNameOrderCase{"a_b.tbl", "ab.tbl", false},
+                    // Equal but for case: capitals first, by their bytes.
+                    TNameOrderCase{"A.tbl", "a.tbl", true}, TNameOrderCase{"a.tbl", "A.tbl", false},
+                    TNameOrderCase{"same", "same", false},
+                    // Bytes past ASCII sort after it, unsigned.
+                    TNameOrderCase{"z.tbl", "\xe9.tbl", true}));
 
 TEST(FileSystem, FindFilesInAMissingFolderFindsNothing) {
     TTempDir dir;

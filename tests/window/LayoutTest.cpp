@@ -163,3 +163,105 @@ TEST_F(WindowLayout, DescriptionBoxShowsWholeLinesOnly) {
     EXPECT_EQ(window.Memo1->geometry(),
               TLayoutScale(QFontMetrics(window.font()).height())(LayoutRect::Memo1));
 }
+
+namespace {
+
+struct TGrowCase {
+    const char* name;
+    TAnchors anchors;
+    QSize grown;
+    QRect placed;
+};
+
+void PrintTo(const TGrowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GrownRectTest : public testing::TestWithParam<TGrowCase> {};
+
+} // namespace
+
+TEST_P(GrownRectTest, EachEdgeMovesByItsShareOfTheGrowth) {
+    EXPECT_EQ(GrownRect({10, 20, 100, 50}, GetParam().anchors, GetParam().grown),
+              GetParam().placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, GrownRectTest,
+    testing::Values(
+        TGrowCase{"NoGrowthKeepsTheLayout", LayoutAnchors::Memo1, {0, 0}, {10, 20, 100, 50}},
+        TGrowCase{"FixedStays", LayoutAnchors::kFixed, {400, 200}, {10, 20, 100, 50}},
+        // A quarter of the width and half of the height are the first shares.
+        TGrowCase{"FileListTakesTheWidthAndTheUpperHalf",
+                  LayoutAnchors::LBFiles,
+                  {400, 200},
+                  {10, 20, 500, 150}},
+        TGrowCase{"TableListTakesAQuarterAndTheLowerHalf",
+                  LayoutAnchors::LBTables,
+                  {400, 200},
+                  {10, 120, 200, 150}},
+        TGrowCase{"DescriptionTakesTheRestOfItsCorner",
+                  LayoutAnchors::Memo1,
+                  {400, 200},
+                  {110, 120, 400, 150}},
+        TGrowCase{"ExitKeepsItsCorner", LayoutAnchors::btnExit, {400, 200}, {410, 220, 100, 50}},
+        TGrowCase{
+            "ShrinkingCountsAsNoGrowth", LayoutAnchors::LBFiles, {-50, -30}, {10, 20, 100, 50}}),
+    [](const testing::TestParamInfo<TGrowCase>& param) { return param.param.name; });
+
+namespace {
+
+struct TFitCase {
+    const char* name;
+    QRect available;
+    QMargins frame;
+    QSize size;
+    QPoint position;
+    QSize minimum;
+};
+
+void PrintTo(const TFitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FitToScreenTest : public testing::TestWithParam<TFitCase> {};
+
+} // namespace
+
+TEST_P(FitToScreenTest, NeverLargerThanTheFreeAreaNorOffIt) {
+    const TFitCase& c = GetParam();
+    TWindowFit fit = FitToScreen({761, 569}, c.available, c.frame);
+    EXPECT_EQ(fit.size, c.size);
+    EXPECT_EQ(fit.position, c.position);
+    EXPECT_EQ(fit.minimum, c.minimum);
+    EXPECT_TRUE(c.available.contains(QRect(fit.position, fit.size.grownBy(c.frame))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, FitToScreenTest,
+    testing::Values(
+        TFitCase{"RoomyScreenCentresTheLayout",
+                 {0, 0, 1281, 1000},
+                 {},
+                 {761, 569},
+                 {260, 215},
+                 {761, 569}},
+        TFitCase{"FrameCountsForCentring",
+                 {0, 0, 1281, 1000},
+                 {4, 28, 4, 4},
+                 {761, 569},
+                 {256, 199},
+                 {761, 569}},
+        TFitCase{
+            "PanelOnTheTopAndLeft", {60, 30, 1220, 770}, {}, {761, 569}, {289, 130}, {761, 569}},
+        TFitCase{"SmallScreenFillsItsFreeArea",
+                 {0, 0, 640, 480},
+                 {4, 28, 4, 4},
+                 {632, 448},
+                 {0, 0},
+                 {632, 448}},
+        TFitCase{
+            "ScaleFactorTwoOnWideScreen", {0, 0, 640, 400}, {}, {640, 400}, {0, 0}, {640, 400}},
+        TFitCase{
+            "TooNarrowOnlyAcross", {100, 50, 700, 900}, {}, {700, 569}, {100, 215}, {700, 569}}),
+    [](const testing::TestParamInfo<TFitCase>& param) { return param.param.name; });

@@ -36,6 +36,7 @@ TEST_P(DescriptionTest, ChoosingATableShowsItsFirstLineAndEnablesRunBatch) {
     WriteTable("t.tbl", GetParam().content);
     TfrmMain& window = Start();
     ShowWindow();
+    AddListedFile();
     ClickItem(window.LBTables, 0);
     EXPECT_TRUE(m_ErrorBox.shown.empty());
     EXPECT_EQ(window.Memo1->toPlainText(), QString::fromLatin1(GetParam().description));
@@ -73,21 +74,107 @@ TEST_F(WindowLists, ChoosingAFolderNamedLikeATableShowsFileAccessDenied) {
     EXPECT_FALSE(window.btnConvert->isEnabled());
 }
 
-TEST_F(WindowLists, ChoosingATableRemovedSinceStartShowsFileNotFoundAndKeepsTheState) {
+TEST_F(WindowLists, ATableRemovedSinceStartNamesItselfAndLeavesTheList) {
     WriteTable("a.tbl", "A\r\n");
     WriteTable("b.tbl", "B\r\n");
     TfrmMain& window = Start();
     ShowWindow();
-    int rowA = window.LBTables->item(0)->text() == QStringLiteral("a.tbl") ? 0 : 1;
-    ClickItem(window.LBTables, rowA);
+    m_OpenDialog.answers.push_back(std::vector<std::string>{WriteFile("x.txt", "x")});
+    Click(window.btnAdd);
+    ClickItem(window.LBTables, 0);
+    ASSERT_TRUE(window.btnConvert->isEnabled());
     std::remove((TablesDir() + "b.tbl").c_str());
-    ClickItem(window.LBTables, 1 - rowA);
+    ClickItem(window.LBTables, 1);
+
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, "File not found.");
-    EXPECT_EQ(window.lblTable->text(), QStringLiteral("b.tbl"));
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "The table b.tbl is no longer in the tables folder " +
+                                               TablesDir() +
+                                               " (File not found); it was taken off the list.");
+    EXPECT_EQ(Items(window.LBTables), std::vector<std::string>{"a.tbl"});
+    EXPECT_TRUE(window.LBTables->selectedItems().isEmpty());
+    EXPECT_EQ(window.ChosenTable(), "");
     EXPECT_TRUE(window.Memo1->toPlainText().isEmpty());
-    EXPECT_TRUE(window.Memo1->isVisible());
+    EXPECT_FALSE(window.btnConvert->isEnabled()) << "nothing is chosen now";
+    ClickItem(window.LBTables, 0);
+    EXPECT_EQ(window.ChosenTable(), "a.tbl");
     EXPECT_TRUE(window.btnConvert->isEnabled());
+}
+
+TEST_F(WindowLists, RunBatchIsEnabledOnlyWithATableChosenAndFilesOnTheList) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    ClickItem(window.LBTables, 0);
+    EXPECT_FALSE(window.btnConvert->isEnabled()) << "an empty list";
+
+    m_OpenDialog.answers.push_back(std::vector<std::string>{WriteFile("x.txt", "x")});
+    Click(window.btnAdd);
+    EXPECT_TRUE(window.btnConvert->isEnabled());
+    ClickItem(window.LBFiles, 0);
+    QTest::keyClick(window.LBFiles, Qt::Key_Delete);
+    EXPECT_FALSE(window.btnConvert->isEnabled());
+    ASSERT_TRUE(Drop(window.LBFiles, FileUrl(m_Dir / "x.txt") + "\r\n"));
+    EXPECT_TRUE(window.btnConvert->isEnabled());
+    Click(window.btnConvert);
+    EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
+
+    // After a run and a cleared list, a choice of the table leaves no run to
+    // start: the last run's "Done" stays as the last run's.
+    Click(window.btnClear);
+    ClickItem(window.LBTables, 0);
+    EXPECT_FALSE(window.btnConvert->isEnabled());
+    const std::string logBefore = LogText();
+    Click(window.btnConvert);
+    EXPECT_EQ(LogText(), logBefore);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
+
+TEST_F(WindowLists, TheDeleteKeyRemovesTheSelectedFileOnly) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    const std::string a = WriteFile("a.txt", "a");
+    const std::string b = WriteFile("b.txt", "b");
+    m_OpenDialog.answers.push_back(std::vector<std::string>{a, b});
+    Click(window.btnAdd);
+    ClickItem(window.LBFiles, 0);
+    QTest::keyClick(window.LBFiles, Qt::Key_Delete);
+    EXPECT_EQ(Items(window.LBFiles), std::vector<std::string>{b});
+    QTest::keyClick(window.LBFiles, Qt::Key_Delete);
+    EXPECT_EQ(Items(window.LBFiles), std::vector<std::string>{b}) << "nothing is selected now";
+    // Delete in the table list removes no table.
+    ClickItem(window.LBTables, 0);
+    QTest::keyClick(window.LBTables, Qt::Key_Delete);
+    EXPECT_EQ(window.LBTables->count(), 1);
+    EXPECT_EQ(Items(window.LBFiles), std::vector<std::string>{b});
+}
+
+TEST_F(WindowLists, NamesTheDialogCannotGiveExactlyStayOffTheListWithOneMessage) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    // On disk as Latin-1 bytes; the desktop's dialog gives them back as text,
+    // with U+FFFD in place of the byte that is no UTF-8.
+    WriteFile("caf\xe9.txt", "x");
+    WriteFile("na\xefve.txt", "x");
+    const std::string good = WriteFile("good.txt", "x");
+    const std::string cafe = m_Dir / "caf\xef\xbf\xbd.txt";
+    const std::string naive = m_Dir / "na\xef\xbf\xbdve.txt";
+    m_OpenDialog.answers.push_back(std::vector<std::string>{cafe, good, naive});
+    Click(window.btnAdd);
+
+    EXPECT_EQ(Items(window.LBFiles), std::vector<std::string>{good});
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message,
+              "The file dialog could not give the exact names of these 2 files, so they were "
+              "not added:\n    " +
+                  cafe + "\n    " + naive +
+                  "\nFiles with such names can be added by dropping them onto the window from the "
+                  "file manager.");
+
+    // Dropped, the same file keeps its bytes and joins the list.
+    ASSERT_TRUE(Drop(window.LBFiles, FileUrl(m_Dir / "caf\xe9.txt") + "\r\n"));
+    EXPECT_EQ(Items(window.LBFiles), (std::vector<std::string>{m_Dir / "caf\xe9.txt", good}));
 }
 
 TEST_F(WindowLists, ClickingTheSelectedTableAgainOrMovingByKeyReadsItAgain) {
@@ -95,6 +182,7 @@ TEST_F(WindowLists, ClickingTheSelectedTableAgainOrMovingByKeyReadsItAgain) {
     WriteTable("b.tbl", "second\r\n65=97\r\n");
     TfrmMain& window = Start();
     ShowWindow();
+    AddListedFile();
     ClickItem(window.LBTables, 0);
     window.btnConvert->setEnabled(false);
     WriteTable(window.LBTables->item(0)->text().toStdString(), "changed\r\n65=97\r\n");

@@ -5,11 +5,14 @@
 
 #include "Files.h"
 
+#include "window/BatchBarText.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -36,7 +39,7 @@ TEST_F(RunFeedbackTest, TheFocusIsOnStopDuringARunSoTypingEditsNothing) {
     EXPECT_EQ(focusDuringRun, window.btnStop);
     EXPECT_EQ(window.Memo1->toPlainText(), description);
     EXPECT_EQ(window.FileCount(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), window.btnExit);
+    EXPECT_EQ(QApplication::focusWidget(), window.LBFiles) << "after a stop, not on Exit";
     EXPECT_TRUE(m_ErrorBox.shown.empty());
 }
 
@@ -111,7 +114,7 @@ TEST_F(RunFeedbackTest, StopAnswersAtOnceAndTheRunEndsWithItsSummary) {
     EXPECT_FALSE(stopEnabledAfterClick);
     EXPECT_EQ(status1AfterClick,
               QString::fromStdString("Finishing " + files[0] + ", then stopping"));
-    EXPECT_EQ(focusAfterClick, window.btnExit);
+    EXPECT_EQ(focusAfterClick, &window) << "on no control: a key does nothing";
     EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
     EXPECT_EQ(FullText(window.lblRes2),
               QString::fromStdString("1 done, 0 failed, 2 aborted; session log " +
@@ -147,8 +150,83 @@ TEST_F(RunFeedbackTest, TheBarOfTheWholeRunGrowsDuringTheRunOnly) {
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
     EXPECT_GE(values.back(), kBatchBarSteps / 2) << "the second file was reached";
     EXPECT_LE(values.back(), kBatchBarSteps);
-    // In the strip at the bottom edge that the layout keeps empty.
-    EXPECT_TRUE(window.Panel2->geometry().contains(window.pbBatch->geometry()));
+    // Under the status lines, left of Exit, inside the window.
+    const QRect bar = window.pbBatch->geometry();
+    EXPECT_GT(bar.top(), window.lblRes2->geometry().bottom());
+    EXPECT_LT(bar.right(), window.btnExit->geometry().left());
+    EXPECT_GT(bar.left(), window.LBTables->geometry().right());
+    EXPECT_LT(bar.bottom(), window.Panel2->geometry().top());
+}
+
+TEST_F(RunFeedbackTest, TheBarShowsItsPercentageAndThenTheTimeLeft) {
+    TfrmMain& window = StartWithFiles(WriteLongFiles(3));
+    std::vector<QString> texts;
+    QObject::connect(window.pbBatch, &QProgressBar::valueChanged,
+                     [&] { texts.push_back(window.pbBatch->text()); });
+    // A slow start: the run has gone on long enough for an estimate.
+    QTimer::singleShot(0, &window, [] { QTest::qSleep(2 * kTimeLeftAfterMs); });
+    Click(window.btnConvert);
+
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(window.pbBatch->isTextVisible());
+    const QRegularExpression form(
+        QStringLiteral("^\\d{1,3}%(, about \\d+ (s|min|h \\d+ min) left)?$"));
+    bool estimated = false;
+    for (const QString& text : texts) {
+        EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+        estimated = estimated || text.contains(QStringLiteral(" left"));
+    }
+    EXPECT_TRUE(estimated);
+    EXPECT_EQ(texts.back(), QStringLiteral("100%"));
+}
+
+TEST_F(RunFeedbackTest, TheSessionLogsNameInTheSummaryOpensTheLog) {
+    TfrmMain& window = StartWithFiles({WriteFile("a.txt", "A"), WriteFile("b.txt", "B")});
+    Click(window.btnConvert);
+    const QString shown = ShownText(window.lblRes2);
+    const QString head = QStringLiteral("2 done, 0 failed, 0 aborted; session log ");
+    ASSERT_TRUE(shown.startsWith(head)) << shown.toStdString();
+
+    // A click on the head of the line opens nothing; one on the log's name
+    // opens the log.
+    const int y = window.lblRes2->height() / 2;
+    const QFontMetrics metrics = window.lblRes2->fontMetrics();
+    QTest::mouseClick(window.lblRes2, Qt::LeftButton, {},
+                      QPoint(metrics.horizontalAdvance(head) / 2, y));
+    EXPECT_TRUE(m_FileViewer.shown.empty());
+    const QPoint onName(
+        metrics.horizontalAdvance(head) + metrics.horizontalAdvance(shown.mid(head.size())) / 2, y);
+    QTest::mouseClick(window.lblRes2, Qt::LeftButton, {}, onName);
+    EXPECT_EQ(m_FileViewer.shown, std::vector<std::string>{window.SessionLog().LogFileName()});
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+
+    // Without a program to show it, the error box says so.
+    m_FileViewer.result = false;
+    QTest::mouseClick(window.lblRes2, Qt::LeftButton, {}, onName);
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "No program could be started to show the session log " +
+                                               window.SessionLog().LogFileName() + ".");
+}
+
+TEST_F(RunFeedbackTest, SpaceOnStopAndSpaceAgainLeaveTheProgramOpen) {
+    TfrmMain& window = StartWithFiles(WriteLongFiles(3));
+    QWidget* focusAfterStop = nullptr;
+    QTimer::singleShot(0, &window, [&] {
+        // The user stops with Space on Stop, then presses Space once more.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        focusAfterStop = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    Click(window.btnConvert);
+    // And once more after the run's end.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+
+    EXPECT_NE(focusAfterStop, window.btnExit);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.LBFiles);
+    EXPECT_EQ(window.FileCount(), 3);
+    EXPECT_EQ(Occurrences(LogText(), "\r\naborted by user\r\n"), 2);
 }
 
 TEST_F(RunFeedbackTest, ALongPathInTheFirstStatusLineIsCutInTheMiddleToTheWindow) {

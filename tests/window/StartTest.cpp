@@ -10,6 +10,7 @@
 #include "session/Settings.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ std::vector<std::string> Items(const QListWidget* list) {
 
 } // namespace
 
-TEST_F(WindowStart, StartListsEveryTableEntryInSearchOrder) {
+TEST_F(WindowStart, StartListsEveryTableEntryInOrderIgnoringCase) {
     WriteTable("b.tbl", "B\r\n");
     WriteTable("A.TBL", "A\r\n");
     WriteTable(".hidden.tbl", "hidden\r\n");
@@ -40,11 +41,9 @@ TEST_F(WindowStart, StartListsEveryTableEntryInSearchOrder) {
     WriteTable("notes.txt", "not a table\r\n");
     TfrmMain& window = Start();
 
-    std::vector<std::string> searched = FindFiles(TablesDir() + "*.tbl");
-    EXPECT_EQ(Items(window.LBTables), searched);
-    std::vector<std::string> sorted = searched;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<std::string>{".hidden.tbl", "A.TBL", "b.tbl", "x.tbl"}));
+    // In alphabetical order ignoring case, whatever the folder's own order.
+    std::vector<std::string> searched = Items(window.LBTables);
+    EXPECT_EQ(searched, (std::vector<std::string>{".hidden.tbl", "A.TBL", "b.tbl", "x.tbl"}));
     EXPECT_TRUE(m_ErrorBox.shown.empty());
 
     std::string expected = "Getting list of tables : 4 tables found\r\n";
@@ -184,4 +183,16 @@ TEST_F(WindowStart, StartUsesAndMakesTheFoldersTheSettingsName) {
     EXPECT_TRUE(DirectoryExists(ProgramDir() + "deep/er/tables/"));
     EXPECT_TRUE(DirectoryExists(ProgramDir() + "Working/"));
     EXPECT_EQ(window.SessionLog().LogFileName(), ProgramDir() + "logs/10000001.log");
+}
+
+TEST_F(WindowStart, TheFocusIsVisibleFromTheStart) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    ASSERT_EQ(QApplication::focusWidget(), window.btnExit);
+    const QImage focused = window.btnExit->grab().toImage();
+    QTest::mouseClick(window.LBFiles->viewport(), Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), window.btnExit);
+    EXPECT_NE(window.btnExit->grab().toImage(), focused)
+        << "Exit looks the same with the focus as without it";
 }

@@ -62,6 +62,7 @@ protected:
                 WriteTable(name, DescriptionOf(name) + "\r\n65=97\r\n");
         TfrmMain& window = Start();
         ShowWindow();
+        AddListedFile();
         window.btnExit->setFocus();
         QTest::keyClick(window.btnExit, Qt::Key_Tab);
         return window;

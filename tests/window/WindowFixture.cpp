@@ -9,12 +9,26 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <cctype>
 
 QString FullText(const QLabel* label) {
     return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+}
+
+QString ShownText(const QLabel* label) {
+    if (label->textFormat() != Qt::RichText)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+bool TRecordingFileViewer::Show(const std::string& fileName) {
+    shown.push_back(fileName);
+    return result;
 }
 
 int Occurrences(const std::string& text, const std::string& part) {
@@ -69,6 +83,7 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.exeName = exeName.empty() ? m_Dir / "convertor" : exeName;
     startup.errorBox = &m_ErrorBox;
     startup.openDialog = &m_OpenDialog;
+    startup.fileViewer = &m_FileViewer;
     startup.environment = m_Environment;
     startup.files = m_CommandLineFiles;
     m_Window = std::make_unique<TfrmMain>(startup);
@@ -83,6 +98,11 @@ TfrmMain& WindowTest::StartWithFiles(const std::vector<std::string>& files) {
     Click(window.btnAdd);
     ClickItem(window.LBTables, 0);
     return window;
+}
+
+void WindowTest::AddListedFile() {
+    m_OpenDialog.answers.push_back(std::vector<std::string>{WriteFile("listed.txt", "A")});
+    Click(m_Window->btnAdd);
 }
 
 std::vector<std::string> WindowTest::WriteLongFiles(int count) const {

@@ -45,8 +45,20 @@ public:
     std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) override;
 };
 
+/// Records each file it is asked to show, and answers `result`.
+class TRecordingFileViewer : public IFileViewer {
+public:
+    std::vector<std::string> shown;
+    bool result = true;
+
+    bool Show(const std::string& fileName) override;
+};
+
 /// The whole text of `label`, also when it is cut to fit the window.
 QString FullText(const QLabel* label);
+
+/// The text `label` shows, as plain text also where it holds a link.
+QString ShownText(const QLabel* label);
 
 /// How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
@@ -71,6 +83,9 @@ protected:
     /// Starts and shows the window with the table "lower.tbl" (which maps
     /// "A" to "a") chosen and `files` on the list of files.
     TfrmMain& StartWithFiles(const std::vector<std::string>& files);
+    /// Puts a file on the list through Add file, so that a table choice
+    /// can enable Run batch.
+    void AddListedFile();
     /// Writes `count` files of 4 MiB of "A", long enough to click during
     /// their conversion; their full names.
     std::vector<std::string> WriteLongFiles(int count) const;
@@ -93,6 +108,7 @@ protected:
     TTempDir m_Dir;
     TRecordingErrorBox m_ErrorBox;
     TScriptedOpenDialog m_OpenDialog;
+    TRecordingFileViewer m_FileViewer;
     /// The user's folders that Start gives the window; none by default.
     TUserEnvironment m_Environment;
     /// The files that Start names on the window's command line; none by default.
