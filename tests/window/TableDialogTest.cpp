@@ -134,6 +134,7 @@ TEST_P(TableChoiceFindings, ShowUnderTheDescription) {
     WriteTable("t.tbl", c.table);
     TfrmMain& window = Start();
     ShowWindow();
+    AddListedFile();
     ClickItem(window.LBTables, 0);
     SaveScreenshot(&window, c.name);
     EXPECT_EQ(window.Memo1->toPlainText(), QString::fromLatin1(c.memo));
@@ -164,6 +165,7 @@ TEST_F(TableDialogTest, NewTableFromCtrlNMakesSavesListsAndChoosesTheTable) {
     WriteTable("aa.tbl", "first\r\n65=97\r\n");
     TfrmMain& window = Start();
     ShowWindow();
+    AddListedFile();
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
     TTableDialog* dialog = OpenedDialog(window);
     ASSERT_NE(dialog, nullptr);
