@@ -167,5 +167,5 @@ TEST_F(CliTest, HelpNoLongerPromisesThatEveryFileIsTried) {
     TCliResult result = Run({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, Not(HasSubstr("every file was tried")));
-    EXPECT_THAT(result.out, HasSubstr("not tried are named on standard error"));
+    EXPECT_THAT(result.out, HasSubstr("files not tried are named on standard"));
 }
