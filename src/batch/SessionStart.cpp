@@ -11,6 +11,11 @@ TSettingsPlace StartSessionSettings(const std::string& exeName, const std::strin
 
 void OpenSessionLog(TSessionLog& log, const std::string& tablesDir, const TShowTables& showTables) {
     log.StartSessionLog();
+    ListSessionTables(log, tablesDir, showTables);
+}
+
+void ListSessionTables(TSessionLog& log, const std::string& tablesDir,
+                       const TShowTables& showTables) {
     const std::vector<std::string> names = TableNames(tablesDir);
     // The tables are shown before they are logged, so that a log that cannot
     // be written still leaves them to choose from.

@@ -22,8 +22,13 @@ TSettingsPlace StartSessionSettings(const std::string& exeName, const std::strin
 /// What a front end does with the tables found, before the log lists them.
 using TShowTables = std::function<void(const std::vector<std::string>& names)>;
 
-/// Opens this run's session log `log`: its header, then the tables of the
-/// folder prefix `tablesDir`, handed to `showTables` (when given) and written
-/// to the log. Raises what the log raises, at that step.
+/// Opens this run's session log `log`: its header, then ListSessionTables.
+/// Raises what the log raises, at that step.
 void OpenSessionLog(TSessionLog& log, const std::string& tablesDir,
                     const TShowTables& showTables = {});
+
+/// The tables of the folder prefix `tablesDir`, handed to `showTables` (when
+/// given) and then written to the started log `log`, which is closed.
+/// Raises what the log raises.
+void ListSessionTables(TSessionLog& log, const std::string& tablesDir,
+                       const TShowTables& showTables = {});

@@ -4,6 +4,7 @@
 #include "cli/CliProgram.h"
 
 #include "batch/BatchRun.h"
+#include "batch/ErrorReason.h"
 #include "batch/SessionStart.h"
 #include "cli/CharsetModes.h"
 #include "cli/CheckMode.h"
@@ -16,15 +17,17 @@
 #include "cli/StopSignal.h"
 #include "cli/TableChoice.h"
 #include "cli/TerminalHost.h"
+#include "cli/TerminalText.h"
 #include "session/Clock.h"
-#include "session/LoggedName.h"
 #include "session/SessionLog.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -43,6 +46,26 @@ std::size_t TerminalWidth(int fd) {
     return size.ws_col;
 }
 
+// Reports that standard output took no text, with the system's reason.
+int ReportOutputError(int error) {
+    return Report(exFailed, std::string("write error on standard output: ") +
+                                std::strerror(error != 0 ? error : EIO));
+}
+
+// Flushes standard output; the system's error number when it fails, else 0.
+int FlushOutput() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+// The first error of standard output during the run, or of its last flush;
+// 0 when every result line was written.
+int OutputError(const TTerminalHost& host) {
+    return host.ResultsError() != 0 ? host.ResultsError() : FlushOutput();
+}
+
 // The files that the command line names, each folder that could not be
 // read or held nothing told on standard error; nothing when the list of
 // names cannot be read (told as well).
@@ -51,15 +74,15 @@ std::optional<TFileOperands> FileOperands(const TCliOptions& options) {
     try {
         operands = CollectFileOperands(options);
     } catch (const std::exception& error) {
-        Report(exUsage, "cannot read the list of files '" + LoggedName(*options.filesFrom) +
+        Report(exUsage, "cannot read the list of files '" + TerminalText(*options.filesFrom) +
                             "': " + error.what());
         return std::nullopt;
     }
     for (const TFolderProblem& problem : operands.problems)
-        Report(exFailed, "cannot read folder '" + LoggedName(problem.folder) +
+        Report(exFailed, "cannot read folder '" + TerminalText(problem.folder) +
                              "': " + problem.reason + "; its files are left out");
     for (const std::string& folder : operands.emptyFolders)
-        Report(exDone, "no file to convert under '" + LoggedName(folder) + "'" +
+        Report(exDone, "no file to convert under '" + TerminalText(folder) + "'" +
                            (options.includeOutputs ? "" : " (earlier outputs C<n>_ are skipped)"));
     return operands;
 }
@@ -74,8 +97,8 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     try {
         OpenSessionLog(log, settings.TablesDir);
     } catch (const std::exception& error) {
-        return Report(exUsage, "cannot start the session log in " + LoggedName(settings.LogsDir) +
-                                   ": " + error.what());
+        return Report(exUsage, "cannot start the session log in " + TerminalText(settings.LogsDir) +
+                                   ": " + ErrorReason(error));
     }
 
     const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
@@ -94,18 +117,26 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     try {
         run.Run();
     } catch (const std::exception& error) {
+        // A log that fails ends the run at that step: no file is converted
+        // without its entry. The closing lines are not tried on a log that
+        // has just failed; the files left are named so that none is taken
+        // for converted.
         progress.Clear();
-        status =
-            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
+                                      ErrorReason(error) + "; the run ends here");
+        host.PrintNotTried(stderr);
+        if (const int outputError = OutputError(host))
+            ReportOutputError(outputError);
+        return status;
     }
     try {
         log.EndSessionLog();
     } catch (const std::exception& error) {
-        status =
-            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
+                                      ErrorReason(error));
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        status = Report(exFailed, "write error on standard output");
+    if (const int outputError = OutputError(host))
+        status = ReportOutputError(outputError);
     if (host.Stopped())
         return exStopped;
     if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
@@ -120,6 +151,15 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     if (options.makeTable)
         return RunMakeTable(options.files[0], options.files[1], options.outputGiven,
                             options.output);
+    // A filter through a table given by its path needs no settings, as tr
+    // needs none: nothing is read and no folder is made.
+    const bool filter = !options.check && options.files.size() == 1 && options.files[0] == "-";
+    if (filter && options.table.find('/') != std::string::npos) {
+        const std::optional<TTableChoice> table = FindTable(options.table, "");
+        if (!table)
+            return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
+        return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+    }
     TSettings settings;
     try {
         // The window's settings file, convertor.INI, beside the program in
@@ -127,22 +167,22 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
         StartSessionSettings(exeName, std::string(kSharedSettingsName), UserEnvironment(),
                              settings);
     } catch (const std::exception& error) {
-        return Report(exUsage,
-                      std::string("cannot set up the settings and folders: ") + error.what());
+        return Report(exUsage, std::string("cannot set up the settings and folders: ") +
+                                   TerminalText(error.what()));
     }
     if (options.check)
         return RunCheck(options.files, settings.TablesDir);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
-        return std::fflush(stdout) == 0 ? exDone
-                                        : Report(exFailed, "write error on standard output");
+        const int error = FlushOutput();
+        return error == 0 ? exDone : ReportOutputError(error);
     }
     const std::optional<TTableChoice> table = FindTable(options.table, settings.TablesDir);
     if (!table && options.table.find('/') != std::string::npos)
-        return Report(exUsage, "no table file '" + LoggedName(options.table) + "'");
+        return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
     if (!table) {
-        Report(exUsage, "no table '" + LoggedName(options.table) + "' in " +
-                            LoggedName(settings.TablesDir) + "; the tables there are:");
+        Report(exUsage, "no table '" + TerminalText(options.table) + "' in " +
+                            TerminalText(settings.TablesDir) + "; the tables there are:");
         std::fputs(TableListText(settings.TablesDir).c_str(), stderr);
         return exUsage;
     }
@@ -151,8 +191,8 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
     if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
-        return Report(exUsage, "table '" + LoggedName(table->Path()) +
-                                   "' does not load: " + LoggedName(problem));
+        return Report(exUsage, "table '" + TerminalText(table->Path()) +
+                                   "' does not load: " + TerminalText(problem));
     const std::optional<TFileOperands> files = FileOperands(options);
     if (!files)
         return exUsage;
@@ -168,7 +208,7 @@ int RunCli(const std::string& exeName, const std::vector<std::string>& args) {
         if (!options.help && !options.version)
             CheckCliOptions(options);
     } catch (const EUsageError& error) {
-        Report(exUsage, error.what());
+        Report(exUsage, TerminalText(error.what()));
         std::fputs(TryHelpText().c_str(), stderr);
         return exUsage;
     }

@@ -8,8 +8,8 @@
 #include <string>
 
 /// The text of the progress line: `name`, `done` of `total` bytes after
-/// `seconds`, the rate and the time left, cut to `width` columns (no limit
-/// when 0).
+/// `seconds`, the rate and the time left, cut to fewer than `width` display
+/// columns (no limit when 0). `name` is UTF-8 as TerminalText gives it.
 std::string ProgressLineText(const std::string& name, std::int64_t done, std::int64_t total,
                              double seconds, std::size_t width);
 

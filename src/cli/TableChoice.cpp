@@ -1,9 +1,10 @@
 // The table that -t names, and the list of the tables folder.
 #include "cli/TableChoice.h"
 
+#include "batch/ErrorReason.h"
+#include "cli/TerminalText.h"
 #include "runtime/FileSystem.h"
 #include "runtime/FullFileName.h"
-#include "session/LoggedName.h"
 #include "session/TableFiles.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ std::string DescriptionOf(const std::string& path) {
     try {
         return TableDescription(path);
     } catch (const std::exception& error) {
-        return std::string("(cannot be read: ") + error.what() + ")";
+        return "(cannot be read: " + ErrorReason(error) + ")";
     }
 }
 
@@ -41,12 +42,12 @@ std::string TableListText(const std::string& tablesDir) {
     const std::vector<std::string> names = TableNames(tablesDir);
     std::size_t width = 0;
     for (const std::string& name : names)
-        width = std::max(width, LoggedName(name).size());
+        width = std::max(width, DisplayColumns(TerminalText(name)));
     std::string text;
     for (const std::string& name : names) {
-        const std::string shown = LoggedName(name);
-        text += shown + std::string(width - shown.size() + 2, ' ') +
-                LoggedName(DescriptionOf(tablesDir + name)) + "\n";
+        const std::string shown = TerminalText(name);
+        text += shown + std::string(width - DisplayColumns(shown) + 2, ' ') +
+                TerminalText(DescriptionOf(tablesDir + name)) + "\n";
     }
     return text;
 }

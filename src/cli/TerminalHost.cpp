@@ -2,8 +2,9 @@
 #include "cli/TerminalHost.h"
 
 #include "cli/StopSignal.h"
-#include "session/LoggedName.h"
+#include "cli/TerminalText.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -96,7 +97,7 @@ void TTerminalHost::FileStarted(const TRunFile& file) {
     PollStop();
     m_Converting = true;
     m_Report = {};
-    m_Progress.Start(LoggedName(m_Files.at(static_cast<std::size_t>(file.position)).given));
+    m_Progress.Start(TerminalText(m_Files.at(static_cast<std::size_t>(file.position)).given));
 }
 
 void TTerminalHost::FileFinished(const TRunFile& file, const TFileResult& result) {
@@ -114,10 +115,23 @@ void TTerminalHost::RunEnded(const TBatchSummary& summary) {
     m_Failures = summary.failed;
 }
 
+void TTerminalHost::PrintNotTried(std::FILE* out) const {
+    for (std::size_t position = static_cast<std::size_t>(m_LastPrinted + 1);
+         position < m_Files.size(); ++position)
+        std::fprintf(out, "convertor-cli: %s: not converted\n",
+                     TerminalText(m_Files[position].given).c_str());
+}
+
 void TTerminalHost::PrintResult(int position, const std::string& text) {
-    // A name is written as the session log writes it, so that a newline in
-    // it cannot make two result lines of one.
+    // Names and texts reach the terminal escaped: a control byte in a name
+    // could otherwise move the cursor, recolour the terminal or split the
+    // line in two.
     const std::string& given = m_Files.at(static_cast<std::size_t>(position)).given;
-    std::fprintf(m_Results, "%s: %s\n", LoggedName(given).c_str(), text.c_str());
-    std::fflush(m_Results);
+    m_LastPrinted = position;
+    errno = 0;
+    const bool written = std::fprintf(m_Results, "%s: %s\n", TerminalText(given).c_str(),
+                                      TerminalText(text).c_str()) >= 0 &&
+                         std::fflush(m_Results) == 0;
+    if (!written && m_ResultsError == 0)
+        m_ResultsError = errno != 0 ? errno : EIO;
 }

@@ -30,6 +30,12 @@ public:
     /// The number of converted files whose result was not "Done", as the
     /// run's end summed them up.
     int Failures() const { return m_Failures; }
+    /// After a run that an error ended: names on `out` each file whose
+    /// result was not printed, as not converted.
+    void PrintNotTried(std::FILE* out) const;
+    /// The system's error number of the first result line that could not be
+    /// written; 0 while every one was.
+    int ResultsError() const { return m_ResultsError; }
 
     // IBatchHost
     void ShowProgress(std::int64_t count, std::int64_t total) override;
@@ -59,4 +65,6 @@ private:
     bool m_Converting = false;
     bool m_Stopped = false;
     int m_Failures = 0;
+    int m_LastPrinted = -1;
+    int m_ResultsError = 0;
 };

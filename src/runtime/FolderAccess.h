@@ -12,7 +12,8 @@ bool DirectoryWritable(const std::string& path);
 /// new one with the permission bits `mode` (less the umask), in time linear
 /// in the name's length. A folder that another process makes meanwhile is no
 /// failure. Raises EInOutError with the reason of the first creation that
-/// fails ("Invalid filename" where a file stands in the way), and, making
+/// fails, its message naming that folder and the system's reason ("Cannot
+/// make the folder /x: Permission denied"), and, making
 /// nothing, for a name longer than the system allows or holding a longer
 /// folder name. Returns false, making nothing, for a relative name whose
 /// outermost missing folder has no folder part before it.
@@ -21,3 +22,7 @@ bool MakeFolderPath(const std::string& path, unsigned mode);
 /// MakeFolderPath, for a name that must be made whole: a relative name
 /// without folder part is raised as a missing folder.
 void CreateDirsOrThrow(const std::string& path, unsigned mode);
+
+/// Raises EInOutError naming `path` and the system's reason ("Cannot use the
+/// folder /x/: No such file or directory") when `path` is no existing folder.
+void CheckFolderExists(const std::string& path);

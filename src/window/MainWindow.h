@@ -52,6 +52,8 @@ struct TStartup {
     IErrorBox* errorBox = nullptr;
     /// The file-open dialog to use; null for the real one. Not owned.
     TOpenDialog* openDialog = nullptr;
+    /// The files named on the command line, to put on the list at start.
+    std::vector<std::string> files;
     /// What shows the session log from the summary; null for the desktop's
     /// viewer. Not owned.
     IFileViewer* fileViewer = nullptr;
@@ -112,6 +114,10 @@ public:
     void btnStopClick();
     /// Puts the window into the no-tables state when no table was found.
     void FormActivate();
+    /// Puts the files `names` from the command line on the list by the rules
+    /// of Add file: existing regular files only, each once, sorted; the
+    /// others are named in one error box. Nothing when no table is listed.
+    void AddCommandLineFiles(const std::vector<std::string>& names);
     /// Opens the session log named in the summary in the desktop's viewer.
     void lblRes2LinkClick();
     /// Opens the dialog that makes a table for a pair of charsets.
@@ -178,6 +184,10 @@ private:
     int CaptionRoom(const QLabel* label) const;
     static std::string Caption(const QLabel* label);
     void StartSession();
+    /// Starts the session log; a failure names the logs folder and the reason.
+    void StartLog();
+    /// The text of the session log's error `error`, naming the log.
+    std::string LogErrorText(const std::exception& error) const;
     void ListTables(const std::vector<std::string>& names);
     void CatchUpEvents();
     void ShowStopHeard();
@@ -226,6 +236,7 @@ private:
     bool m_TableReady = false;
     bool m_StopHeard = false;
     bool m_NoTables = false;
+    bool m_LogFailed = false;
     bool m_Activated = false;
     bool m_ClosePending = false;
     bool m_Closed = false;

@@ -23,7 +23,14 @@ void TfrmMain::btnConvertClick() {
     pbBatch->setFormat(BatchBarText(0, 1, 0));
     pbBatch->setValue(0);
     pbBatch->show();
-    ShowErrors(*m_ErrorBox, [this] { m_BatchRun->Run(); });
+    ShowErrors(*m_ErrorBox, [this] {
+        // Only the session log raises out of a run: its error names the log.
+        try {
+            m_BatchRun->Run();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(LogErrorText(error));
+        }
+    });
     pbBatch->hide();
     if (m_ClosePending)
         close();

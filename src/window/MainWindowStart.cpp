@@ -5,8 +5,10 @@
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
 
+#include "batch/ErrorReason.h"
 #include "batch/SessionStart.h"
 #include "runtime/FileSystem.h"
+#include "session/LoggedName.h"
 #include "session/TableFiles.h"
 
 #include <QApplication>
@@ -20,6 +22,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+
+#include <stdexcept>
 
 namespace {
 
@@ -60,6 +64,7 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     ConnectHandlers();
 
     ShowErrors(*m_ErrorBox, [this] { FormCreate(); });
+    ShowErrors(*m_ErrorBox, [this, &startup] { AddCommandLineFiles(startup.files); });
     // When start-up ended before the session log was set up, the log and the
     // batch run still exist with the folders as far as they were settled, so
     // that the close can report why it cannot write the closing lines.
@@ -124,8 +129,26 @@ void TfrmMain::FormCreate() {
     StartSessionSettings(m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment,
                          m_Settings);
     StartSession();
-    OpenSessionLog(*m_Log, m_Settings.TablesDir,
-                   [this](const std::vector<std::string>& names) { ListTables(names); });
+    StartLog();
+    ListSessionTables(*m_Log, m_Settings.TablesDir,
+                      [this](const std::vector<std::string>& names) { ListTables(names); });
+}
+
+void TfrmMain::StartLog() {
+    try {
+        m_Log->StartSessionLog();
+    } catch (const std::exception& error) {
+        // Said once, with the folder and the system's reason; the window then
+        // claims no missing tables and the close writes nothing.
+        m_LogFailed = true;
+        throw std::runtime_error("The session log cannot be created in " +
+                                 LoggedName(m_Settings.LogsDir) + ": " + ErrorReason(error));
+    }
+}
+
+std::string TfrmMain::LogErrorText(const std::exception& error) const {
+    return "The session log " + LoggedName(m_Log->LogFileName()) +
+           " cannot be written: " + ErrorReason(error);
 }
 
 void TfrmMain::StartSession() {
@@ -162,6 +185,12 @@ void TfrmMain::FormActivate() {
     m_NoTables = true;
     for (QPushButton* button : {btnAdd, btnRemove, btnClear, btnConvert, btnStop})
         button->setEnabled(false);
+    // Without a session log no run can be logged; the error box said why,
+    // and the tables were never looked for.
+    if (m_LogFailed) {
+        btnExit->setFocus();
+        return;
+    }
     SetCaption(lblRes1, "Converter could not find any tables to use!");
     SetCaption(lblRes2, "Install tables before running the software.");
     lblRes1->show();
@@ -196,5 +225,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
-    m_Log->EndSessionLog();
+    // A log that was never created has no lines to close; its failure was
+    // shown at start.
+    if (!m_Log->Created())
+        return;
+    try {
+        m_Log->EndSessionLog();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(LogErrorText(error));
+    }
 }

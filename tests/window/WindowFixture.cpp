@@ -85,6 +85,7 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.openDialog = &m_OpenDialog;
     startup.fileViewer = &m_FileViewer;
     startup.environment = m_Environment;
+    startup.files = m_CommandLineFiles;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
 }

@@ -111,5 +111,7 @@ protected:
     TRecordingFileViewer m_FileViewer;
     /// The user's folders that Start gives the window; none by default.
     TUserEnvironment m_Environment;
+    /// The files that Start names on the window's command line; none by default.
+    std::vector<std::string> m_CommandLineFiles;
     std::unique_ptr<TfrmMain> m_Window;
 };
