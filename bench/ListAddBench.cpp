@@ -4,9 +4,16 @@
 // names (the least any way of listing them can cost). Target: 10,000 names in
 // under 0.3 s. With --former it also times the former way (a scan for the
 // name and a sorted insertion of each, decoding at every comparison), which
-// takes minutes.
+// takes minutes. With --tree N it also times Add folder on a tree of N files
+// (target: 100,000 in under 1 s): the walk, the skip of earlier outputs and
+// the sort (FindFolderFiles), then the merge into an empty list, beside the
+// same walk with only a decode and sort of its names.
 //
 //   QT_QPA_PLATFORM=offscreen list_add_bench [--runs N] [--names N] [--former]
+//                                            [--tree N [--dir FOLDER]]
+#include "FileTree.h"
+
+#include "batch/FolderFiles.h"
 #include "window/ListBoxes.h"
 
 #include <QApplication>
@@ -104,6 +111,40 @@ std::pair<double, double> TimeAdds(const TAdd& add, const std::vector<std::strin
     return {onEmpty, onFull};
 }
 
+// Seconds to add the files of the tree `root` to an empty shown list by
+// `add`, and the number of items it ends with.
+std::pair<double, int> TimeTreeAdd(const TAdd& add, const std::string& root) {
+    TListBox list(nullptr, 16);
+    list.resize(609, 257);
+    list.show();
+    QApplication::processEvents();
+    auto start = std::chrono::steady_clock::now();
+    add(list, FindFolderFiles(root, {}).files);
+    QApplication::processEvents();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            list.count()};
+}
+
+void TimeTree(int files, const std::string& dir, int runs) {
+    const std::string root = dir + "/list-add-bench-tree";
+    RemoveFileTree(root);
+    MakeFileTree(root, files);
+    double added = 1e9;
+    double sorted = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        auto [seconds, count] = TimeTreeAdd(AddSortedNames, root);
+        if (count != files)
+            std::fprintf(stderr, "the list holds %d files, not %d\n", count, files);
+        added = std::min(added, seconds);
+        sorted = std::min(sorted, TimeTreeAdd(SortOnly, root).first);
+    }
+    RemoveFileTree(root);
+    std::printf("adding a tree of %d files (seconds, best of %d):\n", files, runs);
+    std::printf("  %-28s %10.3f   (target under 1)\n", "walk, sort, merge", added);
+    std::printf("  %-28s %10.3f\n", "peer: walk, decode and sort", sorted);
+    std::printf("  the list costs %.1fx the peer\n", added / sorted);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,9 +152,15 @@ int main(int argc, char** argv) {
     int runs = 5;
     int count = 10'000;
     bool former = false;
+    int treeFiles = 0;
+    std::string dir = "/tmp";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--former") == 0)
             former = true;
+        else if (std::strcmp(argv[i], "--tree") == 0 && i + 1 < argc)
+            treeFiles = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc)
+            dir = argv[++i];
         else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--names") == 0 && i + 1 < argc)
@@ -147,5 +194,7 @@ int main(int argc, char** argv) {
         std::printf("  speed-up: %.0fx onto an empty list, %.0fx onto a full one\n",
                     oldEmpty / merged.first, oldFull / merged.second);
     }
+    if (treeFiles > 0)
+        TimeTree(treeFiles, dir, runs);
     return 0;
 }

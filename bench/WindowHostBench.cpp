@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     startup.errorBox = &errorBox;
     TfrmMain window(startup);
     window.show();
-    window.ShowStatusLines();
+    window.FileStarted(TRunFile{0, input, static_cast<std::int64_t>(options.sizeMiB << 20)});
     QApplication::processEvents();
     TNullHost nullHost;
 

@@ -15,17 +15,28 @@
 
 namespace {
 
+// A folder value as the program keeps it: with its closing "/", so that a
+// file name can be joined to it; an empty value stays empty.
+std::string FolderValue(std::string_view value) {
+    std::string folder(value);
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 // The settings that the file's lines give, read independently of the
-// program's text reader: lines end at CR (a LF right after it included),
-// Ctrl-Z ends the text, the last line of a key wins.
+// program's text reader: Ctrl-Z ends the text; a text holding a CR ends its
+// lines at CR (a LF right after it included), one without ends them at LF;
+// the last line of a key wins.
 TSettings ExpectedSettings(std::string_view text, const TSettings& defaults) {
     text = text.substr(0, text.find('\x1A'));
+    const char lineEnd = text.find('\r') == std::string_view::npos ? '\n' : '\r';
     TSettings expected = defaults;
     while (!text.empty()) {
-        const std::size_t end = text.find('\r');
+        const std::size_t end = text.find(lineEnd);
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (text.starts_with('\n'))
+        if (lineEnd == '\r' && text.starts_with('\n'))
             text.remove_prefix(1);
 
         const std::size_t equals = line.find('=');
@@ -33,11 +44,11 @@ TSettings ExpectedSettings(std::string_view text, const TSettings& defaults) {
         const std::string_view value =
             equals == std::string_view::npos ? std::string_view() : Trim(line.substr(equals + 1));
         if (key == "TablesDirectory")
-            expected.TablesDir = value;
+            expected.TablesDir = FolderValue(value);
         else if (key == "WorkingDirectory")
-            expected.WorkingDir = value;
+            expected.WorkingDir = FolderValue(value);
         else if (key == "LogsDirectory")
-            expected.LogsDir = value;
+            expected.LogsDir = FolderValue(value);
     }
     return expected;
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# CI: builds the .deb, installs it, validates the installed desktop entry and
-# metainfo, starts two copies of the installed program at once as a normal
-# user whose home is a temporary folder, checks that the settings file, the
-# folders, the sample tables and a session log for each copy land in that
-# user's XDG folders and nothing beside the executable, and removes the
-# package again. Needs root (it installs a package and adds a user).
+# CI: builds the .deb and checks it with lintian (no error, no warning),
+# installs it, validates the installed desktop entry, metainfo, icons, MIME
+# type and gzipped manual pages, starts two copies of the installed program at
+# once as a normal user whose home is a temporary folder (one with files on
+# its command line), checks that the settings file, the folders, the sample
+# tables and a session log for each copy land in that user's XDG folders and
+# nothing beside the executable (also after a start as root), tries the bash
+# completion, --version and the filter without HOME, and removes the package
+# again. Needs root (it installs a package and adds a user).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,10 +15,22 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "$0 installs a package and adds a user: run it as root." >&2
     exit 1
 fi
-scripts/install-deps.sh desktop-file-utils appstream util-linux passwd procps coreutils findutils
+# shared-mime-info, xdg-utils and libfile-mimeinfo-perl (xdg-mime's reader
+# of the MIME database outside a desktop) answer for the tables' type; the
+# terminal and X tools that xdg-utils recommends are not needed.
+if ! dpkg-query -W -f='${Status}' xdg-utils 2> /dev/null | grep -q "install ok installed"; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        xdg-utils libfile-mimeinfo-perl shared-mime-info > /dev/null
+fi
+scripts/install-deps.sh desktop-file-utils appstream util-linux passwd procps coreutils findutils \
+    lintian shared-mime-info xdg-utils libfile-mimeinfo-perl bash-completion gzip file
 deb="$(scripts/package.sh | tail -n 1)"
 echo "Package: $deb ($(stat -c %s "$deb") bytes)"
-dpkg-deb --info "$deb" | grep -E "Package|Version|Architecture|Depends|Installed-Size"
+dpkg-deb --info "$deb" | grep -E "Package|Version|Architecture|Depends|Installed-Size|Maintainer"
+# Informational and pedantic tags are shown; an error or a warning fails.
+lintian --pedantic --display-info --fail-on error,warning "$deb"
+echo "lintian: no error, no warning."
 
 user="convertor-ci-$$"
 home="$(mktemp -d /tmp/convertor-ci-home.XXXXXX)"
@@ -40,10 +55,19 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > /dev/null
 share=/usr/share
 desktop-file-validate "$share/applications/org.korvantile.Convertor.desktop"
 appstreamcli validate --no-net "$share/metainfo/org.korvantile.Convertor.metainfo.xml"
-for size in 32 48 64 128 256; do
-    [ -f "$share/icons/hicolor/${size}x${size}/apps/org.korvantile.Convertor.png" ] ||
-        fail "no ${size}x${size} icon"
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$share/icons/hicolor/${size}x${size}/apps/org.korvantile.Convertor.png"
+    file "$icon" | grep -q "${size} x ${size}, 8-bit/color RGBA" || fail "no transparent ${size}x${size} icon"
 done
+[ -f "$share/icons/hicolor/scalable/apps/org.korvantile.Convertor.svg" ] || fail "no scalable icon"
+for page in convertor convertor-cli; do
+    gzip -t "$share/man/man1/$page.1.gz" || fail "$page.1 is not gzipped"
+    for section in NAME SYNOPSIS FILES ENVIRONMENT; do
+        zgrep -q "^\.SH $section" "$share/man/man1/$page.1.gz" || fail "$page.1 has no $section"
+    done
+done
+[ "$(xdg-mime query filetype "$share/korvantile-convertor/tables/rot13.tbl")" = \
+    application/x-korvantile-table ] || fail "a table is not of the tables' MIME type"
 samples="$share/korvantile-convertor/tables"
 [ -n "$(ls "$samples"/*.tbl)" ] || fail "no sample tables in $samples"
 
@@ -52,16 +76,40 @@ chown "$user:" "$home"
 chmod 700 "$home"
 stamp="$(mktemp)"
 
-# Two copies at once, on a first start: each must start and keep its own log.
-# Started from the home folder, so that nothing could land in a folder of
-# root's; each pid is that of the copy's own timeout, which passes a kill on.
+# As the normal user, with a clean environment. The array is for commands
+# started in the background, whose pid must be that of the command itself.
+user_command=(setpriv --reuid="$user" --regid="$user" --init-groups
+    env -i HOME="$home" PATH=/usr/bin:/bin)
+as_user() {
+    "${user_command[@]}" "$@"
+}
+
+# Root runs the installed program in installed mode too: nothing lands in
+# /usr/bin, whatever root may write.
+root_home="$(mktemp -d)"
+HOME="$root_home" /usr/bin/convertor-cli -l > /dev/null
+rm -rf "$root_home"
+as_user /usr/bin/convertor --version | grep -q "^convertor (Korvantile Convertor 1.0) " ||
+    fail "convertor --version"
+[ ! -e "$home/.config" ] || fail "convertor --version made the settings"
+# The filter through a table given by its path needs no HOME and no settings.
+[ "$(echo Hello | setpriv --reuid="$user" --regid="$user" --init-groups env -i \
+    /usr/bin/convertor-cli -t "$samples/rot13.tbl" -)" = Uryyb ] || fail "the filter without HOME"
+[ ! -e "$home/.config" ] || fail "the filter made the settings"
+
+# Two copies at once, on a first start, one with files on its command line:
+# each must start and keep its own log. Started from the home folder, so that
+# nothing could land in a folder of root's; each pid is that of the copy's
+# own timeout, which passes a kill on.
 cd "$home"
-for copy in 1 2; do
-    setpriv --reuid="$user" --regid="$user" --init-groups \
-        env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
-        timeout 60 /usr/bin/convertor > "$home.out$copy" 2>&1 &
-    pids+=($!)
-done
+printf 'one' > in1.txt
+printf 'two' > in2.txt
+chown "$user:" in1.txt in2.txt
+"${user_command[@]}" QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/convertor in2.txt "$home/in1.txt" \
+    > "$home.out1" 2>&1 &
+pids+=($!)
+"${user_command[@]}" QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/convertor > "$home.out2" 2>&1 &
+pids+=($!)
 cd - > /dev/null
 
 data="$home/.local/share/korvantile-convertor"
@@ -77,7 +125,7 @@ done
 for pid in "${pids[@]}"; do kill "$pid"; done
 wait || true
 pids=()
-[ -z "$(ps -o pid= -u "$user")" ] || fail "a copy of the program outlived its kill"
+[ -z "$(ps -o pid= -u "$user")" ] || { ps -f -u "$user" >&2; fail "a copy of the program outlived its kill"; }
 rm -f "$home.out1" "$home.out2"
 
 expected="$(printf 'TablesDirectory=%s/Tables/\r\nWorkingDirectory=%s/\r\nLogsDirectory=%s/Logs/\r' \
@@ -92,6 +140,19 @@ for log in "${logs[@]}"; do
     grep -q "rot13.tbl" "$log" || fail "$log lists no tables"
 done
 [ -z "$(find "$home" ! -user "$user")" ] || fail "files in the home not owned by $user"
+
+# Without HOME the home comes from the password database.
+as_user env -u HOME /usr/bin/convertor-cli -l | grep -q "^rot13.tbl " || fail "convertor-cli -l without HOME"
+# The bash completion: options from --help, table names from the tables folder.
+completions() {
+    as_user bash -c 'source /usr/share/bash-completion/bash_completion
+        source /usr/share/bash-completion/completions/convertor-cli
+        COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+        _convertor_cli convertor-cli "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"
+        printf "%s\n" "${COMPREPLY[@]}"' completions "$@"
+}
+completions convertor-cli --list | grep -qx -- "--list-tables" || fail "completion of --list-tables"
+[ "$(completions convertor-cli -t rot)" = rot13 ] || fail "completion of a table name"
 for name in convertor.INI Tables Working Logs; do
     [ ! -e "/usr/bin/$name" ] || fail "/usr/bin/$name was written"
 done

@@ -17,16 +17,6 @@ set(kAllowed_cli cli batch charsets engine session runtime)
 set(kAllowed_main window runtime)
 set(kFolders runtime engine charsets session batch window cli)
 
-# Files that still call the system themselves, until their calls move into
-# runtime/. The list only ever shrinks; a file on it that no longer breaks
-# the rule fails the check too, so that it is taken off.
-set(kNotYetMoved
-    batch/BatchRun.cpp
-    cli/InputFiles.cpp
-    cli/TableChoice.cpp
-    cli/main.cpp
-    main.cpp)
-
 set(kSystemHeader "#include[ \t]*<(unistd\\.h|fcntl\\.h|sys/[^>]*|signal\\.h|csignal|termios\\.h|dirent\\.h|filesystem)>")
 set(kQtHeader "#include[ \t]*<Q[A-Za-z]*>")
 
@@ -41,11 +31,7 @@ foreach(source IN LISTS sources)
     file(READ "${SOURCE_DIR}/${source}" text)
     if(NOT folder STREQUAL "runtime")
         if(text MATCHES "${kSystemHeader}" OR text MATCHES "std::filesystem")
-            if(NOT source IN_LIST kNotYetMoved)
-                list(APPEND faults "${source}: a system header or std::filesystem outside runtime/")
-            endif()
-        elseif(source IN_LIST kNotYetMoved)
-            list(APPEND faults "${source}: keeps the rule now; take it off kNotYetMoved")
+            list(APPEND faults "${source}: a system header or std::filesystem outside runtime/")
         endif()
     endif()
     if(NOT folder MATCHES "^(window|main)$" AND text MATCHES "${kQtHeader}")

@@ -1,56 +1,67 @@
-// What the batch run needs of the window, so that it runs without one.
+// The batch run's front end: told what happens in a run as run events, and
+// asked only for what the user decides (the files, the table, a stop). The
+// progress of a file reaches it through the conversion host's operations.
 #pragma once
 
 #include "batch/BatchSummary.h"
+#include "engine/ConvertFile.h"
 #include "engine/ConvertHost.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+/// One file of a run, as the run took it at its start.
+struct TRunFile {
+    /// Its index in the list of files (0 is the first).
+    int position = 0;
+    /// Its full name.
+    std::string input;
+    /// Its size at the run's start; 0 for one that cannot be read.
+    std::int64_t size = 0;
+};
+
+/// How the conversion of one file ended.
+struct TFileResult {
+    TConvertResult code = crDone;
+    /// The result text of the code, as the session log keeps it.
+    std::string text;
+    /// For a person: the result text and, after a failure, the file at
+    /// fault, the system's reason and what the output holds.
+    std::string reason;
+    /// The output's name; empty when the conversion ended before one was
+    /// reserved.
+    std::string outputName;
+};
 
 class IBatchHost : public IConvertHost {
 public:
-    /// The number of entries of the list of files.
-    virtual int FileCount() const = 0;
-    /// The full name of the input file at `position` (0 is the first).
-    virtual std::string FileAt(int position) const = 0;
-    /// Makes `position` the selected entry of the list of files.
-    virtual void SelectFile(int position) = 0;
+    // What the user decides.
 
-    virtual void SetStatus1(const std::string& text) = 0;
-    virtual std::string Status1() const = 0;
-    virtual void SetStatus2(const std::string& text) = 0;
-    /// Makes the first and then the second status line visible.
-    virtual void ShowStatusLines() = 0;
-
+    /// The full names of the files to convert, in order.
+    virtual std::vector<std::string> Files() const = 0;
     /// The file name of the chosen table, without folder.
     virtual std::string ChosenTable() const = 0;
+    /// Between two files of a run: the host lets the user ask for a stop,
+    /// which reaches the run as TBatchRun::RequestStop, so that a run of many
+    /// small files still hears Stop. By default as inside a file.
+    virtual void ListenForStop() { ProcessPendingEvents(); }
 
-    virtual void SetTablesEnabled(bool enabled) = 0;
-    virtual void SetFilesEnabled(bool enabled) = 0;
-    virtual void SetConvertEnabled(bool enabled) = 0;
-    virtual void SetStopEnabled(bool enabled) = 0;
-    /// Add file, Remove file and Clear list together: the list of files must
-    /// not change under a run.
-    virtual void SetListButtonsEnabled(bool enabled) = 0;
-    virtual void FocusExit() = 0;
+    // What happens, in this order: RunStarted; for each file FileStarted,
+    // the conversion host's progress calls and FileFinished, or after a stop
+    // FileAborted; RunEnded. A failure of the session log ends the run
+    // between two events, and RunEnded does not come.
 
-    // Operations a host may leave as they are: each has a default here so
-    // that a host that shows none of it needs no code for it.
-
-    /// Gives the keyboard focus to Stop when a run starts, the one control
-    /// that then does something.
-    virtual void FocusStop() {}
-    /// Between two files of a run: the host handles waiting events if that is
-    /// due, so that a run of many small files still hears Stop. By default as
-    /// inside a file.
-    virtual void ProcessEventsBetweenFiles() { ProcessPendingEvents(); }
-    /// `done` bytes of the run's `total` are dealt with: at the start (0),
-    /// before each file, and at the end. Inside a file the host adds the
-    /// file's own progress to `done` itself.
-    virtual void ShowBatchProgress(std::int64_t done, std::int64_t total) {
-        (void)done;
-        (void)total;
-    }
-    /// After a run of more than one file that was not ended by an error.
-    virtual void ShowSummary(const TBatchSummary& summary) { (void)summary; }
+    /// A run over `files`, `totalSize` bytes in all, begins.
+    virtual void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) = 0;
+    /// The conversion of `file` begins; its output is named and reserved
+    /// after this, off the caller's thread.
+    virtual void FileStarted(const TRunFile& file) = 0;
+    /// The conversion of `file` ended with `result`.
+    virtual void FileFinished(const TRunFile& file, const TFileResult& result) = 0;
+    /// `file` was left alone after a stop and logged as aborted under
+    /// `outputName`, the name it would have been given.
+    virtual void FileAborted(const TRunFile& file, const std::string& outputName) = 0;
+    /// The run dealt with every file; `summary` sums it up.
+    virtual void RunEnded(const TBatchSummary& summary) = 0;
 };

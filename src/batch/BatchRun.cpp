@@ -5,11 +5,10 @@
 #include "batch/OutputName.h"
 #include "batch/ResultText.h"
 #include "engine/Converter.h"
+#include "runtime/FileSystem.h"
 #include "session/SessionLog.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -28,18 +27,27 @@ private:
     bool& m_Running;
 };
 
-// The size of each file of the run as it stands at the start, 0 for one that
-// cannot be read: the whole run's progress is measured against their sum.
-std::vector<std::int64_t> FileSizes(const IBatchHost& host, int count) {
-    std::vector<std::int64_t> sizes;
-    sizes.reserve(static_cast<std::size_t>(count));
-    for (int position = 0; position < count; ++position) {
-        std::error_code error;
-        std::uintmax_t size = std::filesystem::file_size(host.FileAt(position), error);
-        sizes.push_back(error ? 0 : static_cast<std::int64_t>(size));
+// The files of the run as they stand at its start, each with its size (0 for
+// one that cannot be read): the whole run's progress is measured against
+// their sum.
+std::vector<TRunFile> RunFiles(const std::vector<std::string>& names) {
+    std::vector<TRunFile> files;
+    files.reserve(names.size());
+    for (const std::string& name : names) {
+        files.push_back({static_cast<int>(files.size()), name, RegularFileSize(name)});
     }
-    return sizes;
+    return files;
 }
+
+// A host that shows nothing and handles no events.
+class TSilentHost : public IConvertHost {
+public:
+    void ShowProgress(std::int64_t, std::int64_t) override {}
+    void ProcessPendingEvents() override {}
+    void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t) override {
+        count = end;
+    }
+};
 
 } // namespace
 
@@ -57,51 +65,39 @@ void TBatchRun::Run() {
         ~TConverterGuard() { converter = nullptr; }
     } converterGuard{m_Converter};
 
-    m_Host.SetTablesEnabled(false);
-    m_Host.SetFilesEnabled(false);
-    m_Host.SetConvertEnabled(false);
-    m_Host.SetStopEnabled(true);
-    // The run reads each entry by its position, so the list must not change
-    // under it.
-    m_Host.SetListButtonsEnabled(false);
-    m_Host.FocusStop();
+    // The files and the table are taken once: the list cannot change and no
+    // other table can be chosen while the run is under way.
+    // The sizes are measured before the front end hears of the run, so it
+    // handles no events meanwhile: its controls are still those of no run.
+    std::vector<TRunFile> files;
+    const std::vector<std::string> names = m_Host.Files();
+    TSilentHost silent;
+    converter.Run([&] { files = RunFiles(names); }, silent);
+    const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
+    std::int64_t totalSize = 0;
+    for (const TRunFile& file : files)
+        totalSize += file.size;
     m_KeepRunning = true;
     m_Summary = TBatchSummary{};
     m_Summary.LogFileName = m_Log.LogFileName();
+    m_Host.RunStarted(files, totalSize);
 
-    const int count = m_Host.FileCount();
-    // The choice of table cannot change while the table list is disabled.
-    const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
-    std::vector<std::int64_t> sizes;
-    converter.Run([&] { sizes = FileSizes(m_Host, count); }, m_Host);
-    std::int64_t total = 0;
-    for (std::int64_t size : sizes)
-        total += size;
-    std::int64_t done = 0;
-    for (int position = 0; position < count; ++position) {
+    for (const TRunFile& file : files) {
         // No event is handled before the first file, so a run never aborts it.
-        if (position > 0)
-            m_Host.ProcessEventsBetweenFiles();
-        m_Host.ShowBatchProgress(done, total);
+        if (file.position > 0)
+            m_Host.ListenForStop();
         if (m_KeepRunning) {
-            ConvertPosition(position, tablePath);
+            ConvertOne(file, tablePath);
         } else {
-            AbortPosition(position, tablePath);
+            AbortOne(file, tablePath);
         }
-        done += sizes[static_cast<std::size_t>(position)];
     }
-    m_Host.ShowBatchProgress(total, total);
     m_CurrentFile.clear();
 
-    // Not reached when the session log failed: the controls stay as they are.
+    // Not reached when the session log failed: the front end keeps the state
+    // of a run under way.
     m_KeepRunning = true;
-    m_Host.SetTablesEnabled(true);
-    m_Host.SetFilesEnabled(true);
-    m_Host.SetListButtonsEnabled(true);
-    m_Host.SetStopEnabled(false);
-    m_Host.FocusExit();
-    if (count > 1)
-        m_Host.ShowSummary(m_Summary);
+    m_Host.RunEnded(m_Summary);
 }
 
 void TBatchRun::RequestStop() {
@@ -113,35 +109,34 @@ void TBatchRun::AbandonFile() {
         m_Converter->Abandon();
 }
 
-void TBatchRun::ConvertPosition(int position, const std::string& tablePath) {
-    const std::string inputName = m_Host.FileAt(position);
-    m_CurrentFile = inputName;
-    m_Host.SelectFile(position);
-    m_Host.SetStatus1("Converting " + inputName);
-    m_Host.SetStatus2("0 bytes processed");
-    m_Host.ShowStatusLines();
-
+void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
+    m_CurrentFile = file.input;
+    m_Host.FileStarted(file);
+    TFileResult result;
     // The output is reserved before its name is logged, off this thread.
     const TConvertOutcome outcome = m_Converter->Convert(
-        tablePath, inputName,
+        tablePath, file.input,
         [this](const std::string& input) { return ReserveOutputName(input, BeforeOutputCreated); },
         [&](const std::string& outputName) {
-            m_Log.BeginConversionEntry(inputName, outputName, tablePath);
+            result.outputName = outputName;
+            m_Log.BeginConversionEntry(file.input, outputName, tablePath);
         },
         m_Host);
-    m_Host.SetStatus2("");
-    m_Host.SetStatus1(ResultText(outcome));
-    ++(outcome.code == crDone ? m_Summary.done : m_Summary.failed);
+    result.code = outcome.code;
+    result.text = ResultText(outcome.code);
+    result.reason = ResultText(outcome);
+    ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
+    m_Host.FileFinished(file, result);
     // The log keeps the fixed text of the code; the person reads the reason.
-    m_Log.EndConversionEntry(ResultText(outcome.code));
+    m_Log.EndConversionEntry(result.text);
 }
 
-void TBatchRun::AbortPosition(int position, const std::string& tablePath) {
-    const std::string inputName = m_Host.FileAt(position);
+void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
     std::string outputName;
-    m_Converter->Run([&] { outputName = OutputNameFor(inputName); }, m_Host);
-    m_Log.LogAbortedEntry(inputName, outputName, tablePath);
+    m_Converter->Run([&] { outputName = OutputNameFor(file.input); }, m_Host);
+    m_Log.LogAbortedEntry(file.input, outputName, tablePath);
     ++m_Summary.aborted;
+    m_Host.FileAborted(file, outputName);
 }

@@ -12,13 +12,13 @@ class TSessionLog;
 
 class TBatchRun {
 public:
-    /// A run over `host`'s list with tables from the folder prefix
-    /// `tablesDir`, logged in `log`.
+    /// A run over `host`'s files with tables from the folder prefix
+    /// `tablesDir`, logged in `log`, telling `host` what happens.
     TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir);
 
     /// Runs the whole batch. A failure of the session log ends the run at that
-    /// step, leaves the controls and KeepRunning as they are, and is raised to
-    /// the caller.
+    /// step, sends no further event, leaves KeepRunning as it is, and is
+    /// raised to the caller.
     void Run();
     /// Asks a run under way to stop after the file being converted.
     void RequestStop();
@@ -40,8 +40,8 @@ public:
     const TBatchSummary& Summary() const { return m_Summary; }
 
 private:
-    void ConvertPosition(int position, const std::string& tablePath);
-    void AbortPosition(int position, const std::string& tablePath);
+    void ConvertOne(const TRunFile& file, const std::string& tablePath);
+    void AbortOne(const TRunFile& file, const std::string& tablePath);
 
     IBatchHost& m_Host;
     TConverter* m_Converter = nullptr;

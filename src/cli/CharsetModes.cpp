@@ -4,8 +4,8 @@
 #include "charsets/Iconv.h"
 #include "charsets/MadeTable.h"
 #include "cli/CliProgram.h"
+#include "cli/TerminalText.h"
 #include "runtime/FileCopy.h"
-#include "session/LoggedName.h"
 
 #include <cstdio>
 #include <exception>
@@ -39,16 +39,17 @@ int RunMakeTable(const std::string& fromCharset, const std::string& toCharset, b
     try {
         text = MadeTableText(MakeTable(fromCharset, toCharset));
     } catch (const ECharsetError& error) {
-        return Report(exUsage, LoggedName(error.what()) +
+        return Report(exUsage, TerminalText(error.what()) +
                                    " (convertor-cli --list-charsets lists the charsets)");
     }
     if (!toFile)
         return WriteStandardOutput(text);
     try {
         if (!WriteFileNoReplace(output, text))
-            return Report(exFailed, "'" + LoggedName(output) + "' exists already: nothing written");
+            return Report(exFailed,
+                          "'" + TerminalText(output) + "' exists already: nothing written");
     } catch (const std::exception& error) {
-        return Report(exFailed, "cannot write '" + LoggedName(output) + "': " + error.what());
+        return Report(exFailed, "cannot write '" + TerminalText(output) + "': " + error.what());
     }
     return exDone;
 }

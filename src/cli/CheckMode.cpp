@@ -3,8 +3,8 @@
 
 #include "cli/CliProgram.h"
 #include "cli/TableChoice.h"
+#include "cli/TerminalText.h"
 #include "engine/TableCheck.h"
-#include "session/LoggedName.h"
 
 #include <cstdio>
 
@@ -12,13 +12,13 @@ namespace {
 
 // "TABLE:LINE: kind: ..." or, for the table as a whole, "TABLE: kind: ...".
 std::string FindingLine(const std::string& table, const char* kind, const TTableFinding& finding) {
-    std::string place = LoggedName(table) + ":";
+    std::string place = TerminalText(table) + ":";
     std::string message = finding.reason;
     if (finding.line != 0) {
         place += std::to_string(finding.line) + ":";
         message = "'" + finding.text + "': " + finding.reason;
     }
-    return place + " " + kind + ": " + LoggedName(message) + "\n";
+    return place + " " + kind + ": " + TerminalText(message) + "\n";
 }
 
 // The checker's findings for the table `name`; a name that finds no table

@@ -14,7 +14,7 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-constexpr std::array<TLongOption, 9> kLongOptions{{
+constexpr std::array<TLongOption, 14> kLongOptions{{
     {"table", true, 't'},
     {"quiet", false, 'q'},
     {"list-tables", false, 'l'},
@@ -24,6 +24,11 @@ constexpr std::array<TLongOption, 9> kLongOptions{{
     {"list-charsets", false, 'L'},
     {"make-table", false, 'M'},
     {"output", true, 'o'},
+    {"recursive", false, 'r'},
+    {"name", true, 'N'},
+    {"include-outputs", false, 'O'},
+    {"files-from", true, 'F'},
+    {"null", false, '0'},
 }};
 
 // Sets the option `shortName` (the long-only ones stand in under capitals).
@@ -44,6 +49,21 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
         break;
     case 'V':
         options.version = true;
+        break;
+    case 'r':
+        options.recursive = true;
+        break;
+    case 'N':
+        options.pattern = argument;
+        break;
+    case 'O':
+        options.includeOutputs = true;
+        break;
+    case 'F':
+        options.filesFrom = argument;
+        break;
+    case '0':
+        options.nullSeparated = true;
         break;
     case 'C':
         options.check = true;
@@ -106,7 +126,7 @@ void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOption
     const std::string& word = args[i];
     for (std::size_t j = 1; j < word.size(); ++j) {
         const char c = word[j];
-        if (c == 'q' || c == 'l') {
+        if (c == 'q' || c == 'l' || c == 'r' || c == '0') {
             Apply(c, "", options);
         } else if (c == 't' || c == 'o') {
             if (j + 1 < word.size()) {
@@ -163,20 +183,31 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
 }
 
 void CheckCliOptions(const TCliOptions& options) {
+    const bool filesFrom = options.filesFrom.has_value();
     CheckTableOptions(options);
+    const bool otherTask =
+        options.listTables || options.check || options.listCharsets || options.makeTable;
+    if (otherTask && (options.recursive || filesFrom || options.nullSeparated ||
+                      !options.pattern.empty() || options.includeOutputs))
+        throw EUsageError("-r, --name, --include-outputs, --files-from and -0 are for "
+                          "converting files");
     if (options.check || options.listCharsets || options.makeTable)
         return;
     if (options.listTables) {
-        if (!options.files.empty())
+        if (!options.files.empty() || filesFrom)
             throw EUsageError("--list-tables takes no FILE");
         return;
     }
     if (!options.tableGiven)
         throw EUsageError("no table given (-t TABLE)");
-    if (options.files.empty())
+    if (options.files.empty() && !filesFrom)
         throw EUsageError("no FILE given");
-    if (options.files.size() > 1)
+    if (options.files.size() > 1 || filesFrom)
         for (const std::string& file : options.files)
             if (file == "-")
                 throw EUsageError("'-' (the standard streams) must be the only FILE");
+    if (!options.recursive && (!options.pattern.empty() || options.includeOutputs))
+        throw EUsageError("--name and --include-outputs choose files under folders: add -r");
+    if (options.nullSeparated && !filesFrom)
+        throw EUsageError("-0 reads the names of --files-from: give --files-from FILE");
 }

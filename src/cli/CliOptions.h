@@ -2,6 +2,7 @@
 // short and long forms, bundled short options, "--" ends the options.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,16 @@ struct TCliOptions {
     bool outputGiven = false;
     /// The FILE operands in the order given; "-" stands for the standard streams.
     std::vector<std::string> files;
+    /// Folder operands (and listed folders) stand for the files under them.
+    bool recursive = false;
+    /// The pattern that files under a folder must match; empty for all.
+    std::string pattern;
+    /// Files under a folder named as earlier outputs are taken too.
+    bool includeOutputs = false;
+    /// A file naming more files ("-" for standard input), when given.
+    std::optional<std::string> filesFrom;
+    /// The names in filesFrom end with NUL bytes instead of line ends.
+    bool nullSeparated = false;
 };
 
 /// A command line that cannot be understood; the text says why.
@@ -39,5 +50,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 /// Raises EUsageError when the options do not make one task: --list-tables
 /// or --list-charsets alone, --check with tables, --make-table with two
-/// charsets (and -o), or a table and files, "-" only as the one FILE.
+/// charsets (and -o), or a table and files (FILE operands or --files-from),
+/// "-" only as the one FILE; the options of folders only with -r, -0 only
+/// with --files-from.
 void CheckCliOptions(const TCliOptions& options);

@@ -4,23 +4,27 @@
 #include "cli/CliProgram.h"
 
 #include "batch/BatchRun.h"
+#include "batch/ErrorReason.h"
+#include "batch/SessionStart.h"
 #include "cli/CharsetModes.h"
 #include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
-#include "cli/CliSettings.h"
+#include "cli/FileOperands.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
 #include "cli/ProgressLine.h"
 #include "cli/TableChoice.h"
 #include "cli/TerminalHost.h"
+#include "cli/TerminalText.h"
 #include "runtime/Signals.h"
 #include "runtime/Terminal.h"
 #include "session/Clock.h"
-#include "session/LoggedName.h"
 #include "session/SessionLog.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -31,28 +35,64 @@ int Report(int status, const std::string& text) {
     return status;
 }
 
-// Starts the session log as the window does: the header, then the tables
-// found. Raises what the log raises.
-void StartLog(TSessionLog& log, const TSettings& settings) {
-    log.StartSessionLog();
-    log.LogTableList(TableNames(settings.TablesDir));
+// Reports that standard output took no text, with the system's reason.
+int ReportOutputError(int error) {
+    return Report(exFailed, std::string("write error on standard output: ") +
+                                std::strerror(error != 0 ? error : EIO));
+}
+
+// Flushes standard output; the system's error number when it fails, else 0.
+int FlushOutput() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+// The first error of standard output during the run, or of its last flush;
+// 0 when every result line was written.
+int OutputError(const TTerminalHost& host) {
+    return host.ResultsError() != 0 ? host.ResultsError() : FlushOutput();
+}
+
+// The files that the command line names, each folder that could not be
+// read or held nothing told on standard error; nothing when the list of
+// names cannot be read (told as well).
+std::optional<TFileOperands> FileOperands(const TCliOptions& options) {
+    TFileOperands operands;
+    try {
+        operands = CollectFileOperands(options);
+    } catch (const std::exception& error) {
+        Report(exUsage, "cannot read the list of files '" + TerminalText(*options.filesFrom) +
+                            "': " + error.what());
+        return std::nullopt;
+    }
+    for (const TFolderProblem& problem : operands.problems)
+        Report(exFailed, "cannot read folder '" + TerminalText(problem.folder) +
+                             "': " + problem.reason + "; its files are left out");
+    for (const std::string& folder : operands.emptyFolders)
+        Report(exDone, "no file to convert under '" + TerminalText(folder) + "'" +
+                           (options.includeOutputs ? "" : " (earlier outputs C<n>_ are skipped)"));
+    return operands;
 }
 
 // Converts `files` through `table` in a new session log, printing each
-// result; the exit status.
-int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table) {
+// result; the exit status, a failure also after folders that could not be
+// read.
+int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table,
+             const TFileOperands& files) {
     TSystemClock clock;
     TSessionLog log(settings.LogsDir, clock);
     try {
-        StartLog(log, settings);
+        OpenSessionLog(log, settings.TablesDir);
     } catch (const std::exception& error) {
-        return Report(exUsage, "cannot start the session log in " + LoggedName(settings.LogsDir) +
-                                   ": " + error.what());
+        return Report(exUsage, "cannot start the session log in " + TerminalText(settings.LogsDir) +
+                                   ": " + ErrorReason(error));
     }
 
     const bool showProgress = !options.quiet && IsTerminal(kStandardErrorFd);
     TProgressLine progress(showProgress, kStandardErrorFd, TerminalWidth(kStandardErrorFd));
-    TTerminalHost host(InputFiles(options.files), table.fileName, stdout, progress);
+    TTerminalHost host(InputFiles(files.names), table.fileName, stdout, progress);
     TBatchRun run(host, log, table.folder);
     host.OnStop = [&run] { run.RequestStop(); };
     InstallStopSignals();
@@ -65,24 +105,30 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     int status = exDone;
     try {
         run.Run();
-        if (host.Stopped())
-            host.PrintAborted();
     } catch (const std::exception& error) {
+        // A log that fails ends the run at that step: no file is converted
+        // without its entry. The closing lines are not tried on a log that
+        // has just failed; the files left are named so that none is taken
+        // for converted.
         progress.Clear();
-        status =
-            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
+                                      ErrorReason(error) + "; the run ends here");
+        host.PrintNotTried(stderr);
+        if (const int outputError = OutputError(host))
+            ReportOutputError(outputError);
+        return status;
     }
     try {
         log.EndSessionLog();
     } catch (const std::exception& error) {
-        status =
-            Report(exFailed, "session log " + LoggedName(log.LogFileName()) + ": " + error.what());
+        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
+                                      ErrorReason(error));
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        status = Report(exFailed, "write error on standard output");
+    if (const int outputError = OutputError(host))
+        status = ReportOutputError(outputError);
     if (host.Stopped())
         return exStopped;
-    if (status == exDone && host.Failures() > 0)
+    if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
         return exFailed;
     return status;
 }
@@ -94,26 +140,38 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     if (options.makeTable)
         return RunMakeTable(options.files[0], options.files[1], options.outputGiven,
                             options.output);
+    // A filter through a table given by its path needs no settings, as tr
+    // needs none: nothing is read and no folder is made.
+    const bool filter = !options.check && options.files.size() == 1 && options.files[0] == "-";
+    if (filter && options.table.find('/') != std::string::npos) {
+        const std::optional<TTableChoice> table = FindTable(options.table, "");
+        if (!table)
+            return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
+        return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+    }
     TSettings settings;
     try {
-        StartCliSettings(exeName, settings);
+        // The window's settings file, convertor.INI, beside the program in
+        // portable mode, or the user's in installed mode.
+        StartSessionSettings(exeName, std::string(kSharedSettingsName), UserEnvironment(),
+                             settings);
     } catch (const std::exception& error) {
-        return Report(exUsage,
-                      std::string("cannot set up the settings and folders: ") + error.what());
+        return Report(exUsage, std::string("cannot set up the settings and folders: ") +
+                                   TerminalText(error.what()));
     }
     if (options.check)
         return RunCheck(options.files, settings.TablesDir);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
-        return std::fflush(stdout) == 0 ? exDone
-                                        : Report(exFailed, "write error on standard output");
+        const int error = FlushOutput();
+        return error == 0 ? exDone : ReportOutputError(error);
     }
     const std::optional<TTableChoice> table = FindTable(options.table, settings.TablesDir);
     if (!table && options.table.find('/') != std::string::npos)
-        return Report(exUsage, "no table file '" + LoggedName(options.table) + "'");
+        return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
     if (!table) {
-        Report(exUsage, "no table '" + LoggedName(options.table) + "' in " +
-                            LoggedName(settings.TablesDir) + "; the tables there are:");
+        Report(exUsage, "no table '" + TerminalText(options.table) + "' in " +
+                            TerminalText(settings.TablesDir) + "; the tables there are:");
         std::fputs(TableListText(settings.TablesDir).c_str(), stderr);
         return exUsage;
     }
@@ -122,9 +180,12 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
     if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
-        return Report(exUsage, "table '" + LoggedName(table->Path()) +
-                                   "' does not load: " + LoggedName(problem));
-    return RunBatch(options, settings, *table);
+        return Report(exUsage, "table '" + TerminalText(table->Path()) +
+                                   "' does not load: " + TerminalText(problem));
+    const std::optional<TFileOperands> files = FileOperands(options);
+    if (!files)
+        return exUsage;
+    return RunBatch(options, settings, *table, *files);
 }
 
 } // namespace
@@ -136,7 +197,7 @@ int RunCli(const std::string& exeName, const std::vector<std::string>& args) {
         if (!options.help && !options.version)
             CheckCliOptions(options);
     } catch (const EUsageError& error) {
-        Report(exUsage, error.what());
+        Report(exUsage, TerminalText(error.what()));
         std::fputs(TryHelpText().c_str(), stderr);
         return exUsage;
     }

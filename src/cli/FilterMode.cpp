@@ -2,6 +2,7 @@
 #include "cli/FilterMode.h"
 
 #include "batch/ResultText.h"
+#include "cli/TerminalText.h"
 #include "engine/ConversionTable.h"
 #include "engine/Translate.h"
 #include "runtime/FileDescriptor.h"
@@ -43,7 +44,7 @@ int Fail(const std::string& text) {
 int RunFilter(const std::string& tablePath, int in, int out) {
     TTranslationMap map;
     if (!LoadConversionTable(tablePath, map))
-        return Fail(ResultText(crTableCorrupt) + ": " + tablePath);
+        return Fail(ResultText(crTableCorrupt) + ": " + TerminalText(tablePath));
     const TTranslateFunction translate = BestTranslator();
     std::vector<std::uint8_t> buffer(kBlockSize);
     TStandardStream input("standard input", in);
@@ -53,7 +54,7 @@ int RunFilter(const std::string& tablePath, int in, int out) {
         try {
             length = input.File().Read(buffer.data(), buffer.size());
         } catch (const EInOutError& error) {
-            return Fail(std::string("read error on standard input: ") + error.what());
+            return Fail(std::string("read error on standard input: ") + error.Reason());
         }
         if (length == 0)
             return 0;
@@ -61,7 +62,7 @@ int RunFilter(const std::string& tablePath, int in, int out) {
         try {
             output.File().WriteAll(buffer.data(), length);
         } catch (const EInOutError& error) {
-            return Fail(std::string("write error on standard output: ") + error.what());
+            return Fail(std::string("write error on standard output: ") + error.Reason());
         }
     }
 }

@@ -1,6 +1,7 @@
 // The progress line on a terminal.
 #include "cli/ProgressLine.h"
 
+#include "cli/TerminalText.h"
 #include "runtime/Terminal.h"
 
 #include <cstdio>
@@ -51,14 +52,15 @@ std::string ProgressLineText(const std::string& name, std::int64_t done, std::in
     }
     std::string text = name + ": " + figures;
     // A line longer than the terminal would wrap, and the return to its start
-    // would then redraw only its last row: the name gives way first.
-    if (width > 0 && text.size() >= width) {
+    // would then redraw only its last row: the name gives way first. Widths
+    // are the columns the characters take, and a cut never splits one.
+    if (width > 0 && DisplayColumns(text) >= width) {
         const std::size_t room = width - 1;
         const std::size_t keep = figures.size() + 5;
         if (room > keep)
-            text = name.substr(0, room - keep) + "...: " + figures;
+            text = std::string(FirstColumns(name, room - keep)) + "...: " + figures;
         else
-            text = text.substr(text.size() - room);
+            text = std::string(LastColumns(text, room));
     }
     return text;
 }
@@ -74,12 +76,8 @@ void TProgressLine::Start(const std::string& name) {
 void TProgressLine::Update(std::int64_t done, std::int64_t total) {
     if (!m_Enabled)
         return;
-    const TClock::time_point now = TClock::now();
-    if (m_Drawn && now - m_LastDrawn < std::chrono::milliseconds(100))
-        return;
-    const double seconds = std::chrono::duration<double>(now - m_Start).count();
+    const double seconds = std::chrono::duration<double>(TClock::now() - m_Start).count();
     Write(kClearLine + ProgressLineText(m_Name, done, total, seconds, m_Width));
-    m_LastDrawn = now;
     m_Drawn = true;
 }
 

@@ -1,6 +1,6 @@
 // The progress line on a terminal: the file's name, the bytes done and the
-// total, the rate and the time left, redrawn in place at most ten times a
-// second and cleared before the file's result is printed.
+// total, the rate and the time left, redrawn in place when its host's pacer
+// says so and cleared before the file's result is printed.
 #pragma once
 
 #include <chrono>
@@ -8,8 +8,8 @@
 #include <string>
 
 /// The text of the progress line: `name`, `done` of `total` bytes after
-/// `seconds`, the rate and the time left, cut to `width` columns (no limit
-/// when 0).
+/// `seconds`, the rate and the time left, cut to fewer than `width` display
+/// columns (no limit when 0). `name` is UTF-8 as TerminalText gives it.
 std::string ProgressLineText(const std::string& name, std::int64_t done, std::int64_t total,
                              double seconds, std::size_t width);
 
@@ -24,8 +24,7 @@ public:
 
     /// A new file `name` begins.
     void Start(const std::string& name);
-    /// `done` of `total` bytes are converted; redraws when the last drawing
-    /// is at least a tenth of a second old.
+    /// `done` of `total` bytes are converted: redraws the line.
     void Update(std::int64_t done, std::int64_t total);
     /// Removes the line from the terminal, when one is drawn.
     void Clear();
@@ -40,6 +39,5 @@ private:
     std::size_t m_Width;
     std::string m_Name;
     TClock::time_point m_Start;
-    TClock::time_point m_LastDrawn;
     bool m_Drawn = false;
 };

@@ -1,32 +1,23 @@
 // The table that -t names, and the list of the tables folder.
 #include "cli/TableChoice.h"
 
+#include "batch/ErrorReason.h"
+#include "cli/TerminalText.h"
 #include "runtime/FileSystem.h"
-#include "runtime/TextFile.h"
-#include "session/LoggedName.h"
+#include "runtime/FullFileName.h"
+#include "session/TableFiles.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
 // The first line of the table `path`, or why it cannot be read.
 std::string DescriptionOf(const std::string& path) {
     try {
-        TTextReader table(path);
-        std::string description = table.ReadLine();
-        table.Close();
-        return description;
+        return TableDescription(path);
     } catch (const std::exception& error) {
-        return std::string("(cannot be read: ") + error.what() + ")";
+        return "(cannot be read: " + ErrorReason(error) + ")";
     }
-}
-
-// `path` made absolute, so that the session log names the table in full.
-std::string Absolute(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-    return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
 } // namespace
@@ -35,7 +26,8 @@ std::optional<TTableChoice> FindTable(const std::string& name, const std::string
     if (name.find('/') != std::string::npos) {
         if (!FileExists(name))
             return std::nullopt;
-        const std::string path = Absolute(name);
+        // Made absolute, so that the session log names the table in full.
+        const std::string path = FullFileName(name);
         return TTableChoice{ExtractFilePath(path), ExtractFileName(path)};
     }
     if (name.empty())
@@ -46,20 +38,16 @@ std::optional<TTableChoice> FindTable(const std::string& name, const std::string
     return std::nullopt;
 }
 
-std::vector<std::string> TableNames(const std::string& tablesDir) {
-    return FindFiles(tablesDir + "*.tbl");
-}
-
 std::string TableListText(const std::string& tablesDir) {
     const std::vector<std::string> names = TableNames(tablesDir);
     std::size_t width = 0;
     for (const std::string& name : names)
-        width = std::max(width, LoggedName(name).size());
+        width = std::max(width, DisplayColumns(TerminalText(name)));
     std::string text;
     for (const std::string& name : names) {
-        const std::string shown = LoggedName(name);
-        text += shown + std::string(width - shown.size() + 2, ' ') +
-                LoggedName(DescriptionOf(tablesDir + name)) + "\n";
+        const std::string shown = TerminalText(name);
+        text += shown + std::string(width - DisplayColumns(shown) + 2, ' ') +
+                TerminalText(DescriptionOf(tablesDir + name)) + "\n";
     }
     return text;
 }

@@ -18,9 +18,5 @@ struct TTableChoice {
 /// file at that path. Nothing when no such file exists.
 std::optional<TTableChoice> FindTable(const std::string& name, const std::string& tablesDir);
 
-/// The file names of the tables in `tablesDir`, in the order that the window
-/// lists and logs them.
-std::vector<std::string> TableNames(const std::string& tablesDir);
-
 /// One line per table of `tablesDir`: its name and its description line.
 std::string TableListText(const std::string& tablesDir);

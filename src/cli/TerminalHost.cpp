@@ -1,18 +1,18 @@
-// The batch run's host on a terminal.
+// The batch run's front end on a terminal.
 #include "cli/TerminalHost.h"
 
-#include "batch/ResultText.h"
+#include "cli/TerminalText.h"
 #include "runtime/Signals.h"
-#include "session/LoggedName.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace {
 
-// The host is called every 32 bytes; it looks at the clock and the stop flag
-// only every this many bytes, so that its calls stay an integer comparison.
-// At the engine's 2 GB/s or so that is still every half millisecond.
-constexpr std::int64_t kPollStep = 1 << 20;
+// The progress line is redrawn, and the stop flag read during a file, once
+// this many nanoseconds: a line redrawn more often flickers, and a stop
+// answered within it is answered at once for the user.
+constexpr std::int64_t kRedrawPeriod = 100'000'000;
 
 constexpr char kStopMessage[] =
     "convertor-cli: stopping: the current file is being finished, the rest will be skipped\n";
@@ -22,40 +22,44 @@ constexpr char kStopMessage[] =
 TTerminalHost::TTerminalHost(std::vector<TInputFile> files, std::string chosenTable,
                              std::FILE* results, TProgressLine& progress)
     : m_Files(std::move(files)), m_ChosenTable(std::move(chosenTable)), m_Results(results),
-      m_Progress(progress) {}
+      m_Progress(progress), m_Pacer({}, kRedrawPeriod) {}
 
 void TTerminalHost::ShowProgress(std::int64_t count, std::int64_t total) {
-    m_Count = count;
-    m_Total = total;
+    // Called every 32 bytes: the pacer's countdown keeps this an integer
+    // comparison, and ProcessPendingEvents follows.
+    if (m_Pacer.Due()) {
+        m_PollDue = true;
+        m_Report = {count, total};
+    }
 }
 
 void TTerminalHost::ProcessPendingEvents() {
-    if (m_Count >= m_NextPoll)
-        Poll();
-}
-
-void TTerminalHost::ShowProgressUpTo(std::int64_t& count, std::int64_t end,
-                                     std::int64_t total) {
-    // A whole stretch at once: of its 32-byte calls only the last count could
-    // be drawn, and a stretch comes at most once a block or every 10 ms, so
-    // polling at each one costs nothing and hears a stop also while a slow
-    // disk keeps the copy waiting.
-    const std::int64_t last = end / kProgressStep * kProgressStep;
-    if (last > count) {
-        m_Count = last;
-        m_Total = total;
-    }
-    count = end;
+    if (!m_PollDue)
+        return;
+    m_PollDue = false;
     Poll();
 }
 
+void TTerminalHost::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) {
+    // A whole stretch at once: of its 32-byte calls only the last count could
+    // be drawn; the clock is read at each stretch, which comes at most once a
+    // block or every 10 ms, so a stop is heard also while a slow disk keeps
+    // the copy waiting.
+    count = m_Report.Take(count, end, total);
+    if (m_Pacer.DueNow())
+        Poll();
+    count = end;
+}
+
 void TTerminalHost::Poll() {
-    m_NextPoll = m_Count + kPollStep;
     PollStop();
-    // Only a file under conversion has a line; between files the counts are
-    // the last file's.
+    // A file's line is drawn at its first report, however soon that comes
+    // after a stretch that held none; only a file under conversion has one.
+    if (m_Converting && m_Report.total == 0)
+        return;
     if (m_Converting)
-        m_Progress.Update(m_Count, m_Total);
+        m_Progress.Update(m_Report.count, m_Report.total);
+    m_Pacer.Done();
 }
 
 void TTerminalHost::PollStop() {
@@ -68,62 +72,66 @@ void TTerminalHost::PollStop() {
         OnStop();
 }
 
-int TTerminalHost::FileCount() const {
-    return static_cast<int>(m_Files.size());
-}
-
-std::string TTerminalHost::FileAt(int position) const {
-    return m_Files.at(static_cast<std::size_t>(position)).fullName;
-}
-
-void TTerminalHost::SelectFile(int position) {
-    m_Selected = position;
-    m_Converting = false;
-}
-
-// The run sets the first status line twice per file: "Converting <name>"
-// before the conversion, and the result text after it.
-void TTerminalHost::SetStatus1(const std::string& text) {
-    PollStop();
-    m_Status1 = text;
-    if (m_Converting) {
-        m_Converting = false;
-        m_Progress.Clear();
-        PrintResult(m_Selected, text);
-        if (text != ResultText(crDone))
-            ++m_Failures;
-    }
-}
-
-std::string TTerminalHost::Status1() const {
-    return m_Status1;
-}
-
-void TTerminalHost::SetStatus2(const std::string&) {
-    PollStop();
-}
-
-void TTerminalHost::ShowStatusLines() {
-    m_Converting = true;
-    m_Count = 0;
-    m_Total = 0;
-    m_NextPoll = 0;
-    m_Progress.Start(LoggedName(m_Files.at(static_cast<std::size_t>(m_Selected)).given));
+std::vector<std::string> TTerminalHost::Files() const {
+    std::vector<std::string> names;
+    names.reserve(m_Files.size());
+    for (const TInputFile& file : m_Files)
+        names.push_back(file.fullName);
+    return names;
 }
 
 std::string TTerminalHost::ChosenTable() const {
     return m_ChosenTable;
 }
 
-void TTerminalHost::PrintAborted() {
-    for (int position = m_Selected + 1; position < FileCount(); ++position)
-        PrintResult(position, "aborted by user");
+void TTerminalHost::ListenForStop() {
+    // Reading the stop flag costs nothing beside a file.
+    PollStop();
+}
+
+void TTerminalHost::RunStarted(const std::vector<TRunFile>&, std::int64_t) {
+    m_Failures = 0;
+}
+
+void TTerminalHost::FileStarted(const TRunFile& file) {
+    PollStop();
+    m_Converting = true;
+    m_Report = {};
+    m_Progress.Start(TerminalText(m_Files.at(static_cast<std::size_t>(file.position)).given));
+}
+
+void TTerminalHost::FileFinished(const TRunFile& file, const TFileResult& result) {
+    PollStop();
+    m_Converting = false;
+    m_Progress.Clear();
+    PrintResult(file.position, result.reason);
+}
+
+void TTerminalHost::FileAborted(const TRunFile& file, const std::string&) {
+    PrintResult(file.position, "aborted by user");
+}
+
+void TTerminalHost::RunEnded(const TBatchSummary& summary) {
+    m_Failures = summary.failed;
+}
+
+void TTerminalHost::PrintNotTried(std::FILE* out) const {
+    for (std::size_t position = static_cast<std::size_t>(m_LastPrinted + 1);
+         position < m_Files.size(); ++position)
+        std::fprintf(out, "convertor-cli: %s: not converted\n",
+                     TerminalText(m_Files[position].given).c_str());
 }
 
 void TTerminalHost::PrintResult(int position, const std::string& text) {
-    // A name is written as the session log writes it, so that a newline in
-    // it cannot make two result lines of one.
+    // Names and texts reach the terminal escaped: a control byte in a name
+    // could otherwise move the cursor, recolour the terminal or split the
+    // line in two.
     const std::string& given = m_Files.at(static_cast<std::size_t>(position)).given;
-    std::fprintf(m_Results, "%s: %s\n", LoggedName(given).c_str(), text.c_str());
-    std::fflush(m_Results);
+    m_LastPrinted = position;
+    errno = 0;
+    const bool written = std::fprintf(m_Results, "%s: %s\n", TerminalText(given).c_str(),
+                                      TerminalText(text).c_str()) >= 0 &&
+                         std::fflush(m_Results) == 0;
+    if (!written && m_ResultsError == 0)
+        m_ResultsError = errno != 0 ? errno : EIO;
 }

@@ -29,6 +29,13 @@ bool RegularFileExists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::int64_t RegularFileSize(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    return info.st_size;
+}
+
 TEntryKind EntryKindOf(const std::string& path) {
     struct stat info {};
     if (path.empty() || lstat(path.c_str(), &info) != 0)

@@ -13,6 +13,10 @@ bool FileExists(const std::string& path);
 /// True when `path` names a regular file, through any links.
 bool RegularFileExists(const std::string& path);
 
+/// The size in bytes of the regular file `path` (links followed); 0 when it
+/// is not one or cannot be asked about.
+std::int64_t RegularFileSize(const std::string& path);
+
 /// What an entry is, the entry itself: a link is not followed.
 enum class TEntryKind { None, File, Folder, Link, Other };
 

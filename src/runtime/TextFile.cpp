@@ -123,6 +123,17 @@ void TTextWriter::WriteLine(std::string_view line) {
     m_File.WriteAll(text.data(), text.size());
 }
 
+void TTextWriter::WriteLines(const std::vector<std::string_view>& lines) {
+    std::size_t size = 0;
+    for (std::string_view line : lines)
+        size += line.size() + kWrittenLineEnd.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view line : lines)
+        text.append(line).append(kWrittenLineEnd);
+    m_File.WriteAll(text.data(), text.size());
+}
+
 void TTextWriter::Close() {
     m_File.Close();
 }

@@ -54,6 +54,9 @@ public:
 
     /// Writes `line` followed by CR LF.
     void WriteLine(std::string_view line);
+    /// Writes each of `lines` followed by CR LF, all with one request to the
+    /// system, so that a group of lines costs one write.
+    void WriteLines(const std::vector<std::string_view>& lines);
     /// Closes the file; the destructor closes it too, ignoring errors.
     void Close();
 

@@ -2,77 +2,27 @@
 #include "session/Folders.h"
 
 #include "runtime/FileSystem.h"
-
-#include <climits>
-#include <vector>
+#include "runtime/FolderAccess.h"
+#include "runtime/IoError.h"
 
 namespace {
 
-// Whether the first `length` characters of `name` name a folder. The name is
-// cut in place for the call, so that testing every parent of a long name
-// copies nothing.
-bool IsFolderPrefix(std::string& name, std::size_t length) {
-    // Longer names cannot exist: the system refuses them unread.
-    if (length >= PATH_MAX)
-        return false;
-    const char kept = name[length];
-    name[length] = '\0';
-    const bool exists = DirectoryExists(name.c_str());
-    name[length] = kept;
-    return exists;
-}
-
-// Creates the folder named by the first `length` characters of `name`. A
-// folder that another program made since it was found missing counts as
-// made, as when two copies of the program start together.
-bool CreateFolderPrefix(std::string& name, std::size_t length) {
-    const char kept = name[length];
-    name[length] = '\0';
-    const bool made = CreateDir(name.c_str()) || DirectoryExists(name.c_str());
-    name[length] = kept;
-    return made;
-}
+// Folders are made as the system makes new folders, for everyone the umask
+// lets in.
+constexpr unsigned kFolderMode = 0777;
 
 } // namespace
 
 bool MakeFolder(std::string name) {
     if (name.empty())
         throw ECreateDirectoryError();
-    if (name.back() == '/')
-        name.pop_back();
-    // The lengths of the missing folders, innermost first. Each parent is
-    // the name up to its last "/", without it: walking up by lengths keeps
-    // the work linear in the length of the name.
-    std::vector<std::size_t> missing;
-    std::size_t length = name.size();
-    // What is left of the root folder "/" is empty and needs no creating.
-    while (length > 0 && !IsFolderPrefix(name, length)) {
-        const std::size_t slash = name.rfind('/', length - 1);
-        if (slash == std::string::npos)
+    try {
+        if (!MakeFolderPath(name, kFolderMode))
             throw ECreateDirectoryError();
-        // A name that ends with "/" is its own parent part.
-        if (slash == length - 1)
-            break;
-        missing.push_back(length);
-        length = slash;
-    }
-    if (missing.empty())
         return true;
-
-    // A name longer than the system allows, or holding a folder name longer
-    // than it allows, could only be made in part: nothing is made.
-    if (missing.front() >= PATH_MAX)
+    } catch (const EInOutError&) {
         return false;
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        const std::size_t start = i + 1 < missing.size() ? missing[i + 1] + 1 : length + 1;
-        if (missing[i] - start > NAME_MAX)
-            return false;
     }
-    for (auto end = missing.rbegin(); end != missing.rend(); ++end) {
-        if (!CreateFolderPrefix(name, *end))
-            return false;
-    }
-    return true;
 }
 
 void MakeFolders(const TSettings& settings) {

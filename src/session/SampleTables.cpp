@@ -2,6 +2,7 @@
 
 #include "runtime/FileCopy.h"
 #include "runtime/FileSystem.h"
+#include "session/TableFiles.h"
 
 std::string InstalledSampleTablesFolder(const std::string& programFolder) {
     std::string folder = programFolder;
@@ -16,11 +17,10 @@ std::string InstalledSampleTablesFolder(const std::string& programFolder) {
 }
 
 int SeedSampleTables(const std::string& samplesDir, const std::string& tablesDir) {
-    if (samplesDir.empty() || !DirectoryExists(tablesDir) ||
-        !FindFiles(tablesDir + "*.tbl").empty())
+    if (samplesDir.empty() || !DirectoryExists(tablesDir) || !TableNames(tablesDir).empty())
         return 0;
     int copied = 0;
-    for (const std::string& name : FindFiles(samplesDir + "*.tbl")) {
+    for (const std::string& name : TableNames(samplesDir)) {
         if (FileExists(samplesDir + name) && CopyFileNoReplace(samplesDir + name, tablesDir + name))
             ++copied;
     }

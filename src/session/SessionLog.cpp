@@ -36,6 +36,7 @@ void TSessionLog::CreateLog() {
         m_LogFileName = m_LogsDir + m_SessionNumber + ".log";
         try {
             m_LogFile = TTextWriter::CreateNew(m_LogFileName);
+            m_Created = true;
             return;
         } catch (const EInOutError& error) {
             if (!IsAlreadyExists(error))
@@ -49,12 +50,13 @@ void TSessionLog::OpenForAppend() {
     m_LogFile = TTextWriter::Append(m_LogFileName);
 }
 
-void TSessionLog::WriteLines(std::initializer_list<std::string_view> lines) {
+void TSessionLog::WriteLines(const std::vector<std::string_view>& lines) {
     if (!m_LogFile)
         throw EInOutError(ioFileNotOpen);
+    // Each group goes to the file with one write: a run of many small files
+    // pays one system call per group, not one per line (small_files_bench).
     try {
-        for (std::string_view line : lines)
-            m_LogFile->WriteLine(line);
+        m_LogFile->WriteLines(lines);
     } catch (...) {
         // Closed before the error goes on, so that the next group opens the
         // file afresh instead of finding it still held.
@@ -63,11 +65,17 @@ void TSessionLog::WriteLines(std::initializer_list<std::string_view> lines) {
     }
 }
 
+// The first three lines of an entry, followed by `rest` (the result of an
+// aborted entry), in one group.
 void TSessionLog::WriteEntryHead(std::string_view opening, const std::string& inputName,
-                                 const std::string& outputName, const std::string& tableName) {
-    WriteLines({std::string(opening) + LoggedName(inputName),
-                std::string(kIndent) + "to " + LoggedName(outputName),
-                std::string(kIndent) + "using " + LoggedName(tableName)});
+                                 const std::string& outputName, const std::string& tableName,
+                                 const std::vector<std::string_view>& rest) {
+    const std::string input = std::string(opening) + LoggedName(inputName);
+    const std::string output = std::string(kIndent) + "to " + LoggedName(outputName);
+    const std::string table = std::string(kIndent) + "using " + LoggedName(tableName);
+    std::vector<std::string_view> lines{input, output, table};
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    WriteLines(lines);
 }
 
 void TSessionLog::CloseLog() {
@@ -79,17 +87,19 @@ void TSessionLog::CloseLog() {
 
 void TSessionLog::StartSessionLog() {
     CreateLog();
-    WriteLines({kBanner, "", "Session " + m_SessionNumber, "started on " + DateTimeNow(), "",
-                kTableListTitle});
+    const std::string session = "Session " + m_SessionNumber;
+    const std::string started = "started on " + DateTimeNow();
+    WriteLines({kBanner, "", session, started, "", kTableListTitle});
 }
 
 void TSessionLog::LogTableList(const std::vector<std::string>& tableNames) {
     if (!tableNames.empty()) {
-        WriteLines({std::string(kTableListTitle) + " " + std::to_string(tableNames.size()) +
-                    " tables found"});
+        std::vector<std::string> texts{std::string(kTableListTitle) + " " +
+                                       std::to_string(tableNames.size()) + " tables found"};
         for (const std::string& name : tableNames)
-            WriteLines({std::string(kIndent) + LoggedName(name)});
-        WriteLines({""});
+            texts.push_back(std::string(kIndent) + LoggedName(name));
+        texts.emplace_back();
+        WriteLines(std::vector<std::string_view>(texts.begin(), texts.end()));
     }
     CloseLog();
 }
@@ -97,7 +107,7 @@ void TSessionLog::LogTableList(const std::vector<std::string>& tableNames) {
 void TSessionLog::BeginConversionEntry(const std::string& inputName, const std::string& outputName,
                                        const std::string& tableName) {
     OpenForAppend();
-    WriteEntryHead("Converting ", inputName, outputName, tableName);
+    WriteEntryHead("Converting ", inputName, outputName, tableName, {});
 }
 
 void TSessionLog::EndConversionEntry(const std::string& resultText) {
@@ -108,13 +118,13 @@ void TSessionLog::EndConversionEntry(const std::string& resultText) {
 void TSessionLog::LogAbortedEntry(const std::string& inputName, const std::string& outputName,
                                   const std::string& tableName) {
     OpenForAppend();
-    WriteEntryHead("Conversion of ", inputName, outputName, tableName);
-    WriteLines({"aborted by user", ""});
+    WriteEntryHead("Conversion of ", inputName, outputName, tableName, {"aborted by user", ""});
     CloseLog();
 }
 
 void TSessionLog::EndSessionLog() {
     OpenForAppend();
-    WriteLines({"", kBanner, "Session ended : " + DateTimeNow()});
+    const std::string ended = "Session ended : " + DateTimeNow();
+    WriteLines({"", kBanner, ended});
     CloseLog();
 }

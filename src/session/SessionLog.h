@@ -37,13 +37,16 @@ public:
     const std::string& LogFileName() const { return m_LogFileName; }
     /// True while a group holds the log open.
     bool IsOpen() const { return m_LogFile.has_value(); }
+    /// True once StartSessionLog has created the log file.
+    bool Created() const { return m_Created; }
 
 private:
     void CreateLog();
     void OpenForAppend();
-    void WriteLines(std::initializer_list<std::string_view> lines);
+    void WriteLines(const std::vector<std::string_view>& lines);
     void WriteEntryHead(std::string_view opening, const std::string& inputName,
-                        const std::string& outputName, const std::string& tableName);
+                        const std::string& outputName, const std::string& tableName,
+                        const std::vector<std::string_view>& rest);
     void CloseLog();
     std::string DateTimeNow() const;
 
@@ -52,4 +55,5 @@ private:
     std::string m_SessionNumber;
     std::string m_LogFileName;
     std::optional<TTextWriter> m_LogFile;
+    bool m_Created = false;
 };

@@ -14,6 +14,17 @@ constexpr std::string_view kTablesKey = "TablesDirectory";
 constexpr std::string_view kWorkingKey = "WorkingDirectory";
 constexpr std::string_view kLogsKey = "LogsDirectory";
 
+// The folder prefix of the folder value `value`. A value names a folder: one
+// written without its trailing "/" gets it, as names are joined to the prefix
+// directly and would otherwise land beside the folder ("/t2" + "a.tbl").
+// An empty value stays empty, which making the folders refuses.
+std::string FolderPrefix(std::string_view value) {
+    std::string prefix(value);
+    if (!prefix.empty() && prefix.back() != '/')
+        prefix += '/';
+    return prefix;
+}
+
 // Sets the prefix that `line` names, if it names one; other lines are ignored.
 void ApplyLine(std::string_view line, TSettings& settings) {
     const std::size_t equals = line.find('=');
@@ -26,11 +37,11 @@ void ApplyLine(std::string_view line, TSettings& settings) {
     key = Trim(key);
     value = Trim(value);
     if (key == kTablesKey)
-        settings.TablesDir = value;
+        settings.TablesDir = FolderPrefix(value);
     else if (key == kWorkingKey)
-        settings.WorkingDir = value;
+        settings.WorkingDir = FolderPrefix(value);
     else if (key == kLogsKey)
-        settings.LogsDir = value;
+        settings.LogsDir = FolderPrefix(value);
 }
 
 void ReadSettingsFile(const std::string& fileName, TSettings& settings) {

@@ -28,6 +28,9 @@ TSettingsPlace StartInstalled(const std::string& programFolder, const TUserEnvir
     const std::string configDir = ConfigFolder(environment) + std::string(kUserFolderName);
     const std::string dataDir = DataFolder(environment) + std::string(kUserFolderName);
     const std::string fileName = configDir + std::string(kSharedSettingsName);
+    // A home that is not there is told as such, rather than made (root may
+    // make anything) or reported as some folder below it.
+    CheckFolderExists(home);
 
     settings.TablesDir = dataDir + "Tables/";
     settings.WorkingDir = home;
@@ -38,15 +41,31 @@ TSettingsPlace StartInstalled(const std::string& programFolder, const TUserEnvir
     if (!FileExists(fileName))
         CreateDirsOrThrow(dataDir, kPrivateFolder);
     LoadSettingsFile(fileName, settings);
+    // The samples are a first filling: a user who deleted them all chose an
+    // empty folder, and does not get them back at the next start.
+    const bool tablesFolderNew = !DirectoryExists(settings.TablesDir);
     MakeFolders(settings);
-    SeedSampleTables(InstalledSampleTablesFolder(programFolder), settings.TablesDir);
+    if (tablesFolderNew)
+        SeedSampleTables(InstalledSampleTablesFolder(programFolder), settings.TablesDir);
     return {true, fileName};
 }
 
 } // namespace
 
+bool InstalledLayout(const std::string& programFolder) {
+    std::string folder = programFolder;
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    if (ExtractFileName(folder) != "bin")
+        return false;
+    const std::string prefix = ExtractFilePath(folder);
+    return !prefix.empty() && DirectoryExists(prefix + "share/" + std::string(kUserFolderName));
+}
+
 bool PortableMode(const std::string& programFolder, const std::string& settingsName) {
-    return FileExists(programFolder + settingsName) || DirectoryWritable(programFolder);
+    if (FileExists(programFolder + settingsName))
+        return true;
+    return !InstalledLayout(programFolder) && DirectoryWritable(programFolder);
 }
 
 TSettingsPlace StartSettings(const std::string& programFolder, const std::string& settingsName,

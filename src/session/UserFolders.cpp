@@ -1,6 +1,7 @@
 #include "session/UserFolders.h"
 
 #include "runtime/IoError.h"
+#include "runtime/UserAccount.h"
 
 #include <cstdlib>
 
@@ -29,13 +30,16 @@ std::string XdgFolder(const std::string& value, const TUserEnvironment& environm
 } // namespace
 
 TUserEnvironment UserEnvironment() {
-    return {Variable("HOME"), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME")};
+    return {Variable("HOME"), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME"),
+            AccountHomeFolder()};
 }
 
 std::string HomeFolder(const TUserEnvironment& environment) {
-    if (!IsAbsolute(environment.home))
-        throw EInOutError(ioInvalidFilename);
-    return WithDelimiter(environment.home);
+    if (IsAbsolute(environment.home))
+        return WithDelimiter(environment.home);
+    if (environment.home.empty() && IsAbsolute(environment.accountHome))
+        return WithDelimiter(environment.accountHome);
+    throw EInOutError(ioInvalidFilename);
 }
 
 std::string ConfigFolder(const TUserEnvironment& environment) {

@@ -5,12 +5,13 @@
 
 #include "batch/BatchHost.h"
 #include "batch/BatchRun.h"
+#include "batch/EventPacer.h"
+#include "batch/ProgressReport.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 #include "session/Settings.h"
 #include "session/SettingsStart.h"
 #include "window/ErrorBox.h"
-#include "window/EventPacer.h"
 #include "window/FileViewer.h"
 #include "window/Layout.h"
 
@@ -32,6 +33,7 @@ class QScrollArea;
 class QPushButton;
 class TListBox;
 class TOpenDialog;
+struct TFolderFilesOptions;
 
 /// The application title: the window's caption and every error box's.
 inline constexpr char kApplicationTitle[] = "Korvantile Convertor 1.0";
@@ -53,6 +55,8 @@ struct TStartup {
     /// The clock that paces the handling of events during a run; empty for
     /// the steady clock.
     TEventPacer::TClock pacerClock;
+    /// The files named on the command line, to put on the list at start.
+    std::vector<std::string> files;
     /// What shows the session log from the summary; null for the desktop's
     /// viewer. Not owned.
     IFileViewer* fileViewer = nullptr;
@@ -102,6 +106,9 @@ public:
     void btnRemoveClick();
     /// Empties the list of files.
     void btnClearClick();
+    /// Adds the files under the folder chosen in the folder dialog ("Add
+    /// folder...": the file list's context menu, Ctrl+Shift+A).
+    void AddFolderClick();
     /// Writes the closing lines of the session log.
     void FormClose();
     /// Shows the chosen table's description and enables "Run batch".
@@ -110,6 +117,10 @@ public:
     void btnStopClick();
     /// Puts the window into the no-tables state when no table was found.
     void FormActivate();
+    /// Puts the files `names` from the command line on the list by the rules
+    /// of Add file: existing regular files only, each once, sorted; the
+    /// others are named in one error box. Nothing when no table is listed.
+    void AddCommandLineFiles(const std::vector<std::string>& names);
     /// Opens the session log named in the summary in the desktop's viewer.
     void lblRes2LinkClick();
     /// Opens the dialog that makes a table for a pair of charsets.
@@ -125,28 +136,26 @@ public:
     /// The batch run of "Run batch".
     const TBatchRun& BatchRun() const { return *m_BatchRun; }
 
-    // IBatchHost
+    /// The number of entries of the list of files.
+    int FileCount() const;
+    /// The full name of the file at `position` of the list of files.
+    std::string FileAt(int position) const;
+    /// Add file, Remove file and Clear list together, as a run's start and
+    /// end set them; in the no-tables state they stay disabled.
+    void SetListButtonsEnabled(bool enabled);
+
+    // IBatchHost: the run events become the widget steps of a run.
     void ShowProgress(std::int64_t count, std::int64_t total) override;
     void ProcessPendingEvents() override;
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
-    int FileCount() const override;
-    std::string FileAt(int position) const override;
-    void SelectFile(int position) override;
-    void SetStatus1(const std::string& text) override;
-    std::string Status1() const override;
-    void SetStatus2(const std::string& text) override;
-    void ShowStatusLines() override;
+    std::vector<std::string> Files() const override;
     std::string ChosenTable() const override;
-    void SetTablesEnabled(bool enabled) override;
-    void SetFilesEnabled(bool enabled) override;
-    void SetConvertEnabled(bool enabled) override;
-    void SetStopEnabled(bool enabled) override;
-    void SetListButtonsEnabled(bool enabled) override;
-    void FocusExit() override;
-    void FocusStop() override;
-    void ProcessEventsBetweenFiles() override;
-    void ShowBatchProgress(std::int64_t done, std::int64_t total) override;
-    void ShowSummary(const TBatchSummary& summary) override;
+    void ListenForStop() override;
+    void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
+    void FileStarted(const TRunFile& file) override;
+    void FileFinished(const TRunFile& file, const TFileResult& result) override;
+    void FileAborted(const TRunFile& file, const std::string& outputName) override;
+    void RunEnded(const TBatchSummary& summary) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -178,11 +187,22 @@ private:
     int CaptionRoom(const QLabel* label) const;
     static std::string Caption(const QLabel* label);
     void StartSession();
-    void ListTables();
+    /// Starts the session log; a failure names the logs folder and the reason.
+    void StartLog();
+    /// The text of the session log's error `error`, naming the log.
+    std::string LogErrorText(const std::exception& error) const;
+    void ListTables(const std::vector<std::string>& names);
     void CatchUpEvents();
     void ShowStopHeard();
     void SetBatchBar(std::int64_t done);
+    void ShowSummary(const TBatchSummary& summary);
     bool AcceptsDrop(const QMimeData* mime) const;
+    void SetUpFileListMenu();
+    void ShowFileListMenu(const QPoint& position);
+    /// Adds `files` and the files under `folders` that `options` take, says
+    /// how many were added, then names the folders that could not be read.
+    void AddFolderFiles(const std::vector<std::string>& folders, const TFolderFilesOptions& options,
+                        std::vector<std::string> files);
     template <class Handler> auto Guarded(Handler handler);
 
     TLayoutScale m_Scale;
@@ -202,9 +222,12 @@ private:
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;
     bool m_EventsDue = false;
-    // The last report of a stretch that was not shown yet; 0 when none.
-    std::int64_t m_PendingCount = 0;
-    std::int64_t m_PendingTotal = 0;
+    // The last report of a stretch that was not shown yet.
+    TProgressReport m_PendingReport;
+    // The file being converted, for the answer to Stop; empty between files
+    // of no run.
+    std::string m_CurrentFile;
+    std::size_t m_RunFileCount = 0;
     std::int64_t m_BatchDone = 0;
     std::int64_t m_BatchTotal = 0;
     QElapsedTimer m_RunClock;
@@ -216,6 +239,7 @@ private:
     bool m_TableReady = false;
     bool m_StopHeard = false;
     bool m_NoTables = false;
+    bool m_LogFailed = false;
     bool m_Activated = false;
     bool m_ClosePending = false;
     bool m_Closed = false;

@@ -23,7 +23,14 @@ void TfrmMain::btnConvertClick() {
     pbBatch->setFormat(BatchBarText(0, 1, 0));
     pbBatch->setValue(0);
     pbBatch->show();
-    ShowErrors(*m_ErrorBox, [this] { m_BatchRun->Run(); });
+    ShowErrors(*m_ErrorBox, [this] {
+        // Only the session log raises out of a run: its error names the log.
+        try {
+            m_BatchRun->Run();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(LogErrorText(error));
+        }
+    });
     pbBatch->hide();
     if (m_ClosePending)
         close();
@@ -41,9 +48,8 @@ void TfrmMain::ShowStopHeard() {
     m_StopHeard = true;
     btnStop->setEnabled(false);
     setFocus(Qt::OtherFocusReason);
-    const std::string& current = m_BatchRun->CurrentFile();
-    if (!current.empty())
-        SetCaption(lblRes1, "Finishing " + current + ", then stopping");
+    if (!m_CurrentFile.empty())
+        SetCaption(lblRes1, "Finishing " + m_CurrentFile + ", then stopping");
 }
 
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
@@ -69,37 +75,17 @@ void TfrmMain::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int6
     // only the last could be seen, and events are handled when the pacer's
     // period has passed, also in a stretch without reports while the
     // conversion waits on a slow disk, so that Stop and Exit stay usable.
-    const std::int64_t last = end / kProgressStep * kProgressStep;
-    if (last > count) {
-        m_PendingCount = last;
-        m_PendingTotal = total;
-        count = last;
-    }
+    count = m_PendingReport.Take(count, end, total);
     if (m_Pacer.DueNow()) {
-        if (m_PendingCount > 0) {
-            SetCaption(lblRes2, ProgressText(m_PendingCount, m_PendingTotal));
-            SetBatchBar(m_BatchDone + m_PendingCount);
+        if (m_PendingReport.count > 0) {
+            SetCaption(lblRes2, ProgressText(m_PendingReport.count, m_PendingReport.total));
+            SetBatchBar(m_BatchDone + m_PendingReport.count);
         }
-        m_PendingCount = 0;
+        m_PendingReport = {};
         QCoreApplication::processEvents();
         m_Pacer.Done();
     }
     count = end;
-}
-
-void TfrmMain::ProcessEventsBetweenFiles() {
-    // Files too small for a progress report would otherwise keep the window
-    // deaf until the run ends; a file costs far more than this clock read.
-    if (!m_Pacer.DueByClock())
-        return;
-    QCoreApplication::processEvents();
-    m_Pacer.Done();
-}
-
-void TfrmMain::ShowBatchProgress(std::int64_t done, std::int64_t total) {
-    m_BatchDone = done;
-    m_BatchTotal = total;
-    SetBatchBar(done);
 }
 
 void TfrmMain::SetBatchBar(std::int64_t done) {
@@ -156,47 +142,12 @@ std::string TfrmMain::FileAt(int position) const {
     return ItemName(*LBFiles, position);
 }
 
-void TfrmMain::SelectFile(int position) {
-    LBFiles->setCurrentRow(position);
-}
-
-void TfrmMain::SetStatus1(const std::string& text) {
-    CatchUpEvents();
-    SetCaption(lblRes1, text);
-}
-
-std::string TfrmMain::Status1() const {
-    return Caption(lblRes1);
-}
-
-void TfrmMain::SetStatus2(const std::string& text) {
-    CatchUpEvents();
-    m_Summary.reset();
-    // A report not shown yet belongs to the file before this text.
-    m_PendingCount = 0;
-    SetCaption(lblRes2, text);
-}
-
-void TfrmMain::ShowStatusLines() {
-    lblRes1->show();
-    lblRes2->show();
+std::vector<std::string> TfrmMain::Files() const {
+    return ItemNames(*LBFiles);
 }
 
 std::string TfrmMain::ChosenTable() const {
     return m_ChosenTable;
-}
-
-void TfrmMain::SetTablesEnabled(bool enabled) {
-    LBTables->setEnabled(enabled);
-}
-
-void TfrmMain::SetFilesEnabled(bool enabled) {
-    LBFiles->setEnabled(enabled);
-}
-
-void TfrmMain::SetConvertEnabled(bool enabled) {
-    m_TableReady = enabled;
-    UpdateConvertEnabled();
 }
 
 void TfrmMain::UpdateConvertEnabled() {
@@ -205,25 +156,79 @@ void TfrmMain::UpdateConvertEnabled() {
     btnConvert->setEnabled(m_TableReady && LBFiles->count() > 0);
 }
 
-void TfrmMain::SetStopEnabled(bool enabled) {
-    btnStop->setEnabled(enabled);
-}
-
 void TfrmMain::SetListButtonsEnabled(bool enabled) {
     // In the no-tables state these stay disabled for good.
     for (QPushButton* button : {btnAdd, btnRemove, btnClear})
         button->setEnabled(enabled && !m_NoTables);
 }
 
-void TfrmMain::FocusExit() {
+void TfrmMain::ListenForStop() {
+    // Files too small for a progress report would otherwise keep the window
+    // deaf until the run ends; a file costs far more than this clock read.
+    if (!m_Pacer.DueByClock())
+        return;
+    QCoreApplication::processEvents();
+    m_Pacer.Done();
+}
+
+void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
+    LBTables->setEnabled(false);
+    LBFiles->setEnabled(false);
+    // Run batch waits for the next choice of a table.
+    m_TableReady = false;
+    UpdateConvertEnabled();
+    btnStop->setEnabled(true);
+    // The run took the list at its start; it must not change under it.
+    SetListButtonsEnabled(false);
+    btnStop->setFocus();
+    m_RunFileCount = files.size();
+    m_BatchDone = 0;
+    m_BatchTotal = totalSize;
+    SetBatchBar(0);
+}
+
+void TfrmMain::FileStarted(const TRunFile& file) {
+    m_CurrentFile = file.input;
+    SetBatchBar(m_BatchDone);
+    LBFiles->setCurrentRow(file.position);
+    CatchUpEvents();
+    SetCaption(lblRes1, "Converting " + file.input);
+    m_Summary.reset();
+    // A report not shown yet belongs to the file before this one.
+    m_PendingReport = {};
+    SetCaption(lblRes2, "0 bytes processed");
+    lblRes1->show();
+    lblRes2->show();
+}
+
+void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
+    CatchUpEvents();
+    m_Summary.reset();
+    m_PendingReport = {};
+    SetCaption(lblRes2, "");
+    SetCaption(lblRes1, result.reason);
+    m_BatchDone += file.size;
+}
+
+void TfrmMain::FileAborted(const TRunFile& file, const std::string&) {
+    // An aborted file changes nothing on the window but the whole run's bar.
+    m_BatchDone += file.size;
+    SetBatchBar(m_BatchDone);
+}
+
+void TfrmMain::RunEnded(const TBatchSummary& summary) {
+    SetBatchBar(m_BatchTotal);
+    m_CurrentFile.clear();
+    LBTables->setEnabled(true);
+    LBFiles->setEnabled(true);
+    SetListButtonsEnabled(true);
+    btnStop->setEnabled(false);
     // After a stop the user may still be pressing Space: the file list
     // takes it harmlessly, where Exit would close the program.
     if (m_StopHeard)
         LBFiles->setFocus(Qt::OtherFocusReason);
     else
         btnExit->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmMain::FocusStop() {
-    btnStop->setFocus();
+    if (m_RunFileCount > 1)
+        ShowSummary(summary);
 }

@@ -1,10 +1,13 @@
 // Files dropped onto the window from a file manager join the list of files
 // by the rules of Add file: existing regular files only, each name once, in
-// the list's order.
-#include "runtime/FileSystem.h"
+// the list's order. A dropped folder adds the files under it, as Add folder
+// does with its defaults.
 #include "window/FileUrls.h"
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
+
+#include "batch/FolderFiles.h"
+#include "runtime/FileSystem.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -15,15 +18,23 @@
 
 namespace {
 
-// The names of the dropped URLs that are existing regular files.
-std::vector<std::string> DroppedFiles(const QMimeData& data) {
-    std::vector<std::string> names;
+struct TDropped {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+
+// The dropped URLs that are existing regular files, and those that are
+// folders.
+TDropped DroppedNames(const QMimeData& data) {
+    TDropped dropped;
     for (const QUrl& url : data.urls()) {
         std::optional<std::string> name = LocalFileName(url);
         if (name && RegularFileExists(*name))
-            names.push_back(*name);
+            dropped.files.push_back(*name);
+        else if (name && DirectoryExists(*name))
+            dropped.folders.push_back(*name);
     }
-    return names;
+    return dropped;
 }
 
 } // namespace
@@ -51,5 +62,11 @@ void TfrmMain::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    ShowErrors(*m_ErrorBox, [&] { AddSortedNames(*LBFiles, DroppedFiles(*event->mimeData())); });
+    ShowErrors(*m_ErrorBox, [&] {
+        TDropped dropped = DroppedNames(*event->mimeData());
+        if (dropped.folders.empty())
+            AddSortedNames(*LBFiles, dropped.files);
+        else
+            AddFolderFiles(dropped.folders, TFolderFilesOptions{}, std::move(dropped.files));
+    });
 }

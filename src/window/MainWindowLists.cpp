@@ -9,7 +9,7 @@
 #include "engine/TableCheck.h"
 
 #include "runtime/FileSystem.h"
-#include "runtime/TextFile.h"
+#include "session/TableFiles.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,9 +38,7 @@ void TfrmMain::LBTablesClick() {
         TakeOffVanishedTable();
         return;
     }
-    TTextReader table(path);
-    std::string description = table.ReadLine();
-    table.Close();
+    const std::string description = TableDescription(path);
     // A table that does not load would fail every file of a run: its first
     // problem shows under the description, and the run cannot start.
     const TTableCheck check = CheckConversionTable(m_Settings.TablesDir + m_ChosenTable);

@@ -5,8 +5,11 @@
 #include "window/MainWindow.h"
 #include "window/OpenDialog.h"
 
+#include "batch/ErrorReason.h"
+#include "batch/SessionStart.h"
 #include "runtime/FileSystem.h"
-#include "runtime/TextFile.h"
+#include "session/LoggedName.h"
+#include "session/TableFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +23,8 @@
 #include <QScrollArea>
 #include <QShortcut>
 
+#include <stdexcept>
+
 namespace {
 
 // A table's tooltip: its name and its description line. The tables are
@@ -27,10 +32,7 @@ namespace {
 QString TableToolTip(const std::string& tablesDir, const std::string& name) {
     QString tip = DisplayText(name);
     try {
-        TTextReader table(tablesDir + name);
-        std::string description = table.ReadLine();
-        table.Close();
-        tip += QLatin1Char('\n') + LegacyText(description);
+        tip += QLatin1Char('\n') + LegacyText(TableDescription(tablesDir + name));
     } catch (const std::exception&) {
     }
     return tip;
@@ -45,9 +47,9 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 }
 
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
-    : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_ExeName(startup.exeName),
-      m_Environment(startup.environment), m_ErrorBox(startup.errorBox),
-      m_FileViewer(startup.fileViewer), m_Pacer(startup.pacerClock) {
+    : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_FileViewer(startup.fileViewer),
+      m_ExeName(startup.exeName), m_Environment(startup.environment), m_ErrorBox(startup.errorBox),
+      m_Pacer(startup.pacerClock) {
     if (m_ErrorBox == nullptr) {
         m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
         m_ErrorBox = m_OwnErrorBox.get();
@@ -62,6 +64,7 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     ConnectHandlers();
 
     ShowErrors(*m_ErrorBox, [this] { FormCreate(); });
+    ShowErrors(*m_ErrorBox, [this, &startup] { AddCommandLineFiles(startup.files); });
     // When start-up ended before the session log was set up, the log and the
     // batch run still exist with the folders as far as they were settled, so
     // that the close can report why it cannot write the closing lines.
@@ -107,6 +110,7 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::UpdateConvertEnabled);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::UpdateConvertEnabled);
     ConnectTableActions();
+    SetUpFileListMenu();
 }
 
 void TfrmMain::FormCreate() {
@@ -122,11 +126,29 @@ void TfrmMain::FormCreate() {
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(colours);
 
-    StartSettings(ExtractFilePath(m_ExeName), ExtractFileName(SettingsFileName(m_ExeName)),
-                  m_Environment, m_Settings);
+    StartSessionSettings(m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment,
+                         m_Settings);
     StartSession();
-    m_Log->StartSessionLog();
-    ListTables();
+    StartLog();
+    ListSessionTables(*m_Log, m_Settings.TablesDir,
+                      [this](const std::vector<std::string>& names) { ListTables(names); });
+}
+
+void TfrmMain::StartLog() {
+    try {
+        m_Log->StartSessionLog();
+    } catch (const std::exception& error) {
+        // Said once, with the folder and the system's reason; the window then
+        // claims no missing tables and the close writes nothing.
+        m_LogFailed = true;
+        throw std::runtime_error("The session log cannot be created in " +
+                                 LoggedName(m_Settings.LogsDir) + ": " + ErrorReason(error));
+    }
+}
+
+std::string TfrmMain::LogErrorText(const std::exception& error) const {
+    return "The session log " + LoggedName(m_Log->LogFileName()) +
+           " cannot be written: " + ErrorReason(error);
 }
 
 void TfrmMain::StartSession() {
@@ -134,11 +156,10 @@ void TfrmMain::StartSession() {
     m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
 }
 
-void TfrmMain::ListTables() {
+void TfrmMain::ListTables(const std::vector<std::string>& names) {
     LBTables->clear();
-    for (const std::string& name : FindFiles(m_Settings.TablesDir + "*.tbl"))
+    for (const std::string& name : names)
         AddItem(*LBTables, name, TableToolTip(m_Settings.TablesDir, name));
-    m_Log->LogTableList(ItemNames(*LBTables));
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -164,6 +185,12 @@ void TfrmMain::FormActivate() {
     m_NoTables = true;
     for (QPushButton* button : {btnAdd, btnRemove, btnClear, btnConvert, btnStop})
         button->setEnabled(false);
+    // Without a session log no run can be logged; the error box said why,
+    // and the tables were never looked for.
+    if (m_LogFailed) {
+        btnExit->setFocus();
+        return;
+    }
     SetCaption(lblRes1, "Converter could not find any tables to use!");
     SetCaption(lblRes2, "Install tables before running the software.");
     lblRes1->show();
@@ -198,5 +225,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
-    m_Log->EndSessionLog();
+    // A log that was never created has no lines to close; its failure was
+    // shown at start.
+    if (!m_Log->Created())
+        return;
+    try {
+        m_Log->EndSessionLog();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(LogErrorText(error));
+    }
 }

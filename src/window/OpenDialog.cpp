@@ -1,6 +1,7 @@
 #include "window/OpenDialog.h"
 
 #include "window/FileUrls.h"
+#include "window/FolderDialog.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -25,4 +26,11 @@ std::optional<std::vector<std::string>> TFileOpenDialog::Execute(const std::stri
         if (std::optional<std::string> name = LocalFileName(url))
             names.push_back(*name);
     return names;
+}
+
+std::optional<TFolderChoice> TFileOpenDialog::ExecuteFolder(const std::string& initialDir) {
+    TFolderDialog dialog(m_Parent, initialDir);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
 }

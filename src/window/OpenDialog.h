@@ -1,4 +1,5 @@
-// The file-open dialog of "Add file", behind a seam that tests replace.
+// The file-open dialog of "Add file" and the folder dialog of "Add folder...",
+// behind a seam that tests replace.
 #pragma once
 
 #include <QObject>
@@ -9,7 +10,17 @@
 
 class QWidget;
 
-/// Asks the user for files to convert.
+/// What the user chose in the folder dialog.
+struct TFolderChoice {
+    /// The folder's full name, as bytes.
+    std::string folder;
+    /// The pattern that its files' names must match.
+    std::string pattern = "*";
+    /// Whether earlier outputs (C<n>_ names) are taken too.
+    bool includeOutputs = false;
+};
+
+/// Asks the user for files and folders to convert.
 class TOpenDialog : public QObject {
 public:
     using QObject::QObject;
@@ -17,6 +28,9 @@ public:
     /// several files, each of which must exist. The chosen full names in the
     /// dialog's order, or nothing when the user cancelled.
     virtual std::optional<std::vector<std::string>> Execute(const std::string& initialDir) = 0;
+    /// Runs the folder dialog, whose folder chooser starts in `initialDir`.
+    /// The choice, or nothing when the user cancelled.
+    virtual std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) = 0;
 };
 
 /// The real dialog: Qt's file-open dialog, modal over `parent`.
@@ -24,6 +38,7 @@ class TFileOpenDialog : public TOpenDialog {
 public:
     explicit TFileOpenDialog(QWidget* parent);
     std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
+    std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) override;
 
 private:
     QWidget* m_Parent;

@@ -1,5 +1,5 @@
-// The batch run against a recording host, the real ConvertFile and the real
-// session log in a temporary folder.
+// The batch run against a host that records its events, the real
+// ConvertFile and the real session log in a temporary folder.
 #include "batch/BatchRun.h"
 
 #include "Files.h"
@@ -36,11 +36,6 @@ public:
         return time;
     }
 };
-
-const TLines kRunStartCalls = {"Disable LBTables", "Disable LBFiles",      "Disable btnConvert",
-                               "Enable btnStop",   "Disable list buttons", "FocusStop"};
-const TLines kRunEndCalls = {"Enable LBTables", "Enable LBFiles", "Enable list buttons",
-                             "Disable btnStop", "FocusExit"};
 
 // "AbAb...": the test table turns each "A" into "a" and leaves "b" alone.
 std::string InputBytes(std::size_t size) {
@@ -111,33 +106,29 @@ protected:
         return lines;
     }
 
+    /// The run's last event is its end, once, with its summary.
     void ExpectEndedNormally() const {
         EXPECT_FALSE(run.Running());
         EXPECT_TRUE(run.KeepRunning());
-        EXPECT_TRUE(host.tablesEnabled);
-        EXPECT_TRUE(host.filesEnabled);
-        EXPECT_TRUE(host.listButtonsEnabled);
-        EXPECT_FALSE(host.convertEnabled);
-        EXPECT_FALSE(host.stopEnabled);
-        EXPECT_TRUE(host.exitFocused);
-        ASSERT_GE(host.calls.size(), kRunEndCalls.size());
-        EXPECT_EQ(
-            TLines(host.calls.end() - static_cast<long>(kRunEndCalls.size()), host.calls.end()),
-            kRunEndCalls);
+        ASSERT_FALSE(host.events.empty());
+        EXPECT_TRUE(host.events.back().starts_with("RunEnded ")) << host.events.back();
+        EXPECT_EQ(RunEndedEvents(), 1);
+        ASSERT_TRUE(host.summary.has_value());
+        EXPECT_EQ(host.summary->LogFileName, log.LogFileName());
     }
 
-    /// A log failure leaves the controls as the run's start set them.
+    /// A log failure ends the run without its end event, so that the front
+    /// end keeps the state of a run under way.
     void ExpectEndedByLogFailure() const {
         EXPECT_FALSE(run.Running());
-        EXPECT_FALSE(host.tablesEnabled);
-        EXPECT_FALSE(host.filesEnabled);
-        EXPECT_FALSE(host.listButtonsEnabled);
-        EXPECT_FALSE(host.convertEnabled);
-        EXPECT_TRUE(host.stopEnabled);
-        EXPECT_FALSE(host.exitFocused);
-        for (const std::string& call : kRunEndCalls) {
-            EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), call), 0) << call;
-        }
+        EXPECT_EQ(RunEndedEvents(), 0);
+        EXPECT_FALSE(host.summary.has_value());
+    }
+
+    long RunEndedEvents() const {
+        return std::count_if(host.events.begin(), host.events.end(), [](const std::string& event) {
+            return event.starts_with("RunEnded ");
+        });
     }
 
     TTempDir dir;
@@ -150,21 +141,21 @@ protected:
     TBatchRun run{host, log, tablesDir};
 };
 
-TEST_F(BatchRunTest, ConvertsEachFileWithStatusLinesInOrder) {
+TEST_F(BatchRunTest, ConvertsEachFileWithItsEventsInOrder) {
     const std::string a = AddInput("a.txt", 70);
     const std::string b = AddInput("b.txt", 40);
 
     run.Run();
 
-    const TLines perFile[] = {
-        {"Select 0", "Status1 Converting " + a, "Status2 0 bytes processed", "ShowStatus",
-         "Status2 ", "Status1 Done"},
-        {"Select 1", "Status1 Converting " + b, "Status2 0 bytes processed", "ShowStatus",
-         "Status2 ", "Status1 Done"},
-    };
-    EXPECT_EQ(host.calls, Joined({kRunStartCalls, perFile[0], perFile[1], kRunEndCalls}));
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(2, 110), FileStartedEvent(0, a),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop, FileStartedEvent(1, b),
+                      FileFinishedEvent(1, crDone, "Done"), RunEndedEvent(2, 0, 0)}));
     EXPECT_EQ(host.progressCounts, (std::vector<std::int64_t>{32, 64, 32}));
-    EXPECT_EQ(host.fileCountCalls, 1);
+    EXPECT_EQ(host.filesCalls, 1);
+    ASSERT_EQ(host.results.size(), 2U);
+    EXPECT_EQ(host.results[0].outputName, dataDir + "C1_a.txt");
+    EXPECT_EQ(host.results[1].outputName, dataDir + "C1_b.txt");
     EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(70));
     EXPECT_EQ(ReadBytes(dataDir + "C1_b.txt"), ConvertedBytes(40));
 }
@@ -179,26 +170,25 @@ TEST_F(BatchRunTest, LogsAConversionEntryPerFile) {
                                     ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Done")}));
 }
 
-TEST_F(BatchRunTest, NormalRunLeavesLastResultShownAndControlsForTheNextChoice) {
+TEST_F(BatchRunTest, NormalRunEndsRightAfterTheLastFilesResult) {
     AddInput("a.txt", 64);
     AddInput("b.txt", 64);
 
     run.Run();
 
     ExpectEndedNormally();
-    EXPECT_EQ(host.status1, "Done");
-    EXPECT_EQ(host.status2, "");
-    EXPECT_TRUE(host.statusVisible);
-    EXPECT_EQ(host.selected, 1);
+    ASSERT_GE(host.events.size(), 2U);
+    EXPECT_EQ(host.events[host.events.size() - 2], FileFinishedEvent(1, crDone, "Done"));
+    EXPECT_EQ(host.summary->done, 2);
 }
 
-TEST_F(BatchRunTest, IsRunningWhileItConvertsAndShowsWhatItConverts) {
+TEST_F(BatchRunTest, IsRunningWhileItConvertsAndTellsWhatItConverts) {
     const std::string a = AddInput("a.txt", 32);
     std::vector<bool> runningDuringEvents;
-    std::string status1DuringEvents;
+    std::string inputDuringEvents;
     host.onEvents = [&] {
         runningDuringEvents.push_back(run.Running());
-        status1DuringEvents = host.status1;
+        inputDuringEvents = host.currentInput;
     };
     EXPECT_FALSE(run.Running());
     EXPECT_FALSE(run.KeepRunning());
@@ -206,21 +196,17 @@ TEST_F(BatchRunTest, IsRunningWhileItConvertsAndShowsWhatItConverts) {
     run.Run();
 
     EXPECT_EQ(runningDuringEvents, std::vector<bool>{true});
-    EXPECT_EQ(status1DuringEvents, "Converting " + a);
+    EXPECT_EQ(inputDuringEvents, a);
     EXPECT_FALSE(run.Running());
 }
 
-TEST_F(BatchRunTest, EmptyListLogsNothingAndLeavesStatusLinesAlone) {
+TEST_F(BatchRunTest, EmptyListLogsNothingAndTellsOnlyTheStartAndTheEnd) {
     const std::string logBefore = ReadBytes(log.LogFileName());
 
     run.Run();
 
-    EXPECT_EQ(host.calls, Joined({kRunStartCalls, kRunEndCalls}));
+    EXPECT_EQ(host.events, (TLines{RunStartedEvent(0, 0), RunEndedEvent(0, 0, 0)}));
     EXPECT_EQ(ReadBytes(log.LogFileName()), logBefore);
-    EXPECT_EQ(host.status1, "before 1");
-    EXPECT_EQ(host.status2, "before 2");
-    EXPECT_FALSE(host.statusVisible);
-    EXPECT_EQ(host.selected, -1);
     ExpectEndedNormally();
 }
 
@@ -234,7 +220,7 @@ TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
     WriteBytes(dataDir + "C1_f4.txt", "old");
     int stopClicks = 0;
     host.onEvents = [&] {
-        if (host.selected == 1) {
+        if (host.currentInput == inputs[1]) {
             run.RequestStop();
             ++stopClicks;
         }
@@ -243,6 +229,14 @@ TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
     run.Run();
 
     EXPECT_EQ(stopClicks, 3);
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(5, 500), FileStartedEvent(0, inputs[0]),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop,
+                      FileStartedEvent(1, inputs[1]), FileFinishedEvent(1, crDone, "Done"),
+                      kListenForStop, FileAbortedEvent(2, inputs[2], dataDir + "C1_f3.txt"),
+                      kListenForStop, FileAbortedEvent(3, inputs[3], dataDir + "C2_f4.txt"),
+                      kListenForStop, FileAbortedEvent(4, inputs[4], dataDir + "C1_f5.txt"),
+                      RunEndedEvent(2, 0, 3)}));
     EXPECT_EQ(ReadBytes(dataDir + "C1_f2.txt"), ConvertedBytes(100));
     EXPECT_FALSE(Exists(dataDir + "C1_f3.txt"));
     EXPECT_EQ(ReadBytes(dataDir + "C1_f4.txt"), "old");
@@ -254,10 +248,6 @@ TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
                       AbortedEntry(inputs[2], dataDir + "C1_f3.txt", tablePath),
                       AbortedEntry(inputs[3], dataDir + "C2_f4.txt", tablePath),
                       AbortedEntry(inputs[4], dataDir + "C1_f5.txt", tablePath)}));
-    EXPECT_EQ(host.status1, "Done");
-    EXPECT_EQ(host.status2, "");
-    EXPECT_EQ(host.selected, 1);
-    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowStatus"), 2);
     ExpectEndedNormally();
 }
 
@@ -265,7 +255,7 @@ TEST_F(BatchRunTest, StopDuringLastFileWritesNoAbortedEntry) {
     const std::string a = AddInput("a.txt", 64);
     const std::string b = AddInput("b.txt", 64);
     host.onEvents = [&] {
-        if (host.selected == 1) {
+        if (host.currentInput == b) {
             run.RequestStop();
         }
     };
@@ -274,15 +264,17 @@ TEST_F(BatchRunTest, StopDuringLastFileWritesNoAbortedEntry) {
 
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Done")}));
+    EXPECT_EQ(host.summary->aborted, 0);
     ExpectEndedNormally();
 }
 
 TEST_F(BatchRunTest, StopAskedInOneRunDoesNotReachTheNext) {
-    AddInput("a.txt", 64);
-    AddInput("b.txt", 64);
+    const std::string a = AddInput("a.txt", 64);
+    const std::string b = AddInput("b.txt", 64);
     host.onEvents = [&] { run.RequestStop(); };
     run.Run();
     host.onEvents = nullptr;
+    host.events.clear();
 
     run.Run();
 
@@ -291,8 +283,10 @@ TEST_F(BatchRunTest, StopAskedInOneRunDoesNotReachTheNext) {
     EXPECT_TRUE(Exists(dataDir + "C2_a.txt"));
     EXPECT_TRUE(Exists(dataDir + "C1_b.txt"));
     EXPECT_FALSE(Exists(dataDir + "C2_b.txt"));
-    EXPECT_EQ(host.status1, "Done");
-    EXPECT_EQ(host.selected, 1);
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(2, 128), FileStartedEvent(0, a),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop, FileStartedEvent(1, b),
+                      FileFinishedEvent(1, crDone, "Done"), RunEndedEvent(2, 0, 0)}));
     ExpectEndedNormally();
 }
 
@@ -308,6 +302,8 @@ TEST_F(BatchRunTest, MissingInputIsAReadErrorAndTheRunGoesOn) {
                                     ConversionEntry(gone, dataDir + "C1_gone.txt", tablePath,
                                                     "Error : read error on input file"),
                                     ConversionEntry(c, dataDir + "C1_c.txt", tablePath, "Done")}));
+    EXPECT_EQ(host.events[5],
+              FileFinishedEvent(1, crInputReadError, "Error : read error on input file"));
     EXPECT_FALSE(Exists(dataDir + "C1_gone.txt"));
     EXPECT_TRUE(Exists(dataDir + "C1_c.txt"));
     ExpectEndedNormally();
@@ -326,8 +322,16 @@ TEST_F(BatchRunTest, RemovedTableFailsEveryFile) {
                 ConversionEntry(b, dataDir + "C1_b.txt", tablePath, "Error : No table file")}));
     EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
     EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
-    // The person reads the table and the reason; the log keeps the fixed text.
-    EXPECT_EQ(host.status1, "Error : No table file: " + tablePath + ": No such file or directory");
+    ASSERT_EQ(host.results.size(), 2U);
+    for (const TFileResult& result : host.results) {
+        EXPECT_EQ(result.code, crNoTableFile);
+        EXPECT_EQ(result.text, "Error : No table file");
+        // The person reads the table and the reason; the log keeps the fixed
+        // text.
+        EXPECT_EQ(result.reason,
+                  "Error : No table file: " + tablePath + ": No such file or directory");
+    }
+    EXPECT_EQ(host.summary->failed, 2);
     ExpectEndedNormally();
 }
 
@@ -347,6 +351,7 @@ struct TResultCase {
     const char* table;     // content of the chosen table; nullptr: no such file
     std::size_t inputSize; // 0: an empty input file
     bool outputIsFolder;   // a folder stands where the output goes
+    TConvertResult code;
     const char* result;
     const char* shown; // what the first status line adds after the file's name
 };
@@ -366,27 +371,30 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
 
     run.Run();
 
+    EXPECT_EQ(host.events[2], FileFinishedEvent(0, c.code, c.result));
     const std::string faulty =
         c.table == nullptr || std::string(c.result).find("Table") != std::string::npos
             ? tablesDir + "chosen.tbl"
         : c.outputIsFolder ? dataDir + "C1_a.txt"
                            : a;
-    EXPECT_EQ(host.status1,
+    ASSERT_EQ(host.results.size(), 1U);
+    EXPECT_EQ(host.results[0].reason,
               std::string(c.result) + (*c.shown ? ": " + faulty + ": " + c.shown : ""));
-    EXPECT_EQ(host.status2, "");
     EXPECT_EQ(LogEntries(),
               ConversionEntry(a, dataDir + "C1_a.txt", tablesDir + "chosen.tbl", c.result));
     ExpectEndedNormally();
 }
 
 const TResultCase kResultCases[] = {
-    {"Done", "copy\r\n", 40, false, "Done", ""},
-    {"NoTableFile", nullptr, 40, false, "Error : No table file", "No such file or directory"},
-    {"TableCorrupt", "bad\r\nremark\r\n", 40, false, "Error : Table file corrupt",
+    {"Done", "copy\r\n", 40, false, crDone, "Done", ""},
+    {"NoTableFile", nullptr, 40, false, crNoTableFile, "Error : No table file",
+     "No such file or directory"},
+    {"TableCorrupt", "bad\r\nremark\r\n", 40, false, crTableCorrupt, "Error : Table file corrupt",
      "cannot be read, or holds a line that does not parse"},
-    {"EmptyInput", "copy\r\n", 0, false, "Error : read error on input file", "the file is empty"},
-    {"OutputNameIsAFolder", "copy\r\n", 40, true, "Error : write error on output file",
-     "Is a directory"},
+    {"EmptyInput", "copy\r\n", 0, false, crInputReadError, "Error : read error on input file",
+     "the file is empty"},
+    {"OutputNameIsAFolder", "copy\r\n", 40, true, crOutputWriteError,
+     "Error : write error on output file", "Is a directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Codes, BatchRunResult, ::testing::ValuesIn(kResultCases),
@@ -401,9 +409,7 @@ TEST_F(BatchRunTest, LogGoneBeforeTheRunEndsItAtTheFirstEntry) {
 
     ExpectEndedByLogFailure();
     EXPECT_TRUE(run.KeepRunning());
-    EXPECT_EQ(host.status1, "Converting " + a);
-    EXPECT_EQ(host.status2, "0 bytes processed");
-    EXPECT_EQ(host.selected, 0);
+    EXPECT_EQ(host.events, (TLines{RunStartedEvent(2, 80), FileStartedEvent(0, a)}));
     EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
     EXPECT_FALSE(Exists(log.LogFileName()));
 }
@@ -423,8 +429,9 @@ TEST_F(BatchRunTest, LogGoneAfterAStopEndsItAtTheAbortedEntry) {
     // The stop asked stays asked: the end of the run that would clear it was
     // never reached.
     EXPECT_FALSE(run.KeepRunning());
-    EXPECT_EQ(host.status1, "Done");
-    EXPECT_EQ(host.status2, "");
+    // The file whose aborted entry failed is not told as aborted.
+    EXPECT_EQ(host.events, (TLines{RunStartedEvent(3, 120), FileStartedEvent(0, a),
+                                   FileFinishedEvent(0, crDone, "Done"), kListenForStop}));
     EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(40));
     EXPECT_FALSE(Exists(dataDir + "C1_b.txt"));
 }
@@ -448,17 +455,24 @@ TEST_F(BatchRunTest, StopHeardBetweenSmallFilesEndsTheRunBeforeTheNextFile) {
     ExpectEndedNormally();
 }
 
-TEST_F(BatchRunTest, BatchProgressCountsTheBytesOfTheFilesDealtWith) {
-    AddInput("a.txt", 100);
-    host.files.push_back(dataDir + "gone.txt");
-    AddInput("c.txt", 40);
-    AddInput("d.txt", 0);
+TEST_F(BatchRunTest, RunStartTellsEachFileWithItsSizeAndTheirSum) {
+    const std::string a = AddInput("a.txt", 100);
+    const std::string gone = dataDir + "gone.txt";
+    host.files.push_back(gone);
+    const std::string c = AddInput("c.txt", 40);
+    const std::string d = AddInput("d.txt", 0);
 
     run.Run();
 
-    using TPair = std::pair<std::int64_t, std::int64_t>;
-    EXPECT_EQ(host.batchProgress,
-              (std::vector<TPair>{{0, 140}, {100, 140}, {100, 140}, {140, 140}, {140, 140}}));
+    const TLines inputs = {a, gone, c, d};
+    const std::int64_t sizes[] = {100, 0, 40, 0};
+    ASSERT_EQ(host.runFiles.size(), 4U);
+    for (std::size_t i = 0; i < host.runFiles.size(); ++i) {
+        EXPECT_EQ(host.runFiles[i].position, static_cast<int>(i));
+        EXPECT_EQ(host.runFiles[i].input, inputs[i]);
+        EXPECT_EQ(host.runFiles[i].size, sizes[i]) << inputs[i];
+    }
+    EXPECT_EQ(host.totalSize, 140);
 }
 
 TEST_F(BatchRunTest, RunOfSeveralFilesEndsWithItsSummary) {
@@ -488,11 +502,13 @@ TEST_F(BatchRunTest, RunOfSeveralFilesEndsWithItsSummary) {
     ExpectEndedNormally();
 }
 
-TEST_F(BatchRunTest, RunOfOneFileOrAFailedRunShowsNoSummary) {
+TEST_F(BatchRunTest, ARunOfOneFileEndsWithItsSummaryAndAFailedRunWithNone) {
     AddInput("a.txt", 40);
     run.Run();
-    EXPECT_FALSE(host.summary.has_value());
+    ASSERT_TRUE(host.summary.has_value());
+    EXPECT_EQ(host.summary->done, 1);
 
+    host.summary.reset();
     AddInput("b.txt", 40);
     std::remove(log.LogFileName().c_str());
     EXPECT_IO_ERROR(run.Run(), 2, "File not found");

@@ -1,92 +1,70 @@
-// A window stand-in for the batch run that records what the run does.
+// A front end stand-in for the batch run that records what the run tells it.
 #include "RecordingBatchHost.h"
 
-#include <stdexcept>
-
-int TRecordingBatchHost::FileCount() const {
-    ++fileCountCalls;
-    return static_cast<int>(files.size());
+std::string RunStartedEvent(int files, std::int64_t totalSize) {
+    return "RunStarted " + std::to_string(files) + " files " + std::to_string(totalSize) + " bytes";
 }
 
-std::string TRecordingBatchHost::FileAt(int position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= files.size()) {
-        throw std::out_of_range("list index out of bounds");
-    }
-    return files[static_cast<std::size_t>(position)];
+std::string FileStartedEvent(int position, const std::string& input) {
+    return "FileStarted " + std::to_string(position) + " " + input;
 }
 
-void TRecordingBatchHost::SelectFile(int position) {
-    selected = position;
-    calls.push_back("Select " + std::to_string(position));
+std::string FileFinishedEvent(int position, TConvertResult code, const std::string& text) {
+    return "FileFinished " + std::to_string(position) + " code " +
+           std::to_string(static_cast<int>(code)) + " " + text;
 }
 
-void TRecordingBatchHost::SetStatus1(const std::string& text) {
-    status1 = text;
-    calls.push_back("Status1 " + text);
+std::string FileAbortedEvent(int position, const std::string& input, const std::string& output) {
+    return "FileAborted " + std::to_string(position) + " " + input + " -> " + output;
 }
 
-void TRecordingBatchHost::SetStatus2(const std::string& text) {
-    status2 = text;
-    calls.push_back("Status2 " + text);
+std::string RunEndedEvent(int done, int failed, int aborted) {
+    return "RunEnded " + std::to_string(done) + " done " + std::to_string(failed) + " failed " +
+           std::to_string(aborted) + " aborted";
 }
 
-void TRecordingBatchHost::ShowStatusLines() {
-    statusVisible = true;
-    calls.push_back("ShowStatus");
+std::vector<std::string> TRecordingBatchHost::Files() const {
+    ++filesCalls;
+    return files;
 }
 
-void TRecordingBatchHost::SetEnabled(bool& state, const char* name, bool enabled) {
-    state = enabled;
-    calls.push_back(std::string(enabled ? "Enable " : "Disable ") + name);
+void TRecordingBatchHost::ListenForStop() {
+    ++betweenFiles;
+    events.emplace_back(kListenForStop);
+    if (onBetweenFiles)
+        onBetweenFiles();
 }
 
-void TRecordingBatchHost::SetTablesEnabled(bool enabled) {
-    SetEnabled(tablesEnabled, "LBTables", enabled);
+void TRecordingBatchHost::RunStarted(const std::vector<TRunFile>& started, std::int64_t total) {
+    runFiles = started;
+    totalSize = total;
+    events.push_back(RunStartedEvent(static_cast<int>(started.size()), total));
 }
 
-void TRecordingBatchHost::SetFilesEnabled(bool enabled) {
-    SetEnabled(filesEnabled, "LBFiles", enabled);
+void TRecordingBatchHost::FileStarted(const TRunFile& file) {
+    currentInput = file.input;
+    events.push_back(FileStartedEvent(file.position, file.input));
 }
 
-void TRecordingBatchHost::SetConvertEnabled(bool enabled) {
-    SetEnabled(convertEnabled, "btnConvert", enabled);
+void TRecordingBatchHost::FileFinished(const TRunFile& file, const TFileResult& result) {
+    results.push_back(result);
+    events.push_back(FileFinishedEvent(file.position, result.code, result.text));
 }
 
-void TRecordingBatchHost::SetStopEnabled(bool enabled) {
-    SetEnabled(stopEnabled, "btnStop", enabled);
+void TRecordingBatchHost::FileAborted(const TRunFile& file, const std::string& outputName) {
+    events.push_back(FileAbortedEvent(file.position, file.input, outputName));
 }
 
-void TRecordingBatchHost::SetListButtonsEnabled(bool enabled) {
-    SetEnabled(listButtonsEnabled, "list buttons", enabled);
+void TRecordingBatchHost::RunEnded(const TBatchSummary& ended) {
+    summary = ended;
+    events.push_back(RunEndedEvent(ended.done, ended.failed, ended.aborted));
 }
 
-void TRecordingBatchHost::FocusExit() {
-    exitFocused = true;
-    calls.push_back("FocusExit");
-}
-
-void TRecordingBatchHost::ShowProgress(std::int64_t count, std::int64_t total) {
+void TRecordingBatchHost::ShowProgress(std::int64_t count, std::int64_t) {
     progressCounts.push_back(count);
-    status2 = ProgressText(count, total);
 }
 
 void TRecordingBatchHost::ProcessPendingEvents() {
-    if (onEvents) {
+    if (onEvents)
         onEvents();
-    }
-}
-
-void TRecordingBatchHost::FocusStop() {
-    calls.push_back("FocusStop");
-}
-
-void TRecordingBatchHost::ProcessEventsBetweenFiles() {
-    ++betweenFiles;
-    if (onBetweenFiles) {
-        onBetweenFiles();
-    }
-}
-
-void TRecordingBatchHost::ShowBatchProgress(std::int64_t done, std::int64_t total) {
-    batchProgress.emplace_back(done, total);
 }

@@ -1,5 +1,5 @@
-// A window stand-in for the batch run: holds the list and the controls'
-// states, records every call in order, and can click Stop while events run.
+// A front end stand-in for the batch run: holds the files and the table,
+// records every run event in order, and can ask for a stop while events run.
 #pragma once
 
 #include "batch/BatchHost.h"
@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 class TRecordingBatchHost : public IBatchHost {
@@ -16,56 +15,43 @@ public:
     std::vector<std::string> files;
     std::string chosenTable;
 
-    // The window's state as the run leaves it. Before a first run: both
-    // lists and the list buttons usable, Convert enabled by a table choice,
-    // Stop disabled, status lines hidden, nothing selected.
-    int selected = -1;
-    std::string status1 = "before 1";
-    std::string status2 = "before 2";
-    bool statusVisible = false;
-    bool tablesEnabled = true;
-    bool filesEnabled = true;
-    bool convertEnabled = true;
-    bool stopEnabled = false;
-    bool listButtonsEnabled = true;
-    bool exitFocused = false;
-
-    /// Every call but the progress pair, in order, e.g. "Select 1".
-    std::vector<std::string> calls;
+    /// Every event and every ListenForStop, in order, e.g.
+    /// "FileFinished 1 code 0 Done"; the progress calls are kept apart.
+    std::vector<std::string> events;
     /// The counts of ShowProgress, in order.
     std::vector<std::int64_t> progressCounts;
-    mutable int fileCountCalls = 0;
+    mutable int filesCalls = 0;
     /// Run at every ProcessPendingEvents, like a handler the event loop runs.
     std::function<void()> onEvents;
-    /// Run at every ProcessEventsBetweenFiles, counted in betweenFiles.
+    /// Run at every ListenForStop, counted in betweenFiles.
     std::function<void()> onBetweenFiles;
     int betweenFiles = 0;
-    /// The pairs of ShowBatchProgress, in order.
-    std::vector<std::pair<std::int64_t, std::int64_t>> batchProgress;
-    /// The summary shown at the end, if one was.
+    /// What RunStarted told.
+    std::vector<TRunFile> runFiles;
+    std::int64_t totalSize = -1;
+    /// The input of the last FileStarted; empty before the first.
+    std::string currentInput;
+    /// The results of FileFinished, in order.
+    std::vector<TFileResult> results;
+    /// The summary of RunEnded, if it came.
     std::optional<TBatchSummary> summary;
 
-    int FileCount() const override;
-    std::string FileAt(int position) const override;
-    void SelectFile(int position) override;
-    void SetStatus1(const std::string& text) override;
-    std::string Status1() const override { return status1; }
-    void SetStatus2(const std::string& text) override;
-    void ShowStatusLines() override;
+    std::vector<std::string> Files() const override;
     std::string ChosenTable() const override { return chosenTable; }
-    void SetTablesEnabled(bool enabled) override;
-    void SetFilesEnabled(bool enabled) override;
-    void SetConvertEnabled(bool enabled) override;
-    void SetStopEnabled(bool enabled) override;
-    void SetListButtonsEnabled(bool enabled) override;
-    void FocusExit() override;
-    void FocusStop() override;
-    void ProcessEventsBetweenFiles() override;
-    void ShowBatchProgress(std::int64_t done, std::int64_t total) override;
-    void ShowSummary(const TBatchSummary& shown) override { summary = shown; }
+    void ListenForStop() override;
+    void RunStarted(const std::vector<TRunFile>& started, std::int64_t total) override;
+    void FileStarted(const TRunFile& file) override;
+    void FileFinished(const TRunFile& file, const TFileResult& result) override;
+    void FileAborted(const TRunFile& file, const std::string& outputName) override;
+    void RunEnded(const TBatchSummary& ended) override;
     void ShowProgress(std::int64_t count, std::int64_t total) override;
     void ProcessPendingEvents() override;
-
-private:
-    void SetEnabled(bool& state, const char* name, bool enabled);
 };
+
+/// The events' texts, as the recorder writes them.
+std::string RunStartedEvent(int files, std::int64_t totalSize);
+std::string FileStartedEvent(int position, const std::string& input);
+std::string FileFinishedEvent(int position, TConvertResult code, const std::string& text);
+std::string FileAbortedEvent(int position, const std::string& input, const std::string& output);
+std::string RunEndedEvent(int done, int failed, int aborted);
+inline constexpr char kListenForStop[] = "ListenForStop";

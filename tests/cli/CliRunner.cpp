@@ -2,12 +2,16 @@
 #include "CliRunner.h"
 
 #include "Files.h"
+#include "Unprivileged.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -88,15 +92,31 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
         if (streams.outToClosedPipe) {
             if (dup2(closedPipe[1], STDOUT_FILENO) < 0)
                 ChildFails();
+        } else if (streams.closeOut) {
+            close(STDOUT_FILENO);
         } else {
             Redirect(m_OutPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
         }
         if (streams.errOnTerminal) {
             setsid();
             Redirect(terminalName, O_RDWR, STDERR_FILENO);
+        } else if (streams.closeErr) {
+            close(STDERR_FILENO);
         } else {
             Redirect(m_ErrPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
         }
+        if (streams.fileSizeLimit > 0) {
+            // The limit's signal is ignored, so that a write past it fails
+            // instead of ending the program.
+            const rlimit limit{static_cast<rlim_t>(streams.fileSizeLimit),
+                               static_cast<rlim_t>(streams.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ChildFails();
+            signal(SIGXFSZ, SIG_IGN);
+        }
+        if (streams.asNobody && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0))
+            ChildFails();
         execv(pointers[0], pointers.data());
         ChildFails();
     }
@@ -130,7 +150,7 @@ TCliResult TCliProcess::Wait() {
     // a device such as /dev/full, which reads without end.
     if (m_OutPath.rfind(m_CaptureDir, 0) == 0 && Exists(m_OutPath))
         result.out = ReadBytes(m_OutPath);
-    if (m_Terminal < 0 && m_ErrPath.rfind(m_CaptureDir, 0) == 0)
+    if (m_Terminal < 0 && m_ErrPath.rfind(m_CaptureDir, 0) == 0 && Exists(m_ErrPath))
         result.err = ReadBytes(m_ErrPath);
     return result;
 }

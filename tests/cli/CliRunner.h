@@ -26,6 +26,15 @@ struct TStreams {
     bool errOnTerminal = false;
     /// Standard output into a pipe that nobody reads: every write to it fails.
     bool outToClosedPipe = false;
+    /// Standard output or standard error closed, as a shell's ">&-" and "2>&-" leave them.
+    bool closeOut = false;
+    bool closeErr = false;
+    /// The largest file the program may write (RLIMIT_FSIZE); writes past it
+    /// fail with "File too large". 0 leaves the limit as it is.
+    long fileSizeLimit = 0;
+    /// Runs the program as the user nobody when the tests run as root, so
+    /// that permission bits bind (see GiveToNobody).
+    bool asNobody = false;
 };
 
 /// A running convertor-cli.

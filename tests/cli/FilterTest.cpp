@@ -106,11 +106,34 @@ TEST_P(FilterFaultTest, GivesItsStatusAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, FilterFaultTest,
-    ::testing::Values(TFilterFault{"FullDisk", "", "/dev/full", "atob", 1,
-                                   "convertor-cli: write error on standard output: Disk full\n"},
-                      TFilterFault{
-                          "FolderAsInput", "folder", "", "atob", 1,
-                          "convertor-cli: read error on standard input: File access denied\n"},
-                      TFilterFault{"CorruptTable", "", "", "bad", 1, "Error : Table file corrupt"},
-                      TFilterFault{"MissingTable", "", "", "nope", 2, "no table 'nope'"}),
+    ::testing::Values(
+        TFilterFault{"FullDisk", "", "/dev/full", "atob", 1,
+                     "convertor-cli: write error on standard output: No space left on device\n"},
+        TFilterFault{"FolderAsInput", "folder", "", "atob", 1,
+                     "convertor-cli: read error on standard input: Is a directory\n"},
+        TFilterFault{"CorruptTable", "", "", "bad", 1, "Error : Table file corrupt"},
+        TFilterFault{"MissingTable", "", "", "nope", 2, "no table 'nope'"}),
     TCaseName());
+
+// A filter through a table given by its path needs no settings, as tr needs
+// none: a settings file that cannot be read stops only a table by name, and
+// the filter makes no folder and writes no settings file.
+TEST_F(CliTest, FilterWithATableByPathReadsNoSettingsAndMakesNoFolder) {
+    MakeDir(m_Dir / "convertor.INI");
+    const std::string input = Input("in.txt", "banana");
+    const std::string output = m_Dir / "out.txt";
+
+    const TCliResult byPath = Run({"-t", m_Tables + "atob.tbl", "-"}, FromTo(input, output));
+    EXPECT_EQ(byPath.status, 0) << byPath.err;
+    EXPECT_EQ(ReadBytes(output), "bbnbnb");
+    EXPECT_FALSE(Exists(m_Dir / "Working"));
+    EXPECT_FALSE(Exists(m_Logs));
+
+    const TCliResult missing = Run({"-t", m_Dir / "none.tbl", "-"}, FromTo(input, output));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr("no table file"));
+
+    const TCliResult byName = Run({"-t", "atob", "-"}, FromTo(input, output));
+    EXPECT_EQ(byName.status, 2);
+    EXPECT_THAT(byName.err, HasSubstr("cannot set up the settings and folders"));
+}

@@ -36,6 +36,25 @@ TEST_F(CliTest, FollowsTheFoldersThatTheSettingsFileNames) {
     EXPECT_EQ(Run({"-t", "atob", "a.txt"}).status, 2);
 }
 
+// A folder value without its trailing "/" names that folder, not a prefix
+// of the names beside it.
+TEST_F(CliTest, AFolderValueWithoutItsDelimiterNamesTheFolder) {
+    const std::string other = m_Dir / "other/";
+    WriteBytes(m_Dir / "convertor.INI",
+               "TablesDirectory=" + other + "t2\r\nLogsDirectory=" + other + "l2\r\n");
+    MakeDir(other);
+    MakeDir(other + "t2");
+    WriteBytes(other + "t2/own.tbl", "own\r\n97 = 122\r\n");
+    Input("a.txt", "banana");
+
+    const TCliResult result = Run({"-t", "own", "a.txt"});
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bznznz");
+    EXPECT_TRUE(Exists(other + "l2/10000001.log"));
+    EXPECT_FALSE(Exists(other + "l210000001.log"));
+}
+
 struct TStartupCase {
     const char* name;
     // Given the program folder: sets up what makes the start-up fail.
@@ -77,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        WriteBytes(dir + "convertor.INI",
                                                   "LogsDirectory=" + dir + "file/Logs/\r\n");
                                    },
-                                   "file/Logs/: Invalid filename\n"},
+                                   "file/Logs/: Not a directory\n"},
                       TStartupCase{"ForeignLogName",
                                    [](const std::string& dir) {
                                        MakeDir(dir + "Logs");

@@ -1,12 +1,22 @@
-// Whether a folder may be written, and folders made with their parents where
-// a failure is told with its reason.
+// Whether a folder may be written, folders made with their parents where a
+// failure is told with its reason, the account's home folder, and file names
+// from a command line.
 #include "runtime/FolderAccess.h"
+
+#include "runtime/FileArguments.h"
+#include "runtime/UserAccount.h"
 
 #include "Files.h"
 #include "IoErrorAssert.h"
 #include "TempDir.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -27,11 +37,51 @@ TEST(CreateDirsOrThrow, MakesTheMissingParentsAndAcceptsAnExistingFolder) {
     CreateDirsOrThrow("/", 0700);
 }
 
-TEST(CreateDirsOrThrow, AFileInTheWayIsAnInvalidFilename) {
+TEST(CreateDirsOrThrow, AFileInTheWayIsAnInvalidFilenameNamingTheFolder) {
     TTempDir dir;
     WriteBytes(dir / "file", "");
-    EXPECT_IO_ERROR(CreateDirsOrThrow(dir / "file/sub/", 0700), 3, "Invalid filename");
-    EXPECT_IO_ERROR(CreateDirsOrThrow(dir / "file", 0700), 3, "Invalid filename");
+    const std::string message = "Cannot make the folder " + dir.Path() + "file: Not a directory";
+    EXPECT_IO_ERROR(CreateDirsOrThrow(dir / "file/sub/", 0700), 3, message.c_str());
+    EXPECT_IO_ERROR(CreateDirsOrThrow(dir / "file", 0700), 3, message.c_str());
+}
+
+TEST(CheckFolderExists, NamesTheFolderAndTheReason) {
+    TTempDir dir;
+    WriteBytes(dir / "file", "");
+    CheckFolderExists(dir.Path());
+    EXPECT_IO_ERROR(
+        CheckFolderExists(dir / "missing/"), 2,
+        ("Cannot use the folder " + dir.Path() + "missing/: No such file or directory").c_str());
+    EXPECT_IO_ERROR(CheckFolderExists(dir / "file"), 3,
+                    ("Cannot use the folder " + dir.Path() + "file: Not a directory").c_str());
+}
+
+TEST(AccountHomeFolder, IsTheAbsoluteHomeOfTheRunningUser) {
+    const std::string home = AccountHomeFolder();
+    ASSERT_FALSE(home.empty()) << "the user running the tests has an entry";
+    EXPECT_EQ(home.front(), '/');
+}
+
+TEST(AbsoluteFileName, JoinsARelativeNameToTheCurrentFolder) {
+    char* current = getcwd(nullptr, 0);
+    const std::string folder = std::string(current) + (std::string(current) == "/" ? "" : "/");
+    std::free(current);
+    EXPECT_EQ(AbsoluteFileName("a.txt"), folder + "a.txt");
+    EXPECT_EQ(AbsoluteFileName("./sub/a.txt"), folder + "sub/a.txt");
+    EXPECT_EQ(AbsoluteFileName("/x/a.txt"), "/x/a.txt");
+}
+
+TEST(IsRegularFile, OnlyAnExistingRegularFileOrALinkToOne) {
+    TTempDir dir;
+    WriteBytes(dir / "file", "");
+    ASSERT_EQ(symlink((dir / "file").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(IsRegularFile(dir / "file"));
+    EXPECT_TRUE(IsRegularFile(dir / "link"));
+    EXPECT_FALSE(IsRegularFile(dir / "pipe"));
+    EXPECT_FALSE(IsRegularFile(dir.Path()));
+    EXPECT_FALSE(IsRegularFile(dir / "missing"));
+    EXPECT_FALSE(IsRegularFile(""));
 }
 
 } // namespace

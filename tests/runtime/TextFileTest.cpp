@@ -152,8 +152,8 @@ TEST(TextWriter, CreateNewNeverReplacesAnything) {
     TTempDir dir;
     WriteBytes(dir / "taken.log", "keep");
     MakeDir(dir / "folder.log");
-    EXPECT_IO_ERROR(TTextWriter::CreateNew(dir / "taken.log"), EEXIST, "I/O error 17");
-    EXPECT_IO_ERROR(TTextWriter::CreateNew(dir / "folder.log"), EEXIST, "I/O error 17");
+    EXPECT_IO_ERROR(TTextWriter::CreateNew(dir / "taken.log"), ioOtherSystemError, "I/O error 17");
+    EXPECT_IO_ERROR(TTextWriter::CreateNew(dir / "folder.log"), ioOtherSystemError, "I/O error 17");
     EXPECT_EQ(ReadBytes(dir / "taken.log"), "keep");
     TTextWriter writer = TTextWriter::CreateNew(dir / "new.log");
     writer.WriteLine("x");

@@ -1,6 +1,6 @@
 // Where the settings are found at start: beside the executable (portable
-// mode, today's behaviour) or in the user's XDG folders (installed mode),
-// with the installed sample tables copied into an empty tables folder.
+// mode) or in the user's XDG folders (installed mode), with the installed
+// sample tables copied into a tables folder when it is first made.
 #include "session/SettingsStart.h"
 
 #include "runtime/FileSystem.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -83,6 +84,64 @@ TEST(PortableModeDeathTest, AFolderTheUserMayNotWriteIsInstalledUnlessTheFileSta
     EXPECT_EXIT(ExitWithModeAsAnotherUser(bin), testing::ExitedWithCode(2), "");
     WriteBytes(bin + "convertor.INI", "");
     EXPECT_EXIT(ExitWithModeAsAnotherUser(bin), testing::ExitedWithCode(1), "");
+}
+
+// An installed layout, <prefix>/bin/ beside <prefix>/share/korvantile-convertor/,
+// is installed mode for everyone; other writable folders stay portable.
+struct TLayoutCase {
+    const char* name;
+    const char* programFolder;
+    const char* sharedFolder;
+    bool settingsBeside;
+    bool portable;
+};
+
+void PrintTo(const TLayoutCase& layoutCase, std::ostream* out) {
+    *out << layoutCase.name;
+}
+
+class PortableModeLayout : public testing::TestWithParam<TLayoutCase> {
+protected:
+    void SetUp() override {
+        MakeDir(dir / GetParam().programFolder);
+        if (*GetParam().sharedFolder != '\0')
+            MakeDir(dir / GetParam().sharedFolder);
+        if (GetParam().settingsBeside)
+            WriteBytes(dir / GetParam().programFolder + "convertor.INI", "");
+    }
+    TTempDir dir;
+};
+
+TEST_P(PortableModeLayout, DecidesByTheLayoutWhenTheFolderMayBeWritten) {
+    const std::string programFolder = dir / GetParam().programFolder;
+    ASSERT_EQ(access(programFolder.c_str(), W_OK), 0) << "the test's folder must be writable";
+
+    EXPECT_EQ(PortableMode(programFolder, "convertor.INI"), GetParam().portable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortableModeLayout,
+    testing::Values(
+        TLayoutCase{"InstalledLayout", "usr/bin/", "usr/share/korvantile-convertor/", false, false},
+        TLayoutCase{"HomeInstall", "home/.local/bin/", "home/.local/share/korvantile-convertor/",
+                    false, false},
+        TLayoutCase{"SettingsBesideAnInstalledLayout", "usr/bin/",
+                    "usr/share/korvantile-convertor/", true, true},
+        TLayoutCase{"BinWithoutTheSharedFolder", "usr/bin/", "usr/share/other/", false, true},
+        TLayoutCase{"SharedFolderBesideAnotherFolder", "usr/tools/",
+                    "usr/share/korvantile-convertor/", false, true},
+        TLayoutCase{"BuildTree", "build/run/src/", "", false, true}),
+    [](const testing::TestParamInfo<TLayoutCase>& param) { return std::string(param.param.name); });
+
+TEST(PortableModeDeathTest, AnInstalledLayoutIsInstalledForAnotherUserThatMayWriteIt) {
+    TTempDir dir;
+    const std::string bin = dir / "bin/";
+    MakeDir(bin);
+    MakeDir(dir / "share/korvantile-convertor");
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(bin.c_str(), 0777), 0);
+
+    EXPECT_EXIT(ExitWithModeAsAnotherUser(bin), testing::ExitedWithCode(2), "");
 }
 
 // Portable mode.
@@ -174,16 +233,36 @@ TEST_F(InstalledStart, LaterStartReadsTheFileAndLeavesATablesFolderWithATableAlo
     EXPECT_EQ(Entries(settings.TablesDir), std::vector<std::string>{"upper.tbl"});
 }
 
-TEST_F(InstalledStart, AnEmptyTablesFolderThatTheSettingsNameIsFilled) {
+TEST_F(InstalledStart, AMissingTablesFolderThatTheSettingsNameIsMadeAndFilled) {
+    MakeDir(ConfigDir());
+    WriteBytes(ConfigDir() + "convertor.INI", "TablesDirectory=" + dir.Path() + "mine/new\r\n");
+
+    Start();
+
+    EXPECT_EQ(settings.TablesDir, dir / "mine/new/");
+    EXPECT_EQ(Entries(dir / "mine/new/"), (std::vector<std::string>{"lower.tbl", "upper.tbl"}));
+}
+
+TEST_F(InstalledStart, AnExistingTablesFolderIsLeftAsTheUserKeepsIt) {
     MakeDir(ConfigDir());
     WriteBytes(ConfigDir() + "convertor.INI", "TablesDirectory=" + dir.Path() + "mine/\r\n");
     MakeDir(dir / "mine/notes");
 
     Start();
 
-    EXPECT_EQ(settings.TablesDir, dir / "mine/");
-    EXPECT_EQ(Entries(dir / "mine/"),
-              (std::vector<std::string>{"lower.tbl", "notes", "upper.tbl"}));
+    EXPECT_EQ(Entries(dir / "mine/"), std::vector<std::string>{"notes"});
+}
+
+TEST_F(InstalledStart, TablesTheUserDeletedAllDoNotComeBack) {
+    Start();
+    for (const std::string& name : Entries(settings.TablesDir))
+        ASSERT_EQ(std::remove((settings.TablesDir + name).c_str()), 0);
+    TSettings again;
+
+    StartSettings(programFolder, "convertor.INI", environment, again);
+
+    EXPECT_TRUE(Exists(again.TablesDir));
+    EXPECT_TRUE(Entries(again.TablesDir).empty());
 }
 
 TEST_F(InstalledStart, AbsoluteXdgFoldersAreUsedAndRelativeOnesIgnored) {
@@ -246,17 +325,45 @@ TEST_P(InstalledStartWithoutHome, IsAnInvalidFilenameAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstalledStartWithoutHome,
-                         testing::Values(THomeCase{"Unset", ""}, THomeCase{"Relative", "ann"},
+                         testing::Values(THomeCase{"UnsetAndNoAccountHome", ""},
+                                         THomeCase{"Relative", "ann"},
                                          THomeCase{"Dotted", "./home/ann"}),
                          [](const testing::TestParamInfo<THomeCase>& param) {
                              return std::string(param.param.name);
                          });
 
-TEST_F(InstalledStart, AConfigFolderThatCannotBeMadeIsAnError) {
+TEST_F(InstalledStart, WithoutHomeTheAccountsHomeIsUsed) {
+    environment = {"", "", "", home};
+
+    EXPECT_EQ(Start().fileName, ConfigDir() + "convertor.INI");
+    EXPECT_EQ(settings.WorkingDir, home + "/");
+    EXPECT_EQ(Entries(settings.TablesDir), (std::vector<std::string>{"lower.tbl", "upper.tbl"}));
+}
+
+TEST_F(InstalledStart, ARelativeHomeIsNotReplacedByTheAccountsHome) {
+    environment = {"ann", "", "", home};
+
+    EXPECT_IO_ERROR(Start(), 3, "Invalid filename");
+    EXPECT_TRUE(Entries(home + "/").empty());
+}
+
+TEST_F(InstalledStart, AMissingHomeIsNamedAndNotMade) {
+    environment = {dir / "gone", dir / "config", dir / "data"};
+
+    EXPECT_IO_ERROR(
+        Start(), 2,
+        ("Cannot use the folder " + dir.Path() + "gone/: No such file or directory").c_str());
+
+    EXPECT_FALSE(Exists(dir / "gone"));
+    EXPECT_FALSE(Exists(dir / "config"));
+}
+
+TEST_F(InstalledStart, AConfigFolderThatCannotBeMadeIsAnErrorNamingIt) {
     WriteBytes(dir / "file", "");
     environment.configHome = dir / "file";
 
-    EXPECT_IO_ERROR(Start(), 3, "Invalid filename");
+    EXPECT_IO_ERROR(Start(), 3,
+                    ("Cannot make the folder " + dir.Path() + "file: Not a directory").c_str());
 
     EXPECT_FALSE(Exists(DataDir()));
 }
@@ -265,9 +372,41 @@ TEST_F(InstalledStart, ADataFolderThatCannotBeMadeIsAnErrorBeforeTheSettingsAreW
     WriteBytes(dir / "file", "");
     environment.dataHome = dir / "file/data";
 
-    EXPECT_IO_ERROR(Start(), 3, "Invalid filename");
+    EXPECT_IO_ERROR(Start(), 3,
+                    ("Cannot make the folder " + dir.Path() + "file: Not a directory").c_str());
 
     EXPECT_FALSE(Exists(ConfigDir() + "convertor.INI"));
+}
+
+// A home that the user may not write, as for a service user whose home is
+// root's: the child process drops to the user "nobody", as root may write
+// everywhere, and exits with the error's code after printing its message.
+void ExitWithStartErrorAsAnotherUser(const std::string& programFolder,
+                                     const TUserEnvironment& environment) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        std::_Exit(99);
+    try {
+        TSettings settings;
+        StartSettings(programFolder, "convertor.INI", environment, settings);
+    } catch (const EInOutError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::_Exit(error.Code());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::_Exit(98);
+    }
+    std::_Exit(0);
+}
+
+TEST_F(InstalledStart, AHomeThatCannotBeWrittenIsNamedWithTheReason) {
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod((dir / "home").c_str(), 0755), 0);
+    ASSERT_EQ(chmod(home.c_str(), 0555), 0);
+
+    EXPECT_EXIT(ExitWithStartErrorAsAnotherUser(programFolder, environment),
+                testing::ExitedWithCode(5),
+                "Cannot make the folder .*/home/ann/\\.config: Permission denied");
+    EXPECT_FALSE(Exists(home + "/.config"));
 }
 
 TEST_F(InstalledStart, TwoStartsAtOnceShareTheTablesAndKeepTheirOwnLogs) {

@@ -97,7 +97,7 @@ const TReadCase kReads[] = {
      {},
      "/l/"},
     {"KeyInOtherLetterCaseIgnored", "tablesdirectory=/a/\r\nTABLESDIRECTORY=/b/\r\n", {}, {}, {}},
-    {"EqualsInsideTheValueKept", "TablesDirectory==/a=b/=\r\n", "=/a=b/=", {}, {}},
+    {"EqualsInsideTheValueKept", "TablesDirectory==/a=b/=\r\n", "=/a=b/=/", {}, {}},
     {"LastOfRepeatedKeysWins", "TablesDirectory=/1/\r\nTablesDirectory=/2/\r\n", "/2/", {}, {}},
     {"EmptyFile", "", {}, {}, {}},
     {"OtherLinesIgnored", "; remark\r\n\r\nColour=red\r\nTables=/x/\r\n= /y/\r\n", {}, {}, {}},
@@ -115,14 +115,19 @@ const TReadCase kReads[] = {
     {"CtrlZEndsTheText", "TablesDirectory=/t/\r\n\x1ALogsDirectory=/l/\r\n", "/t/", {}, {}},
     {"HighBytesNotTrimmed",
      "TablesDirectory=\xA0/\xE9t\xE9/\xFF\r\n",
-     "\xA0/\xE9t\xE9/\xFF",
+     "\xA0/\xE9t\xE9/\xFF/",
      {},
      {}},
-    {"RelativeAndUndelimitedValuesKept",
-     "TablesDirectory=rel\r\nLogsDirectory=../logs\r\n",
-     "rel",
+    {"RelativeValuesKept",
+     "TablesDirectory=rel/\r\nLogsDirectory=../logs/\r\n",
+     "rel/",
      {},
-     "../logs"},
+     "../logs/"},
+    // A value names a folder: names are joined to it, so a missing "/" would
+    // look for /home/u/t2rot13.tbl.
+    {"UndelimitedValuesGetTheDelimiter",
+     "TablesDirectory=/home/u/t2\r\nWorkingDirectory=w\r\nLogsDirectory=/home/u/l2 \r\n",
+     "/home/u/t2/", "w/", "/home/u/l2/"},
 };
 
 class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<TReadCase> {};

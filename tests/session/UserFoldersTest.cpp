@@ -52,6 +52,39 @@ TEST(HomeFolder, EndsWithTheDelimiter) {
     EXPECT_EQ(HomeFolder({"/home/ann/", "", ""}), "/home/ann/");
 }
 
+struct THomeCase {
+    const char* name;
+    TUserEnvironment environment;
+    const char* home;
+};
+
+void PrintTo(const THomeCase& homeCase, std::ostream* out) {
+    *out << homeCase.name;
+}
+
+class HomeFromTheAccount : public testing::TestWithParam<THomeCase> {};
+
+// Without HOME, as for a service or "env -i", the password database names
+// the home; a HOME that is set, even a wrong one, is not overruled.
+TEST_P(HomeFromTheAccount, OnlyWhenHomeIsUnset) {
+    const TUserEnvironment& environment = GetParam().environment;
+    if (*GetParam().home == '\0') {
+        EXPECT_IO_ERROR(HomeFolder(environment), 3, "Invalid filename");
+        return;
+    }
+    EXPECT_EQ(HomeFolder(environment), GetParam().home);
+    EXPECT_EQ(ConfigFolder(environment), std::string(GetParam().home) + ".config/");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HomeFromTheAccount,
+    testing::Values(THomeCase{"UnsetHome", {"", "", "", "/srv/ann"}, "/srv/ann/"},
+                    THomeCase{"SetHomeWins", {"/home/ann", "", "", "/srv/ann"}, "/home/ann/"},
+                    THomeCase{"RelativeHomeRefused", {"ann", "", "", "/srv/ann"}, ""},
+                    THomeCase{"RelativeAccountHomeRefused", {"", "", "", "srv/ann"}, ""},
+                    THomeCase{"NoAccountHome", {"", "", "", ""}, ""}),
+    [](const testing::TestParamInfo<THomeCase>& param) { return std::string(param.param.name); });
+
 TEST(HomeFolder, UnsetEmptyOrRelativeIsAnInvalidFilename) {
     for (const char* home : {"", "ann", "./ann", "~/ann"}) {
         SCOPED_TRACE(home);

@@ -102,16 +102,16 @@ TEST_F(WindowBatch, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
     window.ProcessPendingEvents();
     EXPECT_EQ(window.lblRes2->text(), QStringLiteral("32 of 64 processed."));
     // A Stop clicked now, within the pacing period, is handled at the latest
-    // when the run, after the conversion, empties the second status line.
+    // when the run tells that the file is finished.
     bool stopClicked = false;
     QObject::connect(window.btnStop, &QPushButton::clicked, [&] { stopClicked = true; });
     QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
-    window.SetStopEnabled(true);
+    window.btnStop->setEnabled(true);
     window.ShowProgress(64, 64);
     window.ProcessPendingEvents();
     EXPECT_TRUE(window.lblRes2->text() == QStringLiteral("32 of 64 processed.") ||
                 window.lblRes2->text() == QStringLiteral("64 of 64 processed."));
-    window.SetStatus2("");
+    window.FileFinished(TRunFile{0, "a.txt", 64}, TFileResult{crDone, "Done", "Done", "a.txt"});
     EXPECT_TRUE(stopClicked);
     EXPECT_FALSE(window.BatchRun().KeepRunning());
 }
@@ -132,7 +132,7 @@ TEST_F(WindowBatch, AStretchShowsItsLastCountAndEventsAreHandledWhileTheConversi
     bool stopClicked = false;
     QObject::connect(window.btnStop, &QPushButton::clicked, [&] { stopClicked = true; });
     QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
-    window.SetStopEnabled(true);
+    window.btnStop->setEnabled(true);
     constexpr std::int64_t kMillisecond = 1'000'000;
     std::int64_t waited = 0;
     while (!stopClicked && waited < 100 * kMillisecond) {

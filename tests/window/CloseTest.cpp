@@ -109,11 +109,10 @@ TEST_F(WindowClose, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
     TfrmMain& window = Start();
     ShowWindow();
     window.close();
-    ASSERT_EQ(m_ErrorBox.shown.size(), 2u);
+    // No log was ever created: the close has no closing lines to write and
+    // no second error to show.
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
     EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
-    // No log file was ever named: the append finds nothing.
-    EXPECT_EQ(m_ErrorBox.shown[1].message, "File not found.");
-    EXPECT_TRUE(m_ErrorBox.shown[1].windowVisible) << "shown before the window goes";
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -124,7 +123,8 @@ TEST_F(WindowClose, CloseAfterTheLogWasRemovedShowsFileNotFoundAndStillCloses) {
     std::remove(window.SessionLog().LogFileName().c_str());
     Click(window.btnExit);
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, "File not found.");
+    EXPECT_EQ(m_ErrorBox.shown[0].message, "The session log " + window.SessionLog().LogFileName() +
+                                               " cannot be written: No such file or directory.");
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(Exists(window.SessionLog().LogFileName()));
 }
@@ -142,8 +142,10 @@ TEST_F(WindowClose, CloseDuringARunThatEndsInAnErrorStillCloses) {
 
     EXPECT_FALSE(window.isVisible());
     ASSERT_EQ(m_ErrorBox.shown.size(), 2u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, "File not found.");
+    const std::string logGone = "The session log " + window.SessionLog().LogFileName() +
+                                " cannot be written: No such file or directory.";
+    EXPECT_EQ(m_ErrorBox.shown[0].message, logGone);
     EXPECT_TRUE(m_ErrorBox.shown[0].windowVisible) << "the run's error comes first";
-    EXPECT_EQ(m_ErrorBox.shown[1].message, "File not found.");
+    EXPECT_EQ(m_ErrorBox.shown[1].message, logGone);
     EXPECT_FALSE(Exists(window.SessionLog().LogFileName()));
 }

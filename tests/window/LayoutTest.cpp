@@ -85,7 +85,7 @@ TEST_F(WindowLayout, ComponentsStandAtTheirScaledPlaces) {
 TEST_F(WindowLayout, LabelsGrowWithTheirText) {
     TfrmMain& window = Start();
     int before = window.lblRes1->width();
-    window.SetStatus1("Converting " + std::string(200, 'x'));
+    window.FileStarted(TRunFile{0, std::string(200, 'x'), 0});
     EXPECT_GT(window.lblRes1->width(), before);
     EXPECT_GE(window.lblRes1->width(), window.lblRes1->sizeHint().width());
 }

@@ -79,7 +79,7 @@ TEST_P(GrowTest, TheListsAndTheDescriptionGrowAndEveryControlStaysClearInside) {
     // Everything shown that a run shows.
     window.lblRes1->show();
     window.lblRes2->show();
-    window.SetStatus1("Converting " + std::string(300, 'x'));
+    window.FileStarted(TRunFile{0, std::string(300, 'x'), 0});
     window.pbBatch->show();
     const QSize layout = LayoutSize(window);
     const QRect files = window.LBFiles->geometry();

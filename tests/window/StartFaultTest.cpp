@@ -9,6 +9,7 @@
 #include "session/LoggedName.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <sys/stat.h>
 
@@ -62,6 +63,56 @@ TEST_F(WindowStartFault, LogsFolderNameLongerThanTheSystemTakesFailsAtTheLogWith
     Start();
 
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, "Invalid filename.");
+    EXPECT_EQ(m_ErrorBox.shown[0].message,
+              "The session log cannot be created in " + logsDir + ": File name too long.");
     EXPECT_FALSE(Exists(ProgramDir() + "n"));
 }
+
+struct TLogStartCase {
+    const char* name;
+    // Prepares the program folder; returns the logs folder named in the error.
+    std::string (*prepare)(const std::string& programDir);
+    const char* reason;
+};
+
+class LogStartFaultTest : public WindowTest, public testing::WithParamInterface<TLogStartCase> {};
+
+// Once this gave "File access denied." naming nothing, then the no-tables
+// text, and Exit added "File not found.".
+TEST_P(LogStartFaultTest, IsReportedOnceWithItsFolderAndReason) {
+    WriteTable("a.tbl", "A\r\n");
+    const std::string logsDir = GetParam().prepare(ProgramDir());
+
+    TfrmMain& window = Start();
+    EXPECT_EQ(window.LBTables->count(), 0);
+    ShowWindow();
+    EXPECT_FALSE(window.btnAdd->isEnabled()) << "no run can be logged";
+    EXPECT_FALSE(FullText(window.lblRes1).contains(QStringLiteral("could not find any tables")));
+    Click(window.btnExit);
+
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message,
+              "The session log cannot be created in " + logsDir + ": " + GetParam().reason + ".");
+    EXPECT_FALSE(m_ErrorBox.shown[0].windowVisible);
+    EXPECT_FALSE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LogStartFaultTest,
+                         testing::Values(TLogStartCase{"FolderUnderAFile",
+                                                       [](const std::string& dir) {
+                                                           WriteBytes(dir + "file", "");
+                                                           WriteBytes(dir + "convertor.INI",
+                                                                      "LogsDirectory=" + dir +
+                                                                          "file/Logs/\r\n");
+                                                           return dir + "file/Logs/";
+                                                       },
+                                                       "Not a directory"},
+                                         TLogStartCase{"ForeignLogName",
+                                                       [](const std::string& dir) {
+                                                           MakeDir(dir + "Logs/notes.log");
+                                                           return dir + "Logs/";
+                                                       },
+                                                       "'notes' is not a valid integer value"}),
+                         [](const testing::TestParamInfo<TLogStartCase>& param) {
+                             return param.param.name;
+                         });

@@ -121,7 +121,8 @@ TEST_F(WindowStart, ActivationAfterTheFirstChangesNothing) {
 
 // A start-up step that fails: the error box shows its error before the
 // window is shown, the later steps do not run, and the window opens in the
-// no-tables state.
+// no-tables state. (A session log that cannot be started is in
+// StartFaultTest: it names its folder and claims no missing tables.)
 struct TStartErrorCase {
     const char* name;
     // Prepares the program folder; returns the executable's name.
@@ -167,13 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Window, StartErrorTest,
                                                                         "LogsDirectory=\r\n");
                                                              return dir + "convertor";
                                                          },
-                                                         "Unable to create directory."},
-                                         TStartErrorCase{"ForeignLogName",
-                                                         [](const std::string& dir) {
-                                                             MakeDir(dir + "Logs/notes.log");
-                                                             return dir + "convertor";
-                                                         },
-                                                         "'notes' is not a valid integer value."}),
+                                                         "Unable to create directory."}),
                          [](const testing::TestParamInfo<TStartErrorCase>& param) {
                              return param.param.name;
                          });

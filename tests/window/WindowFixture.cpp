@@ -57,6 +57,17 @@ TScriptedOpenDialog::Execute(const std::string& initialDir) {
     return answer;
 }
 
+std::optional<TFolderChoice> TScriptedOpenDialog::ExecuteFolder(const std::string& initialDir) {
+    folderInitialDirs.push_back(initialDir);
+    if (folderAnswers.empty()) {
+        ADD_FAILURE() << "the folder dialog was not expected";
+        return std::nullopt;
+    }
+    std::optional<TFolderChoice> answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+}
+
 void WindowTest::WriteTable(const std::string& name, const std::string& content) const {
     MakeDir(TablesDir());
     WriteBytes(TablesDir() + name, content);
@@ -75,6 +86,7 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.fileViewer = &m_FileViewer;
     startup.environment = m_Environment;
     startup.pacerClock = m_PacerClock;
+    startup.files = m_CommandLineFiles;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
 }

@@ -33,13 +33,17 @@ public:
     void Show(const std::string& message) override;
 };
 
-/// Answers each Execute with the next answer given, recording its folder.
+/// Answers each Execute with the next answer given, and each ExecuteFolder
+/// with the next folder answer, recording their folders.
 class TScriptedOpenDialog : public TOpenDialog {
 public:
     std::deque<std::optional<std::vector<std::string>>> answers;
     std::vector<std::string> initialDirs;
+    std::deque<std::optional<TFolderChoice>> folderAnswers;
+    std::vector<std::string> folderInitialDirs;
 
     std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
+    std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) override;
 };
 
 /// Records each file it is asked to show, and answers `result`.
@@ -111,5 +115,7 @@ protected:
     /// The clock that Start gives the window's event pacing; empty for the
     /// steady clock.
     std::function<std::int64_t()> m_PacerClock;
+    /// The files that Start names on the window's command line; none by default.
+    std::vector<std::string> m_CommandLineFiles;
     std::unique_ptr<TfrmMain> m_Window;
 };

@@ -1,7 +1,9 @@
-// When the window's conversion host does its real work. The conversion
+// When a front end's conversion host does its real work. The conversion
 // reports progress every 32 bytes, far more often than a label can be
-// repainted or the event loop polled at no visible cost, so the host shows a
-// report and handles waiting events only every few milliseconds. On the hot
+// repainted, a terminal line redrawn or the event loop polled at no visible
+// cost, so the host shows a report and handles waiting events only once per
+// work period (bench/WindowHostBench.cpp measures what the window's host
+// costs). On the hot
 // path that decision is one integer countdown; the clock is read only when
 // the countdown runs out, and the countdown is re-aimed from the rate seen.
 #pragma once
@@ -14,15 +16,16 @@ public:
     /// A monotonic clock in nanoseconds.
     using TClock = std::function<std::int64_t()>;
 
-    /// How long the host may go without handling events while converting.
+    /// How long the window may go without handling events while converting.
     static constexpr std::int64_t kWorkPeriod = 10'000'000;
     /// How often, at the rate seen, the clock is read to see whether work is due.
     static constexpr std::int64_t kCheckPeriod = 1'000'000;
     /// The most reports between two clock reads (64 KiB of conversion).
     static constexpr std::int64_t kMaxBatch = 2048;
 
-    /// A pacer on the steady clock, or on `clock` in tests.
-    explicit TEventPacer(TClock clock = {});
+    /// A pacer on the steady clock, or on `clock` in tests, that has work
+    /// done every `workPeriod` nanoseconds.
+    explicit TEventPacer(TClock clock = {}, std::int64_t workPeriod = kWorkPeriod);
 
     /// Called at every progress report: true when the host should show this
     /// report and handle waiting events now.
@@ -37,7 +40,7 @@ public:
     bool DueNow();
     /// Between pieces of work that make no reports (the files of a run): true
     /// when a work period has passed since the host last handled events.
-    bool DueByClock() const { return m_Clock() - m_LastWork >= kWorkPeriod; }
+    bool DueByClock() const { return m_Clock() - m_LastWork >= m_WorkPeriod; }
     /// The host has shown a report and handled the waiting events.
     void Done();
     /// True when reports were passed over since the host last handled events.
@@ -47,6 +50,7 @@ private:
     bool Check();
 
     TClock m_Clock;
+    std::int64_t m_WorkPeriod;
     std::int64_t m_Countdown = 1;
     std::int64_t m_Batch = 1;
     std::int64_t m_LastCheck = 0;

@@ -1,7 +1,8 @@
-#include "window/EventPacer.h"
+#include "batch/EventPacer.h"
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -13,10 +14,11 @@ std::int64_t SteadyNow() {
 
 } // namespace
 
-TEventPacer::TEventPacer(TClock clock) : m_Clock(clock ? std::move(clock) : SteadyNow) {
+TEventPacer::TEventPacer(TClock clock, std::int64_t workPeriod)
+    : m_Clock(clock ? std::move(clock) : SteadyNow), m_WorkPeriod(workPeriod) {
     // The first report of all is due at once, so that progress shows early.
     m_LastCheck = m_Clock();
-    m_LastWork = m_LastCheck - kWorkPeriod;
+    m_LastWork = m_LastCheck - m_WorkPeriod;
 }
 
 bool TEventPacer::Check() {
@@ -25,7 +27,7 @@ bool TEventPacer::Check() {
     m_Batch = std::clamp(m_Batch * kCheckPeriod / elapsed, std::int64_t{1}, kMaxBatch);
     m_Countdown = m_Batch;
     m_LastCheck = now;
-    if (now - m_LastWork >= kWorkPeriod)
+    if (now - m_LastWork >= m_WorkPeriod)
         return true;
     m_Missed = true;
     return false;

@@ -1,6 +1,6 @@
-// When the window's conversion host does its real work: at once for the first
+// When a front end's conversion host does its real work: at once for the first
 // report, then every work period, with the clock read only now and then.
-#include "window/EventPacer.h"
+#include "batch/EventPacer.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +105,24 @@ TEST(EventPacer, AStretchIsDueOnceAWorkPeriodHasPassed) {
     EXPECT_TRUE(pacer.DueNow());
     pacer.Done();
     EXPECT_FALSE(pacer.Missed());
+}
+
+TEST(EventPacer, AChosenWorkPeriodPacesReportsAndStretchesAlike) {
+    // The command line redraws its progress line far less often than the
+    // window handles its events.
+    constexpr std::int64_t kLinePeriod = 100'000'000;
+    TSimulatedTime time;
+    TEventPacer pacer([&] { return time.Now(); }, kLinePeriod);
+    ASSERT_TRUE(pacer.Due());
+    pacer.Done();
+    time.extra = TEventPacer::kWorkPeriod;
+    EXPECT_FALSE(pacer.DueNow());
+    EXPECT_FALSE(pacer.DueByClock());
+    bool due = false;
+    for (std::int64_t i = 0; i < TEventPacer::kMaxBatch && !due; ++i)
+        due = pacer.Due();
+    EXPECT_FALSE(due);
+    time.extra = kLinePeriod;
+    EXPECT_TRUE(pacer.DueNow());
+    EXPECT_TRUE(pacer.DueByClock());
 }

@@ -1,0 +1,62 @@
+// The files of a folder tree that a batch takes.
+#include "batch/FolderFiles.h"
+
+#include "runtime/FileSystem.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The order of ASCII letters without regard to case, ties by the bytes.
+bool SortsBefore(const std::string& one, const std::string& other) {
+    const std::size_t common = std::min(one.size(), other.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char a = AsciiLower(one[i]);
+        const char b = AsciiLower(other[i]);
+        if (a != b)
+            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+    }
+    if (one.size() != other.size())
+        return one.size() < other.size();
+    return one < other;
+}
+
+} // namespace
+
+bool IsOutputName(std::string_view name) {
+    // OutputNameFor counts n up from 1 in a 32-bit integer and writes it
+    // plainly, so "C0_", "C01_" and numbers beyond that range are never its.
+    if (name.size() < 4 || name[0] != 'C' || name[1] < '1' || name[1] > '9')
+        return false;
+    long long n = 0;
+    std::size_t i = 1;
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+        n = n * 10 + (name[i] - '0');
+        if (n > INT_MAX)
+            return false;
+    }
+    return i < name.size() - 1 && name[i] == '_';
+}
+
+TFolderTree FindFolderFiles(const std::string& folder, const TFolderFilesOptions& options,
+                            const std::function<void(const std::string&)>& beforeFolder) {
+    const std::string pattern = options.pattern.empty() ? "*" : options.pattern;
+    const bool includeOutputs = options.includeOutputs;
+    TFolderTree tree = WalkFolderTree(
+        folder,
+        [&](std::string_view name) {
+            return (includeOutputs || !IsOutputName(name)) && MatchesPattern(name, pattern);
+        },
+        beforeFolder);
+    std::sort(tree.files.begin(), tree.files.end(), SortsBefore);
+    std::sort(tree.problems.begin(), tree.problems.end(),
+              [](const TFolderProblem& one, const TFolderProblem& other) {
+                  return SortsBefore(one.folder, other.folder);
+              });
+    return tree;
+}

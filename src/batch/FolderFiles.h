@@ -1,0 +1,30 @@
+// The files of a folder tree that a batch takes: names that match a pattern,
+// without the converted copies of earlier runs unless they are asked for.
+// Both front ends list a folder this way.
+#pragma once
+
+#include "runtime/FolderTree.h"
+
+#include <string>
+#include <string_view>
+
+/// True when the file name `name` (without folder) has the form of an
+/// output name: "C", a number from 1 written without leading zeros, "_"
+/// and a name, as OutputNameFor makes them.
+bool IsOutputName(std::string_view name);
+
+/// Which files of a tree are taken.
+struct TFolderFilesOptions {
+    /// Matched against each file name as the folder search does ("*" any
+    /// run of characters, ASCII letters without regard to case); empty
+    /// takes every file.
+    std::string pattern = "*";
+    /// Takes the names of earlier outputs too.
+    bool includeOutputs = false;
+};
+
+/// The regular files under `folder` (see WalkFolderTree) that `options`
+/// take, sorted as the list of files sorts them: ASCII letters without
+/// regard to case first, then by their bytes; the problems sorted alike.
+TFolderTree FindFolderFiles(const std::string& folder, const TFolderFilesOptions& options,
+                            const std::function<void(const std::string&)>& beforeFolder = {});

@@ -1,0 +1,87 @@
+// The files of a folder tree that a batch takes: the pattern, the names of
+// earlier outputs, and the list's order.
+#include "batch/FolderFiles.h"
+
+#include "batch/OutputName.h"
+
+#include "Files.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TOutputNameCase {
+    const char* name;
+    bool isOutput;
+};
+
+void PrintTo(const TOutputNameCase& value, std::ostream* out) {
+    *out << '"' << value.name << '"';
+}
+
+class IsOutputNameTest : public testing::TestWithParam<TOutputNameCase> {};
+
+} // namespace
+
+TEST_P(IsOutputNameTest, OnlyTheFormOfOutputNameForCounts) {
+    EXPECT_EQ(IsOutputName(GetParam().name), GetParam().isOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IsOutputNameTest,
+    testing::Values(TOutputNameCase{"C1_a.txt", true}, TOutputNameCase{"C10_a", true},
+                    TOutputNameCase{"C2147483647_x", true}, TOutputNameCase{"C1_C1_a.txt", true},
+                    TOutputNameCase{"C1__", true}, TOutputNameCase{"C1_", false},
+                    TOutputNameCase{"C0_a.txt", false}, TOutputNameCase{"C01_a.txt", false},
+                    TOutputNameCase{"C2147483648_x", false}, TOutputNameCase{"c1_a.txt", false},
+                    TOutputNameCase{"C_a.txt", false}, TOutputNameCase{"C1a.txt", false},
+                    TOutputNameCase{"XC1_a.txt", false}, TOutputNameCase{"", false}));
+
+TEST(FolderFiles, EveryOutputNameForNameIsAnOutputName) {
+    TTempDir dir;
+    WriteBytes(dir / "a.txt", "a");
+    for (int n = 1; n <= 12; ++n) {
+        const std::string output = OutputNameFor(dir / "a.txt");
+        EXPECT_TRUE(IsOutputName(output.substr(dir.Path().size()))) << output;
+        WriteBytes(output, "");
+    }
+}
+
+TEST(FolderFiles, EarlierOutputsAreLeftOutUnlessAskedFor) {
+    TTempDir dir;
+    MakeDir(dir / "sub");
+    WriteBytes(dir / "a.txt", "a");
+    WriteBytes(dir / "C1_a.txt", "a");
+    WriteBytes(dir / "sub/C12_C1_b.txt", "b");
+    WriteBytes(dir / "sub/C0_b.txt", "b");
+
+    EXPECT_EQ(FindFolderFiles(dir.Path(), {}).files,
+              (std::vector<std::string>{dir / "a.txt", dir / "sub/C0_b.txt"}));
+    EXPECT_EQ(FindFolderFiles(dir.Path(), {"*", true}).files,
+              (std::vector<std::string>{dir / "a.txt", dir / "C1_a.txt", dir / "sub/C0_b.txt",
+                                        dir / "sub/C12_C1_b.txt"}));
+}
+
+TEST(FolderFiles, ThePatternMatchesFileNamesWithoutRegardToCase) {
+    TTempDir dir;
+    MakeDir(dir / "x.dat");
+    WriteBytes(dir / "x.dat/inner.txt", "");
+    WriteBytes(dir / "ONE.DAT", "");
+    WriteBytes(dir / "two.dat", "");
+    WriteBytes(dir / "three.dat.bak", "");
+
+    EXPECT_EQ(FindFolderFiles(dir.Path(), {"*.dat", false}).files,
+              (std::vector<std::string>{dir / "ONE.DAT", dir / "two.dat"}));
+    EXPECT_EQ(FindFolderFiles(dir.Path(), {"", false}).files.size(), 4u) << "empty takes all";
+}
+
+TEST(FolderFiles, FilesAreSortedWithoutRegardToCaseThenByTheirBytes) {
+    TTempDir dir;
+    for (const char* name : {"b", "B", "a", "C", "\xE9", "_"})
+        WriteBytes(dir / name, "");
+
+    EXPECT_EQ(FindFolderFiles(dir.Path(), {}).files,
+              (std::vector<std::string>{dir / "_", dir / "a", dir / "B", dir / "b", dir / "C",
+                                        dir / "\xE9"}));
+}
