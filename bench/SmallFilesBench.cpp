@@ -3,7 +3,13 @@
 // in one folder, each round with new outputs for every contender, the
 // contenders interleaved round by round. Every output is checked against
 // tr's; the medians and their ratios to cp are printed, and the peak
-// resident memory of convertor-cli at a few file counts (flat is the aim).
+// resident memory of convertor-cli and of the window at a few file counts
+// (flat is the aim).
+//
+// The outputs of a round are moved aside, not removed, until the end: an
+// ext4 without a journal passes over the inodes freed in the last minute when
+// it makes a file, so files removed just before a contender would slow it by
+// their number, and only the contenders that write beside the inputs.
 //
 //   QT_QPA_PLATFORM=offscreen small_files_bench [--files N] [--bytes S]
 //       [--runs R] [--dir FOLDER] [--rss N1,N2,...]
@@ -105,11 +111,19 @@ void MakeProgramFolder(const std::string& folder, const std::string& program,
                                    folder + std::filesystem::path(program).filename().string());
 }
 
-// Removes every converted copy "C<n>_..." of `folder`.
-void RemoveOutputs(const std::string& folder) {
+// Moves every converted copy "C<n>_..." of `folder` into the new folder
+// `aside` (removed at the end with the rest).
+void MoveOutputsAside(const std::string& folder, const std::string& aside) {
+    std::filesystem::create_directories(aside);
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().rfind("C", 0) == 0)
-            std::filesystem::remove(entry.path());
+            std::filesystem::rename(entry.path(), aside + entry.path().filename().string());
+}
+
+// Moves the folder `folder`, when there, to the new name `aside`.
+void MoveFolderAside(const std::string& folder, const std::string& aside) {
+    if (std::filesystem::exists(folder))
+        std::filesystem::rename(folder, aside);
 }
 
 // Lets a child take a command line of any length: the kernel allows a
@@ -217,6 +231,11 @@ int RunBench(const TSmallFilesOptions& options, const std::string& dir, const st
     MakeProgramFolder(windowDir, "", permutation);
     const std::string cli = cliDir + "convertor-cli";
     const std::string expected = dir + "expected/";
+    // A new folder name for each set of outputs moved aside.
+    const std::string spent = dir + "spent/";
+    std::filesystem::create_directories(spent);
+    int spentCount = 0;
+    const auto aside = [&] { return spent + std::to_string(spentCount++); };
     // The loop that writes tr's result of each file into `folder`.
     const auto trLoop = [&](const std::string& folder) {
         return "for f in f*.bin; do tr '" + TrSet(AllByteValues()) + "' '" + TrSet(permutation) +
@@ -252,10 +271,10 @@ int RunBench(const TSmallFilesOptions& options, const std::string& dir, const st
             const std::size_t which = (turn + static_cast<std::size_t>(round)) % contenders.size();
             TContender& contender = contenders[which];
             // New outputs each run: none of the last run's is there.
-            std::filesystem::remove_all(contenders[0].output);
-            std::filesystem::remove_all(trOut);
+            MoveFolderAside(contenders[0].output, aside());
+            MoveFolderAside(trOut, aside());
             std::filesystem::create_directories(trOut);
-            RemoveOutputs(inputs);
+            MoveOutputsAside(inputs, aside() + "/");
             // Each starts with no dirty pages of the one before it to write back.
             sync();
             TTimedRun run = TimeChild(contender.work);
@@ -271,7 +290,7 @@ int RunBench(const TSmallFilesOptions& options, const std::string& dir, const st
                 contender.runs.push_back(run);
         }
     }
-    RemoveOutputs(inputs);
+    MoveOutputsAside(inputs, aside() + "/");
 
     std::printf("%d files of %lld bytes of random bytes, %d runs, medians "
                 "(the window: its batch run alone):\n",
@@ -289,15 +308,21 @@ int RunBench(const TSmallFilesOptions& options, const std::string& dir, const st
     std::printf("  targets: convertor-cli at most 3x cp, the window at most 4x cp\n");
     std::printf("  every output equals tr's (cp: the input): %s\n", wrong == 0 ? "yes" : "NO");
 
-    // The peak memory of convertor-cli by the number of files.
+    // The peak memory of convertor-cli and of the window by the number of
+    // files (the window's seconds are those of its batch run alone).
     for (int count : options.rssCounts) {
         WriteInputs(inputs, count, options.bytes);
-        RemoveOutputs(inputs);
-        const TTimedRun run = TimeChild([&] { RunCli(cli, inputs, count); });
+        const TTimedRun cliRun = TimeChild([&] { RunCli(cli, inputs, count); });
+        MoveOutputsAside(inputs, aside() + "/");
         std::printf("  convertor-cli peak RSS on %7d files: %7ld KiB (%.3f s)\n", count,
-                    run.peakKiB, run.seconds);
+                    cliRun.peakKiB, cliRun.seconds);
+        const TTimedRun windowRun = TimeChild([&] {
+            ExecProgram({self, kWindowChild, windowDir, inputs, std::to_string(count), windowTime});
+        });
+        MoveOutputsAside(inputs, aside() + "/");
+        std::printf("  window        peak RSS on %7d files: %7ld KiB (%.3f s)\n", count,
+                    windowRun.peakKiB, ReadSeconds(windowTime));
     }
-    RemoveOutputs(inputs);
     return wrong == 0 ? 0 : 1;
 }
 
