@@ -1,6 +1,7 @@
 // The conversion of a run's files off the caller's thread.
 #include "engine/Converter.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -23,6 +25,37 @@ TConvertOutcome Abandoned(const std::string& outputName) {
     return TConvertOutcome{crSeriousError, outputName, "abandoned", -1};
 }
 
+// How long a thread that waits for the other's answer watches for it before
+// it sleeps. A small file is a few quick hand-overs between the caller and
+// the converting thread; on an otherwise idle machine each sleep costs
+// waking a sleeping processor, as much as a good part of the file's work
+// (bench/SmallFilesBench).
+constexpr std::chrono::microseconds kWatchBeforeSleep{200};
+
+// Waits for `ready` under `lock`: first by watching `signals`, which the
+// other thread counts up with each event it tells, with the lock free; then
+// on `condition`, for at most `longest` when it is set. False when that
+// time passed with `ready` still false.
+template <class TReady>
+bool WatchThenWait(std::unique_lock<std::mutex>& lock, std::condition_variable& condition,
+                   const std::atomic<std::uint64_t>& signals,
+                   std::optional<std::chrono::milliseconds> longest, TReady ready) {
+    if (!ready()) {
+        const std::uint64_t seen = signals.load(std::memory_order_acquire);
+        lock.unlock();
+        const auto watchEnd = std::chrono::steady_clock::now() + kWatchBeforeSleep;
+        while (signals.load(std::memory_order_acquire) == seen &&
+               std::chrono::steady_clock::now() < watchEnd)
+            std::this_thread::yield();
+        lock.lock();
+    }
+    if (!longest) {
+        condition.wait(lock, ready);
+        return true;
+    }
+    return condition.wait_for(lock, *longest, ready);
+}
+
 } // namespace
 
 // What the caller's thread and the converting thread share, under its mutex.
@@ -32,6 +65,19 @@ struct TConverter::TCore {
     std::mutex mutex;
     std::condition_variable toWorker;
     std::condition_variable toCaller;
+    // Counted up with each notice to the other thread, so that a thread
+    // about to sleep can first watch for one without the lock.
+    std::atomic<std::uint64_t> toWorkerSignals{0};
+    std::atomic<std::uint64_t> toCallerSignals{0};
+
+    void TellWorker() {
+        toWorkerSignals.fetch_add(1, std::memory_order_release);
+        toWorker.notify_one();
+    }
+    void TellCaller() {
+        toCallerSignals.fetch_add(1, std::memory_order_release);
+        toCaller.notify_one();
+    }
     std::unique_ptr<TConvertContext> context;
     // The job handed over, or the end of the thread.
     bool hasJob = false;
@@ -80,7 +126,7 @@ public:
             m_Core.named = true;
             m_Core.outputName = outputName;
         }
-        m_Core.toCaller.notify_one();
+        m_Core.TellCaller();
     }
     void Measured(std::int64_t total) override {
         std::lock_guard lock(m_Core.mutex);
@@ -102,8 +148,9 @@ public:
     TVerdict AtEnd(std::int64_t) override {
         std::unique_lock lock(m_Core.mutex);
         m_Core.atEnd = true;
-        m_Core.toCaller.notify_one();
-        m_Core.toWorker.wait(lock, [&] { return m_Core.verdict || m_Core.stopped; });
+        m_Core.TellCaller();
+        WatchThenWait(lock, m_Core.toWorker, m_Core.toWorkerSignals, std::nullopt,
+                      [&] { return m_Core.verdict || m_Core.stopped; });
         TVerdict verdict = m_Core.stopped ? TVerdict::Finish : *m_Core.verdict;
         m_Core.verdict.reset();
         return verdict;
@@ -181,7 +228,7 @@ void TConverter::StartCore() {
                 std::lock_guard lock(m_Core->mutex);
                 m_Core->quit = true;
             }
-            m_Core->toWorker.notify_one();
+            m_Core->TellWorker();
             m_Thread.join();
         }
         // The caller's thread works alone; the copier must not start a
@@ -205,7 +252,7 @@ TConverter::~TConverter() {
         m_Core->stopped = true;
         m_Core->keep = kDrop;
     }
-    m_Core->toWorker.notify_one();
+    m_Core->TellWorker();
     if (busy)
         m_Thread.detach();
     else
@@ -215,7 +262,8 @@ TConverter::~TConverter() {
 void TConverter::Work(std::shared_ptr<TCore> core) {
     std::unique_lock lock(core->mutex);
     for (;;) {
-        core->toWorker.wait(lock, [&] { return core->quit || core->hasJob; });
+        WatchThenWait(lock, core->toWorker, core->toWorkerSignals, std::nullopt,
+                      [&] { return core->quit || core->hasJob; });
         if (!core->hasJob)
             return;
         core->hasJob = false;
@@ -236,7 +284,7 @@ void TConverter::Work(std::shared_ptr<TCore> core) {
         core->outcome = std::move(outcome);
         core->error = error;
         core->done = true;
-        core->toCaller.notify_one();
+        core->TellCaller();
     }
 }
 
@@ -298,16 +346,24 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
     m_Core->job = std::move(job);
     m_Core->work = std::move(work);
     m_Core->hasJob = true;
-    m_Core->toWorker.notify_one();
+    m_Core->TellWorker();
 
     std::int64_t told = 0;
     std::int64_t roundStart = 0;
     bool namedSeen = false;
     bool hostFailed = false;
+    // An answer is due soon after a job or a verdict was handed over; a
+    // long copy is not watched for between its waits.
+    bool answerDue = true;
     for (;;) {
-        const bool woken = m_Core->toCaller.wait_for(lock, kLongestWait, [&] {
+        const auto ready = [&] {
             return m_Core->done || (m_Core->named && !namedSeen) || m_Core->atEnd;
-        });
+        };
+        const bool woken = answerDue ? WatchThenWait(lock, m_Core->toCaller,
+                                                     m_Core->toCallerSignals, kLongestWait, ready)
+                                     : m_Core->toCaller.wait_for(lock, kLongestWait, ready);
+        if (!woken)
+            answerDue = false;
         // Before the input is measured the host hears only the waits, so that
         // a hung file operation keeps it called but no count of a total not
         // yet known is shown.
@@ -331,7 +387,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
                     lock.lock();
                     m_Core->stopped = true;
                     m_Core->keep = kDrop;
-                    m_Core->toWorker.notify_one();
+                    m_Core->TellWorker();
                     m_Core->toCaller.wait(lock, [&] { return m_Core->done; });
                     m_Core->work = nullptr;
                     throw;
@@ -346,14 +402,14 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
                 std::lock_guard failedLock(m_Core->mutex);
                 m_Core->stopped = true;
                 m_Core->keep = told;
-                m_Core->toWorker.notify_one();
+                m_Core->TellWorker();
             }
         }
         lock.lock();
         if (m_AbandonAsked && !m_Core->done) {
             m_Core->stopped = true;
             m_Core->keep = kDrop;
-            m_Core->toWorker.notify_one();
+            m_Core->TellWorker();
             return Abandoned(m_Core->outputName);
         }
         if (done) {
@@ -366,7 +422,8 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
             m_Core->atEnd = false;
             m_Core->verdict = told > roundStart ? TVerdict::Continue : TVerdict::Finish;
             roundStart = told;
-            m_Core->toWorker.notify_one();
+            m_Core->TellWorker();
+            answerDue = true;
         }
     }
 }
