@@ -25,8 +25,8 @@ public:
     /// From a host call during a run: the file under way is abandoned at
     /// once, whatever its file operations do; its output is removed.
     void AbandonFile();
-    /// Called with each output name between its test and its creation (a
-    /// seam for tests of a name taken meanwhile).
+    /// Called with each output name before its creation is tried (a seam
+    /// for tests of a name taken meanwhile).
     std::function<void(const std::string& outputName)> BeforeOutputCreated;
 
     /// False once a stop was asked, until the next run starts or ends.

@@ -33,8 +33,11 @@ TOutputTarget ReserveOutputName(const std::string& inputName,
                                 const std::function<void(const std::string&)>& beforeCreate) {
     const std::string folder = ExtractFilePath(inputName);
     const std::string fileName = ExtractFileName(inputName);
+    // The exclusive creation is the test: a name it finds taken moves on to
+    // the next n, as a test before it would. A test of each name first
+    // costs a system call more per file (bench/SmallFilesBench).
     for (int n = 1;; ++n) {
-        std::string candidate = FreeName(folder, fileName, n);
+        std::string candidate = folder + "C" + std::to_string(n) + "_" + fileName;
         if (beforeCreate)
             beforeCreate(candidate);
         try {

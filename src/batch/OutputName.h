@@ -15,6 +15,6 @@ std::string OutputNameFor(const std::string& inputName);
 /// a file or a link of any kind, moves on to the next n. A folder of the name
 /// is kept unreserved (the conversion fails on it), as is a name that cannot
 /// be created (the conversion says why). `beforeCreate`, when set, is called
-/// with each name between its test and its creation.
+/// with each name before its creation is tried.
 TOutputTarget ReserveOutputName(const std::string& inputName,
                                 const std::function<void(const std::string&)>& beforeCreate = {});

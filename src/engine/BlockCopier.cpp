@@ -59,6 +59,15 @@ TCopyEnd TBlockCopier::Copy(TByteFile& input, TByteFile& output, const TTranslat
     } else if (!ReadBlock(first, input, map, end)) {
         return end;
     }
+    // A read that gave less than a block met the input's end: the copy ends
+    // with this block, without a read that would only say so. The caller
+    // looks for more at the end in any case, after telling its host; a
+    // small file saves a system call (bench/SmallFilesBench).
+    if (first.length < first.bytes.size()) {
+        WriteBlock(first, output, sink, end);
+        end.reachedEnd = !end.failed;
+        return end;
+    }
     if (!Threaded())
         return CopyAlone(input, output, map, sink, first.length);
     // A file that fits in one block is written by this thread: handing it to

@@ -33,8 +33,7 @@ struct TOpenInput {
 std::optional<TConvertOutcome> OpenInput(const std::string& name, TBlockCopier& copier,
                                          TOpenInput& input) {
     try {
-        input.file = TByteFile::OpenRead(name);
-        input.info = input.file->Descriptor().Info();
+        input.file = TByteFile::OpenRead(name, input.info);
         input.firstLength = input.file->Read(copier.FirstBlock(), copier.BlockSize());
     } catch (const EInOutError& error) {
         return Failure(crInputReadError, name, error.Reason());

@@ -15,6 +15,10 @@ TByteFile TByteFile::OpenRead(const std::string& path) {
     return TByteFile(TFileDescriptor::OpenRegularForReading(path));
 }
 
+TByteFile TByteFile::OpenRead(const std::string& path, TFileDescriptor::TInfo& info) {
+    return TByteFile(TFileDescriptor::OpenRegularForReading(path, info));
+}
+
 TByteFile TByteFile::Create(const std::string& path) {
     return TByteFile(TFileDescriptor::Open(path, O_RDWR | O_CREAT | O_TRUNC));
 }

@@ -12,6 +12,8 @@ class TByteFile {
 public:
     /// Opens the existing file `path` for reading only.
     static TByteFile OpenRead(const std::string& path);
+    /// As above, with what the system says of the file in `info`.
+    static TByteFile OpenRead(const std::string& path, TFileDescriptor::TInfo& info);
     /// Creates `path` for reading and writing; an existing file of that name
     /// is emptied.
     static TByteFile Create(const std::string& path);

@@ -74,17 +74,25 @@ void TFileDescriptor::LinkAs(const std::string& path) {
     m_Path = path;
 }
 
-TFileDescriptor::TInfo TFileDescriptor::Info() const {
-    struct stat info {};
-    if (fstat(OpenFd(), &info) != 0)
-        ThrowLastError();
-    TInfo result;
+namespace {
+
+TFileDescriptor::TInfo InfoOf(const struct stat& info) {
+    TFileDescriptor::TInfo result;
     result.size = static_cast<std::int64_t>(info.st_size);
     result.permissions = static_cast<unsigned>(info.st_mode & 0777);
     result.regular = S_ISREG(info.st_mode);
     result.device = static_cast<std::uint64_t>(info.st_dev);
     result.inode = static_cast<std::uint64_t>(info.st_ino);
     return result;
+}
+
+} // namespace
+
+TFileDescriptor::TInfo TFileDescriptor::Info() const {
+    struct stat info {};
+    if (fstat(OpenFd(), &info) != 0)
+        ThrowLastError();
+    return InfoOf(info);
 }
 
 TFileDescriptor TFileDescriptor::OpenForUpdate(const std::string& path) {
@@ -96,16 +104,25 @@ TFileDescriptor TFileDescriptor::OpenForWritingNoLink(const std::string& path) {
 }
 
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {
+    TInfo info;
+    return OpenRegularForReading(path, info);
+}
+
+TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path, TInfo& info) {
     TFileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK);
-    struct stat info {};
-    if (fstat(file.m_Fd, &info) != 0)
+    struct stat status {};
+    if (fstat(file.m_Fd, &status) != 0)
         file.ThrowLastError();
-    if (S_ISDIR(info.st_mode))
+    if (S_ISDIR(status.st_mode))
         ThrowIoError(EISDIR, path);
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(status.st_mode))
         throw EInOutError(ioAccessDenied, IoErrorMessage(ioAccessDenied), 0, "not a regular file");
-    if (fcntl(file.m_Fd, F_SETFL, fcntl(file.m_Fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    // The file was opened with no status flag but O_NONBLOCK, so clearing
+    // them all clears it without asking for them first: where the files
+    // are a few KiB, every system call saved counts (bench/SmallFilesBench).
+    if (fcntl(file.m_Fd, F_SETFL, 0) != 0)
         file.ThrowLastError();
+    info = InfoOf(status);
     return file;
 }
 
@@ -213,9 +230,11 @@ void TFileDescriptor::Truncate(std::int64_t size) {
         ThrowLastError();
 }
 
-void TFileDescriptor::SeekToEnd() {
-    if (lseek(OpenFd(), 0, SEEK_END) < 0)
+std::int64_t TFileDescriptor::SeekToEnd() {
+    const off_t end = lseek(OpenFd(), 0, SEEK_END);
+    if (end < 0)
         ThrowLastError();
+    return static_cast<std::int64_t>(end);
 }
 
 void TFileDescriptor::Close() {

@@ -10,6 +10,16 @@
 
 class TFileDescriptor {
 public:
+    /// What the system says of the file, asked once.
+    struct TInfo {
+        std::int64_t size = 0;
+        /// The permission bits (read, write, execute for owner, group, others).
+        unsigned permissions = 0;
+        bool regular = false;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
+
     /// Opens `path` with the open(2) `flags` (new files get mode 0666 less
     /// the umask).
     static TFileDescriptor Open(const std::string& path, int flags);
@@ -17,6 +27,9 @@ public:
     /// file (a folder, pipe, socket or device) is refused as "File access
     /// denied" without waiting: opening a pipe would block until a writer came.
     static TFileDescriptor OpenRegularForReading(const std::string& path);
+    /// As above, with what the system says of the file, asked once, in
+    /// `info`.
+    static TFileDescriptor OpenRegularForReading(const std::string& path, TInfo& info);
     /// Opens the existing `path` for reading and writing, following a link.
     static TFileDescriptor OpenForUpdate(const std::string& path);
     /// Opens the existing `path` for writing only; a link at `path` is not
@@ -71,23 +84,15 @@ public:
     std::int64_t Size();
     /// True when `other` is open on the same file as this one.
     bool IsSameFile(const TFileDescriptor& other) const;
-    /// What the system says of the file, asked once.
-    struct TInfo {
-        std::int64_t size = 0;
-        /// The permission bits (read, write, execute for owner, group, others).
-        unsigned permissions = 0;
-        bool regular = false;
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-    };
+    /// What the system says of the file now.
     TInfo Info() const;
     /// Gives the file made by CreateUnnamed the name `path`, which must be
     /// free; raises the input/output error with EEXIST when it is taken.
     void LinkAs(const std::string& path);
     /// Cuts the file to `size` bytes.
     void Truncate(std::int64_t size);
-    /// Moves the position to the end of the file.
-    void SeekToEnd();
+    /// Moves the position to the end of the file; returns the file's size.
+    std::int64_t SeekToEnd();
     /// Closes the file.
     void Close();
     /// Gives up the descriptor without closing it and returns it.

@@ -18,14 +18,19 @@ constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr std::int64_t kEndOfTextSearch = 128; // the last bytes searched for a Ctrl-Z
 
 // Cuts the file at the first Ctrl-Z among its last bytes, so that lines
-// appended after a text end are not hidden behind it.
+// appended after a text end are not hidden behind it, and leaves the
+// position at the end. The seek to the end gives the size too: the session
+// log is opened for appending once per converted file, and where the files
+// are a few KiB every system call saved counts (bench/SmallFilesBench).
 void CutAtEndOfText(TFileDescriptor& file) {
-    const std::int64_t start = std::max<std::int64_t>(0, file.Size() - kEndOfTextSearch);
+    const std::int64_t start = std::max<std::int64_t>(0, file.SeekToEnd() - kEndOfTextSearch);
     char tail[kEndOfTextSearch];
     const std::size_t length = file.ReadAt(tail, sizeof tail, start);
     const char* found = std::find(tail, tail + length, kEndOfText);
-    if (found != tail + length)
+    if (found != tail + length) {
         file.Truncate(start + (found - tail));
+        file.SeekToEnd();
+    }
 }
 
 // Whether a carriage return comes before the text's end (a Ctrl-Z or the end
@@ -112,7 +117,6 @@ TTextWriter TTextWriter::CreateNew(const std::string& path) {
 TTextWriter TTextWriter::Append(const std::string& path) {
     TFileDescriptor file = TFileDescriptor::Open(path, O_RDWR);
     CutAtEndOfText(file);
-    file.SeekToEnd();
     return TTextWriter(std::move(file));
 }
 

@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
+#include <ostream>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -49,6 +54,50 @@ TEST(ConvertProgress, NamesTheTotalFromTheProbeWhenTheInputGrows) {
     EXPECT_EQ(ReadBytes(dir / "out.bin"), std::string(150, 'a'));
     EXPECT_EQ(host.calls, ExpectedCalls({32, 64, 96, 128}, 100));
 }
+
+// An input that grows while the host is told of it, from a size below one
+// block of the copy and from exactly one block, with the copy's threads and
+// on the caller's thread alone.
+struct TGrowingCase {
+    const char* name;
+    std::size_t size;
+    bool threads;
+};
+
+void PrintTo(const TGrowingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConvertGrowingInput : public testing::TestWithParam<TGrowingCase> {};
+
+TEST_P(ConvertGrowingInput, IsConvertedWithWhatWasAddedWhileTheHostWasTold) {
+    const TGrowingCase& c = GetParam();
+    TTempDir dir;
+    WriteBytes(dir / "t.tbl", "d\r\n65=97\r\n");
+    WriteBytes(dir / "in.bin", std::string(c.size, 'A'));
+    TRecordingHost host;
+    bool grown = false;
+    host.onEvents = [&](std::int64_t) {
+        if (!grown) {
+            std::ofstream(dir / "in.bin", std::ios::binary | std::ios::app) << std::string(50, 'A');
+            grown = true;
+        }
+    };
+    const TThreadStarter noThread = [](std::function<void()>) -> std::thread {
+        throw std::system_error(EAGAIN, std::generic_category(), "no thread");
+    };
+    ASSERT_EQ(ConvertFile(dir / "t.tbl", dir / "in.bin", dir / "out.bin", host,
+                          c.threads ? TThreadStarter(StartThread) : noThread),
+              crDone);
+    EXPECT_EQ(ReadBytes(dir / "out.bin"), std::string(c.size + 50, 'a'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertGrowingInput,
+                         testing::Values(TGrowingCase{"SmallWithThreads", 100, true},
+                                         TGrowingCase{"SmallAlone", 100, false},
+                                         TGrowingCase{"OneBlockWithThreads", 262144, true},
+                                         TGrowingCase{"OneBlockAlone", 262144, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct TTextCase {
     std::int64_t count;

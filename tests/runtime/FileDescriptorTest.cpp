@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <functional>
@@ -74,6 +75,33 @@ TEST(FileDescriptor, WriteAllWritesEveryByteAndSeekToEndAppends) {
     EXPECT_EQ(file.Size(), 4);
     file.Close();
     EXPECT_EQ(ReadBytes(dir / "f.bin"), "bbbe");
+}
+
+TEST(FileDescriptor, SeekToEndGivesTheSize) {
+    TTempDir dir;
+    WriteBytes(dir / "f.bin", "0123456789");
+    TFileDescriptor file = TFileDescriptor::Open(dir / "f.bin", O_RDWR);
+    EXPECT_EQ(file.SeekToEnd(), 10);
+    file.WriteAll("e", 1);
+    file.Close();
+    EXPECT_EQ(ReadBytes(dir / "f.bin"), "0123456789e");
+}
+
+TEST(FileDescriptor, OpeningForReadingTellsWhatTheSystemSaysAndDoesNotBlock) {
+    TTempDir dir;
+    WriteBytes(dir / "f.bin", "0123456789");
+    ASSERT_EQ(chmod((dir / "f.bin").c_str(), 0640), 0);
+    TFileDescriptor::TInfo info;
+    TFileDescriptor file = TFileDescriptor::OpenRegularForReading(dir / "f.bin", info);
+    const TFileDescriptor::TInfo asked = file.Info();
+    EXPECT_EQ(info.size, 10);
+    EXPECT_EQ(info.permissions, 0640u);
+    EXPECT_TRUE(info.regular);
+    EXPECT_EQ(info.device, asked.device);
+    EXPECT_EQ(info.inode, asked.inode);
+    const int fd = file.Release();
+    EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    close(fd);
 }
 
 TEST(FileDescriptor, IsSameFileComparesTheFilesNotTheNames) {
