@@ -9,11 +9,15 @@
 
 namespace {
 
+std::string NumberedName(const std::string& folder, const std::string& fileName, int n) {
+    return folder + "C" + std::to_string(n) + "_" + fileName;
+}
+
 // The first name from `n` on that the test finds free; a folder of the name
 // does not count, so the name is taken and the conversion fails on it.
 std::string FreeName(const std::string& folder, const std::string& fileName, int& n) {
     for (;; ++n) {
-        std::string candidate = folder + "C" + std::to_string(n) + "_" + fileName;
+        std::string candidate = NumberedName(folder, fileName, n);
         if (!FileExists(candidate))
             return candidate;
     }
@@ -33,11 +37,14 @@ TOutputTarget ReserveOutputName(const std::string& inputName,
                                 const std::function<void(const std::string&)>& beforeCreate) {
     const std::string folder = ExtractFilePath(inputName);
     const std::string fileName = ExtractFileName(inputName);
-    // The exclusive creation is the test: a name it finds taken moves on to
-    // the next n, as a test before it would. A test of each name first
-    // costs a system call more per file (bench/SmallFilesBench).
+    // The first name is created at once, its creation being its test: in a
+    // folder without earlier outputs it is free, and a test before it would
+    // cost a system call more per file (bench/SmallFilesBench). Once a name
+    // was taken, earlier outputs likely hold the next ones too, and a test
+    // passes over each more cheaply than a creation.
     for (int n = 1;; ++n) {
-        std::string candidate = folder + "C" + std::to_string(n) + "_" + fileName;
+        std::string candidate =
+            n == 1 ? NumberedName(folder, fileName, n) : FreeName(folder, fileName, n);
         if (beforeCreate)
             beforeCreate(candidate);
         try {
