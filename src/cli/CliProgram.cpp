@@ -93,7 +93,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     TProgressLine progress(showProgress, fileno(streams.err), streams.errWidth);
     TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress);
     TBatchRun run(host, log, table.folder);
-    host.OnStop = [&run] { run.RequestStop(); };
+    host.onStop = [&run] { run.RequestStop(); };
     InstallStopSignals();
     // A reader of the result lines that goes away (as "| head -1" does) must
     // not end the program between a conversion and its log entry's result:

@@ -68,8 +68,8 @@ void TTerminalHost::PollStop() {
     m_Stopped = true;
     m_Progress.Clear();
     std::fputs(kStopMessage, m_Messages);
-    if (OnStop)
-        OnStop();
+    if (onStop)
+        onStop();
 }
 
 std::vector<std::string> TTerminalHost::Files() const {

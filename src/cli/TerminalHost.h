@@ -25,7 +25,7 @@ public:
                   const TCliStreams& streams, TProgressLine& progress);
 
     /// Called once when a stop signal is first seen: the run's RequestStop.
-    std::function<void()> OnStop;
+    std::function<void()> onStop;
 
     /// True once a stop signal was seen during the run.
     bool Stopped() const { return m_Stopped; }
