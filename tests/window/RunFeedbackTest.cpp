@@ -111,10 +111,14 @@ TEST_F(RunFeedbackTest, StopAnswersAtOnceAndTheRunEndsWithItsSummary) {
     });
     Click(window.btnConvert);
 
-    EXPECT_FALSE(stopEnabledAfterClick);
-    EXPECT_EQ(status1AfterClick,
-              QString::fromStdString("Finishing " + files[0] + ", then stopping"));
-    EXPECT_EQ(focusAfterClick, &window) << "on no control: a key does nothing";
+    // Stop stays usable, with the focus, to abandon the file if it takes
+    // too long.
+    EXPECT_TRUE(stopEnabledAfterClick);
+    EXPECT_EQ(status1AfterClick, QString::fromStdString("Finishing " + files[0] +
+                                                        ", then stopping; Stop again abandons it"));
+    EXPECT_EQ(focusAfterClick, window.btnStop);
+    EXPECT_TRUE(m_ErrorBox.asked.empty());
+    EXPECT_FALSE(window.btnStop->isEnabled()) << "after the run";
     EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
     EXPECT_EQ(FullText(window.lblRes2),
               QString::fromStdString("1 done, 0 failed, 2 aborted; session log " +
@@ -223,6 +227,9 @@ TEST_F(RunFeedbackTest, SpaceOnStopAndSpaceAgainLeaveTheProgramOpen) {
     QApplication::processEvents();
 
     EXPECT_NE(focusAfterStop, window.btnExit);
+    // The second Space asked whether to abandon the file, and the default
+    // answer let it finish.
+    EXPECT_EQ(m_ErrorBox.asked.size(), 1u);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), window.LBFiles);
     EXPECT_EQ(window.FileCount(), 3);
