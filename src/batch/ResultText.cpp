@@ -37,5 +37,5 @@ std::string ResultText(const TConvertOutcome& outcome) {
 std::string AbandonedText(const std::string& outputName) {
     if (outputName.empty())
         return kAbandonedText;
-    return std::string(kAbandonedText) + ": the partial output " + outputName + " was deleted";
+    return std::string(kAbandonedText) + "; deleted " + outputName;
 }

@@ -19,5 +19,5 @@ std::string ResultText(const TConvertOutcome& outcome);
 inline constexpr char kAbandonedText[] = "Abandoned by user";
 
 /// The abandoned file's result as a person reads it, naming the output that
-/// was deleted, if one had been named.
+/// was deleted, if one had been named: "Abandoned by user; deleted <name>".
 std::string AbandonedText(const std::string& outputName);

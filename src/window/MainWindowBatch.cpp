@@ -46,14 +46,15 @@ void TfrmMain::btnStopClick() {
 }
 
 void TfrmMain::ShowStopHeard() {
-    // The file under way may take long: say at once that the stop was heard,
-    // and that Stop, which keeps the focus, can abandon it. A second Space
-    // thus asks a question whose default answer changes nothing, where on
-    // Exit it would close the program when the file ends.
+    // The file under way may take long: say at once that the stop was heard.
+    // Stop keeps the focus and stays usable: pressed again, it offers to
+    // abandon that file. A second Space thus asks a question whose default
+    // answer changes nothing, where on Exit it would close the program when
+    // the file ends.
     m_StopHeard = true;
+    btnStop->setToolTip(QStringLiteral("Press again to abandon the file being converted"));
     if (m_FileUnderWay)
-        SetCaption(lblRes1,
-                   "Finishing " + m_CurrentFile + ", then stopping; Stop again abandons it");
+        SetCaption(lblRes1, "Finishing " + m_CurrentFile + ", then stopping");
 }
 
 void TfrmMain::AskToAbandon() {
@@ -271,6 +272,7 @@ void TfrmMain::RunEnded(const TBatchSummary& summary) {
     LBFiles->setEnabled(true);
     SetListButtonsEnabled(true);
     btnStop->setEnabled(false);
+    btnStop->setToolTip(QString());
     // After a stop the user may still be pressing Space: the file list
     // takes it harmlessly, where Exit would close the program.
     if (m_StopHeard)

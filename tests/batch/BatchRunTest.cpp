@@ -562,8 +562,7 @@ TEST_F(BatchRunTest, AbandonDuringTheSecondOfThreeFilesDeletesItsOutputAndAborts
     EXPECT_FALSE(host.results[0].abandoned);
     EXPECT_TRUE(host.results[1].abandoned);
     EXPECT_EQ(host.results[1].outputName, bOutput);
-    EXPECT_EQ(host.results[1].reason,
-              "Abandoned by user: the partial output " + bOutput + " was deleted");
+    EXPECT_EQ(host.results[1].reason, "Abandoned by user; deleted " + bOutput);
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(b, bOutput, tablePath, "Abandoned by user"),
                                     AbortedEntry(c, dataDir + "C1_c.txt", tablePath)}));

@@ -115,9 +115,8 @@ TEST_P(AbandonTest, YesEndsTheFileAtOnceDeletesItsOutputAndAbortsTheRest) {
     EXPECT_EQ(Occurrences(log, "\r\naborted by user\r\n\r\n"), 2);
     EXPECT_EQ(Occurrences(log, "Converting "), 1);
     // The window says so, in the status lines and in the list.
-    EXPECT_EQ(
-        FullText(window.lblRes1),
-        QString::fromStdString("Abandoned by user: the partial output " + output + " was deleted"));
+    EXPECT_EQ(FullText(window.lblRes1),
+              QString::fromStdString("Abandoned by user; deleted " + output));
     EXPECT_EQ(FullText(window.lblRes2),
               QString::fromStdString("0 done, 0 failed, 1 abandoned, 2 aborted; session log " +
                                      window.SessionLog().LogFileName()));
@@ -144,8 +143,8 @@ TEST_P(AbandonTest, NoLetsTheFileFinish) {
     const std::vector<QString> said = RunAndStopTwice(window, false);
 
     EXPECT_EQ(m_ErrorBox.asked.size(), 1u);
-    EXPECT_EQ(said, std::vector<QString>{QString::fromStdString(
-                        "Finishing " + files[0] + ", then stopping; Stop again abandons it")});
+    EXPECT_EQ(said, std::vector<QString>{
+                        QString::fromStdString("Finishing " + files[0] + ", then stopping")});
     EXPECT_EQ(ReadBytes(m_Dir / "C1_1.bin"), std::string(kLongFileSize, 'a'));
     EXPECT_FALSE(Exists(m_Dir / "C1_2.bin"));
     const std::string log = LogText();

@@ -100,12 +100,14 @@ TEST_F(RunFeedbackTest, StopAnswersAtOnceAndTheRunEndsWithItsSummary) {
     std::vector<std::string> files = WriteLongFiles(3);
     TfrmMain& window = StartWithFiles(files);
 
-    bool stopEnabledAfterClick = true;
+    bool stopEnabledAfterClick = false;
+    QString stopToolTipAfterClick;
     QString status1AfterClick;
     QWidget* focusAfterClick = nullptr;
     QTimer::singleShot(0, &window, [&] {
         Click(window.btnStop);
         stopEnabledAfterClick = window.btnStop->isEnabled();
+        stopToolTipAfterClick = window.btnStop->toolTip();
         status1AfterClick = FullText(window.lblRes1);
         focusAfterClick = QApplication::focusWidget();
     });
@@ -114,8 +116,11 @@ TEST_F(RunFeedbackTest, StopAnswersAtOnceAndTheRunEndsWithItsSummary) {
     // Stop stays usable, with the focus, to abandon the file if it takes
     // too long.
     EXPECT_TRUE(stopEnabledAfterClick);
-    EXPECT_EQ(status1AfterClick, QString::fromStdString("Finishing " + files[0] +
-                                                        ", then stopping; Stop again abandons it"));
+    EXPECT_EQ(stopToolTipAfterClick,
+              QStringLiteral("Press again to abandon the file being converted"));
+    EXPECT_TRUE(window.btnStop->toolTip().isEmpty()) << "after the run";
+    EXPECT_EQ(status1AfterClick,
+              QString::fromStdString("Finishing " + files[0] + ", then stopping"));
     EXPECT_EQ(focusAfterClick, window.btnStop);
     EXPECT_TRUE(m_ErrorBox.asked.empty());
     EXPECT_FALSE(window.btnStop->isEnabled()) << "after the run";
