@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     TCliOptions cli;
     cli.recursive = true;
     cli.files = {root};
-    const std::size_t found = InputFiles(CollectFileOperands(cli).names).size();
+    const std::size_t found = InputFiles(CollectFileOperands(cli, 0).names).size();
     if (found != static_cast<std::size_t>(files)) {
         std::fprintf(stderr, "the walk found %zu files, not %d\n", found, files);
         RemoveFileTree(root);
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         {"convertor-cli -r, before converting",
          "",
          [&] {
-             if (InputFiles(CollectFileOperands(cli).names).size() != found)
+             if (InputFiles(CollectFileOperands(cli, 0).names).size() != found)
                  std::_Exit(1);
          },
          {}},

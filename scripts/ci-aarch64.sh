@@ -25,17 +25,24 @@ cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE
 cmake --build build/aarch64 -j "$jobs"
 readelf -h build/aarch64/tests/engine/engine_test | grep -q "AArch64"
 # Each test program runs once under the emulator rather than once per test
-# through ctest: starting a process under qemu costs one to two seconds here,
-# which ctest would pay some 340 times (306 s against a few seconds).
+# through ctest: starting the emulator costs far more than a test, and ctest
+# would pay it for every test.
 # tables_test is left out: it checks the shipped tables against the C
 # library's iconv, whose code page modules Debian's aarch64 cross libc does
-# not ship; the x86-64 run checks them. cli_tests is left out too: it starts
-# the built convertor-cli as a process, which the kernel cannot run without
-# a binfmt registration of the emulator, which a CI machine need not allow.
+# not ship; the x86-64 run checks them. For the same reason cli_tests leaves
+# out the tables it makes from charsets (MakeTable, MadeTable, ListCharsets),
+# and it leaves out the tests that start the built convertor-cli as a process
+# (named "Process"): the kernel cannot run it without a binfmt registration of
+# the emulator, which a CI machine need not allow. Its other tests call the
+# command line's entry inside the test program.
 while IFS= read -r program; do
-    case "$(basename "$program")" in tables_test | cli_tests) continue ;; esac
+    filter=()
+    case "$(basename "$program")" in
+        tables_test) continue ;;
+        cli_tests) filter=(--gtest_filter='-*Process*:*MakeTable*:*MadeTable*:*ListCharsets*') ;;
+    esac
     echo "== ${program#build/aarch64/}"
-    qemu-aarch64 -L /usr/aarch64-linux-gnu "$program" --gtest_brief=1
+    qemu-aarch64 -L /usr/aarch64-linux-gnu "$program" --gtest_brief=1 "${filter[@]}"
 done < <(find build/aarch64/tests -mindepth 2 -maxdepth 2 -type f -executable | sort)
 
 cmake -S . -B build/aarch64-no-tests -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCONVERTOR_CORE_ONLY=ON \

@@ -39,21 +39,42 @@ report_failure() {
     done
 }
 
-failed=()
-for target in "${targets[@]}"; do
-    corpus="$build/corpus/$target"
-    artifacts="$build/artifacts/$target"
-    log="$build/logs/$target.log"
+# Runs one target for the given time; its status goes to the log's folder.
+fuzz_one() {
+    local target="$1"
+    local corpus="$build/corpus/$target" artifacts="$build/artifacts/$target"
+    local log="$build/logs/$target.log"
     mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
     rm -f "$artifacts"/*
-    echo "Fuzzing $target for $seconds s"
-    status=0
+    local status=0
     "$build/fuzz/fuzz_$target" "$corpus" "fuzz/corpus/$target" \
         -dict=fuzz/convertor.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$artifacts/" -print_final_stats=1 > "$log" 2>&1 || status=$?
+    echo "$status" > "$log.status"
+}
+
+# The targets run side by side, as many at once as there are processors:
+# each is one process on one processor, so the whole takes the time of one
+# when the machine has a processor for each.
+echo "Fuzzing ${targets[*]} for $seconds s each"
+running=0
+for target in "${targets[@]}"; do
+    if [ "$running" -ge "$(nproc)" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    fuzz_one "$target" &
+    running=$((running + 1))
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+    log="$build/logs/$target.log"
+    status="$(cat "$log.status")"
     # A sanitizer report that did not end the run still counts.
     if [ "$status" -ne 0 ] || grep -qE 'runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer' "$log"; then
-        report_failure "$target" "$log" "$artifacts"
+        report_failure "$target" "$log" "$build/artifacts/$target"
         failed+=("$target")
     else
         grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$log" | sed "s/^/  $target /"

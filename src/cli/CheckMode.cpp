@@ -35,7 +35,8 @@ TTableCheck CheckNamedTable(const std::string& name, const std::string& tablesDi
 
 } // namespace
 
-int RunCheck(const std::vector<std::string>& tables, const std::string& tablesDir) {
+int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
+             const std::string& tablesDir) {
     bool allLoad = true;
     for (const std::string& name : tables) {
         const TTableCheck check = CheckNamedTable(name, tablesDir);
@@ -44,13 +45,11 @@ int RunCheck(const std::vector<std::string>& tables, const std::string& tablesDi
             text += FindingLine(name, "error", finding);
         for (const TTableFinding& finding : check.warnings)
             text += FindingLine(name, "warning", finding);
-        std::fputs(text.c_str(), stdout);
+        std::fputs(text.c_str(), streams.out);
         allLoad = allLoad && check.Loads();
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("convertor-cli: write error on standard output\n", stderr);
-        return exFailed;
-    }
+    if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
+        return Report(streams, exFailed, "write error on standard output");
     return allLoad ? exDone : exFailed;
 }
 

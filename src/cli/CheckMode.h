@@ -2,6 +2,8 @@
 // that stops a run whose table does not load before it starts.
 #pragma once
 
+#include "cli/CliStreams.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,8 @@
 /// `tablesDir`) and prints "TABLE:LINE: error: ..." and "TABLE:LINE: warning:
 /// ..." lines on standard output; exDone when every table loads, exFailed
 /// when one does not.
-int RunCheck(const std::vector<std::string>& tables, const std::string& tablesDir);
+int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
+             const std::string& tablesDir);
 
 /// Why the table file `path` does not load, with the line at fault; empty
 /// when it loads.

@@ -18,7 +18,6 @@
 #include "cli/TerminalHost.h"
 #include "cli/TerminalText.h"
 #include "runtime/Signals.h"
-#include "runtime/Terminal.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 
@@ -30,71 +29,71 @@
 
 namespace {
 
-int Report(int status, const std::string& text) {
-    std::fprintf(stderr, "convertor-cli: %s\n", text.c_str());
-    return status;
-}
-
 // Reports that standard output took no text, with the system's reason.
-int ReportOutputError(int error) {
-    return Report(exFailed, std::string("write error on standard output: ") +
-                                std::strerror(error != 0 ? error : EIO));
+int ReportOutputError(const TCliStreams& streams, int error) {
+    return Report(streams, exFailed,
+                  std::string("write error on standard output: ") +
+                      std::strerror(error != 0 ? error : EIO));
 }
 
 // Flushes standard output; the system's error number when it fails, else 0.
-int FlushOutput() {
+int FlushOutput(const TCliStreams& streams) {
     errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    if (std::fflush(streams.out) == 0 && !std::ferror(streams.out))
         return 0;
     return errno != 0 ? errno : EIO;
 }
 
 // The first error of standard output during the run, or of its last flush;
 // 0 when every result line was written.
-int OutputError(const TTerminalHost& host) {
-    return host.ResultsError() != 0 ? host.ResultsError() : FlushOutput();
+int OutputError(const TCliStreams& streams, const TTerminalHost& host) {
+    return host.ResultsError() != 0 ? host.ResultsError() : FlushOutput(streams);
 }
 
 // The files that the command line names, each folder that could not be
 // read or held nothing told on standard error; nothing when the list of
 // names cannot be read (told as well).
-std::optional<TFileOperands> FileOperands(const TCliOptions& options) {
+std::optional<TFileOperands> FileOperands(const TCliStreams& streams, const TCliOptions& options) {
     TFileOperands operands;
     try {
-        operands = CollectFileOperands(options);
+        operands = CollectFileOperands(options, streams.in);
     } catch (const std::exception& error) {
-        Report(exUsage, "cannot read the list of files '" + TerminalText(*options.filesFrom) +
-                            "': " + error.what());
+        Report(streams, exUsage,
+               "cannot read the list of files '" + TerminalText(*options.filesFrom) +
+                   "': " + error.what());
         return std::nullopt;
     }
     for (const TFolderProblem& problem : operands.problems)
-        Report(exFailed, "cannot read folder '" + TerminalText(problem.folder) +
-                             "': " + problem.reason + "; its files are left out");
+        Report(streams, exFailed,
+               "cannot read folder '" + TerminalText(problem.folder) + "': " + problem.reason +
+                   "; its files are left out");
     for (const std::string& folder : operands.emptyFolders)
-        Report(exDone, "no file to convert under '" + TerminalText(folder) + "'" +
-                           (options.includeOutputs ? "" : " (earlier outputs C<n>_ are skipped)"));
+        Report(streams, exDone,
+               "no file to convert under '" + TerminalText(folder) + "'" +
+                   (options.includeOutputs ? "" : " (earlier outputs C<n>_ are skipped)"));
     return operands;
 }
 
 // Converts `files` through `table` in a new session log, printing each
 // result; the exit status, a failure also after folders that could not be
 // read.
-int RunBatch(const TCliOptions& options, const TSettings& settings, const TTableChoice& table,
-             const TFileOperands& files) {
+int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSettings& settings,
+             const TTableChoice& table, const TFileOperands& files) {
     TSystemClock clock;
     TSessionLog log(settings.LogsDir, clock);
     try {
         OpenSessionLog(log, settings.TablesDir);
     } catch (const std::exception& error) {
-        return Report(exUsage, "cannot start the session log in " + TerminalText(settings.LogsDir) +
-                                   ": " + ErrorReason(error));
+        return Report(streams, exUsage,
+                      "cannot start the session log in " + TerminalText(settings.LogsDir) + ": " +
+                          ErrorReason(error));
     }
 
-    const bool showProgress = !options.quiet && IsTerminal(kStandardErrorFd);
-    TProgressLine progress(showProgress, kStandardErrorFd, TerminalWidth(kStandardErrorFd));
-    TTerminalHost host(InputFiles(files.names), table.fileName, stdout, progress);
+    const bool showProgress = !options.quiet && streams.errIsTerminal;
+    TProgressLine progress(showProgress, fileno(streams.err), streams.errWidth);
+    TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress);
     TBatchRun run(host, log, table.folder);
-    host.OnStop = [&run] { run.RequestStop(); };
+    host.onStop = [&run] { run.RequestStop(); };
     InstallStopSignals();
     // A reader of the result lines that goes away (as "| head -1" does) must
     // not end the program between a conversion and its log entry's result:
@@ -111,21 +110,23 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
         // has just failed; the files left are named so that none is taken
         // for converted.
         progress.Clear();
-        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
-                                      ErrorReason(error) + "; the run ends here");
-        host.PrintNotTried(stderr);
-        if (const int outputError = OutputError(host))
-            ReportOutputError(outputError);
+        status = Report(streams, exFailed,
+                        "session log " + TerminalText(log.LogFileName()) + ": " +
+                            ErrorReason(error) + "; the run ends here");
+        host.PrintNotTried();
+        if (const int outputError = OutputError(streams, host))
+            ReportOutputError(streams, outputError);
         return status;
     }
     try {
         log.EndSessionLog();
     } catch (const std::exception& error) {
-        status = Report(exFailed, "session log " + TerminalText(log.LogFileName()) + ": " +
-                                      ErrorReason(error));
+        status =
+            Report(streams, exFailed,
+                   "session log " + TerminalText(log.LogFileName()) + ": " + ErrorReason(error));
     }
-    if (const int outputError = OutputError(host))
-        status = ReportOutputError(outputError);
+    if (const int outputError = OutputError(streams, host))
+        status = ReportOutputError(streams, outputError);
     if (host.Stopped())
         return exStopped;
     if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
@@ -133,12 +134,12 @@ int RunBatch(const TCliOptions& options, const TSettings& settings, const TTable
     return status;
 }
 
-int RunTask(const std::string& exeName, const TCliOptions& options) {
+int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOptions& options) {
     // Made tables need neither settings nor folders.
     if (options.listCharsets)
-        return RunListCharsets();
+        return RunListCharsets(streams);
     if (options.makeTable)
-        return RunMakeTable(options.files[0], options.files[1], options.outputGiven,
+        return RunMakeTable(streams, options.files[0], options.files[1], options.outputGiven,
                             options.output);
     // A filter through a table given by its path needs no settings, as tr
     // needs none: nothing is read and no folder is made.
@@ -146,8 +147,8 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
     if (filter && options.table.find('/') != std::string::npos) {
         const std::optional<TTableChoice> table = FindTable(options.table, "");
         if (!table)
-            return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
-        return RunFilter(table->Path(), STDIN_FILENO, STDOUT_FILENO);
+            return Report(streams, exUsage, "no table file '" + TerminalText(options.table) + "'");
+        return RunFilter(streams, table->Path());
     }
     TSettings settings;
     try {
@@ -156,58 +157,62 @@ int RunTask(const std::string& exeName, const TCliOptions& options) {
         StartSessionSettings(exeName, std::string(kSharedSettingsName), UserEnvironment(),
                              settings);
     } catch (const std::exception& error) {
-        return Report(exUsage, std::string("cannot set up the settings and folders: ") +
-                                   TerminalText(error.what()));
+        return Report(streams, exUsage,
+                      std::string("cannot set up the settings and folders: ") +
+                          TerminalText(error.what()));
     }
     if (options.check)
-        return RunCheck(options.files, settings.TablesDir);
+        return RunCheck(streams, options.files, settings.TablesDir);
     if (options.listTables) {
-        std::fputs(TableListText(settings.TablesDir).c_str(), stdout);
-        const int error = FlushOutput();
-        return error == 0 ? exDone : ReportOutputError(error);
+        std::fputs(TableListText(settings.TablesDir).c_str(), streams.out);
+        const int error = FlushOutput(streams);
+        return error == 0 ? exDone : ReportOutputError(streams, error);
     }
     const std::optional<TTableChoice> table = FindTable(options.table, settings.TablesDir);
     if (!table && options.table.find('/') != std::string::npos)
-        return Report(exUsage, "no table file '" + TerminalText(options.table) + "'");
+        return Report(streams, exUsage, "no table file '" + TerminalText(options.table) + "'");
     if (!table) {
-        Report(exUsage, "no table '" + TerminalText(options.table) + "' in " +
-                            TerminalText(settings.TablesDir) + "; the tables there are:");
-        std::fputs(TableListText(settings.TablesDir).c_str(), stderr);
+        Report(streams, exUsage,
+               "no table '" + TerminalText(options.table) + "' in " +
+                   TerminalText(settings.TablesDir) + "; the tables there are:");
+        std::fputs(TableListText(settings.TablesDir).c_str(), streams.err);
         return exUsage;
     }
     if (options.files.size() == 1 && options.files[0] == "-")
-        return RunFilter(table->Path(), kStandardInputFd, kStandardOutputFd);
+        return RunFilter(streams, table->Path());
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
     if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
-        return Report(exUsage, "table '" + TerminalText(table->Path()) +
-                                   "' does not load: " + TerminalText(problem));
-    const std::optional<TFileOperands> files = FileOperands(options);
+        return Report(streams, exUsage,
+                      "table '" + TerminalText(table->Path()) +
+                          "' does not load: " + TerminalText(problem));
+    const std::optional<TFileOperands> files = FileOperands(streams, options);
     if (!files)
         return exUsage;
-    return RunBatch(options, settings, *table, *files);
+    return RunBatch(streams, options, settings, *table, *files);
 }
 
 } // namespace
 
-int RunCli(const std::string& exeName, const std::vector<std::string>& args) {
+int RunCli(const TCliStreams& streams, const std::string& exeName,
+           const std::vector<std::string>& args) {
     TCliOptions options;
     try {
         options = ParseCliOptions(args);
         if (!options.help && !options.version)
             CheckCliOptions(options);
     } catch (const EUsageError& error) {
-        Report(exUsage, TerminalText(error.what()));
-        std::fputs(TryHelpText().c_str(), stderr);
+        Report(streams, exUsage, TerminalText(error.what()));
+        std::fputs(TryHelpText().c_str(), streams.err);
         return exUsage;
     }
     if (options.help) {
-        std::fputs(HelpText().c_str(), stdout);
+        std::fputs(HelpText().c_str(), streams.out);
         return exDone;
     }
     if (options.version) {
-        std::fputs(VersionText().c_str(), stdout);
+        std::fputs(VersionText().c_str(), streams.out);
         return exDone;
     }
-    return RunTask(exeName, options);
+    return RunTask(streams, exeName, options);
 }

@@ -1,6 +1,8 @@
 // convertor-cli from its command line to its exit status.
 #pragma once
 
+#include "cli/CliStreams.h"
+
 #include <string>
 #include <vector>
 
@@ -13,5 +15,7 @@ enum TExitStatus : int {
 };
 
 /// Runs convertor-cli, whose executable is `exeName`, with the command-line
-/// arguments `args` (without the program's name); returns the exit status.
-int RunCli(const std::string& exeName, const std::vector<std::string>& args);
+/// arguments `args` (without the program's name) on `streams`; returns the
+/// exit status.
+int RunCli(const TCliStreams& streams, const std::string& exeName,
+           const std::vector<std::string>& args);

@@ -24,11 +24,11 @@ std::vector<std::string> SplitNameList(const std::string& listBytes, bool nullSe
     return names;
 }
 
-TFileOperands CollectFileOperands(const TCliOptions& options) {
+TFileOperands CollectFileOperands(const TCliOptions& options, int standardInput) {
     std::vector<std::string> given = options.files;
     if (options.filesFrom) {
         std::vector<std::string> listed =
-            SplitNameList(ReadWholeFile(*options.filesFrom), options.nullSeparated);
+            SplitNameList(ReadWholeFile(*options.filesFrom, standardInput), options.nullSeparated);
         given.insert(given.end(), listed.begin(), listed.end());
     }
     TFileOperands operands;

@@ -25,6 +25,7 @@ struct TFileOperands {
 /// out, as is nothing else.
 std::vector<std::string> SplitNameList(const std::string& listBytes, bool nullSeparated);
 
-/// The names that `options` give. Raises EInOutError when the --files-from
-/// list cannot be read.
-TFileOperands CollectFileOperands(const TCliOptions& options);
+/// The names that `options` give; a --files-from list named "-" is read from
+/// the descriptor `standardInput`. Raises EInOutError when the list cannot be
+/// read.
+TFileOperands CollectFileOperands(const TCliOptions& options, int standardInput);

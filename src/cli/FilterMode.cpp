@@ -2,6 +2,7 @@
 #include "cli/FilterMode.h"
 
 #include "batch/ResultText.h"
+#include "cli/CliProgram.h"
 #include "cli/TerminalText.h"
 #include "engine/ConversionTable.h"
 #include "engine/Translate.h"
@@ -34,27 +35,24 @@ private:
     TFileDescriptor m_File;
 };
 
-int Fail(const std::string& text) {
-    std::fprintf(stderr, "convertor-cli: %s\n", text.c_str());
-    return 1;
-}
-
 } // namespace
 
-int RunFilter(const std::string& tablePath, int in, int out) {
+int RunFilter(const TCliStreams& streams, const std::string& tablePath) {
     TTranslationMap map;
     if (!LoadConversionTable(tablePath, map))
-        return Fail(ResultText(crTableCorrupt) + ": " + TerminalText(tablePath));
+        return Report(streams, exFailed,
+                      ResultText(crTableCorrupt) + ": " + TerminalText(tablePath));
     const TTranslateFunction translate = BestTranslator();
     std::vector<std::uint8_t> buffer(kBlockSize);
-    TStandardStream input("standard input", in);
-    TStandardStream output("standard output", out);
+    TStandardStream input("standard input", streams.in);
+    TStandardStream output("standard output", fileno(streams.out));
     for (;;) {
         std::size_t length = 0;
         try {
             length = input.File().Read(buffer.data(), buffer.size());
         } catch (const EInOutError& error) {
-            return Fail(std::string("read error on standard input: ") + error.Reason());
+            return Report(streams, exFailed,
+                          std::string("read error on standard input: ") + error.Reason());
         }
         if (length == 0)
             return 0;
@@ -62,7 +60,8 @@ int RunFilter(const std::string& tablePath, int in, int out) {
         try {
             output.File().WriteAll(buffer.data(), length);
         } catch (const EInOutError& error) {
-            return Fail(std::string("write error on standard output: ") + error.Reason());
+            return Report(streams, exFailed,
+                          std::string("write error on standard output: ") + error.Reason());
         }
     }
 }

@@ -20,9 +20,9 @@ constexpr char kStopMessage[] =
 } // namespace
 
 TTerminalHost::TTerminalHost(std::vector<TInputFile> files, std::string chosenTable,
-                             std::FILE* results, TProgressLine& progress)
-    : m_Files(std::move(files)), m_ChosenTable(std::move(chosenTable)), m_Results(results),
-      m_Progress(progress), m_Pacer({}, kRedrawPeriod) {}
+                             const TCliStreams& streams, TProgressLine& progress)
+    : m_Files(std::move(files)), m_ChosenTable(std::move(chosenTable)), m_Results(streams.out),
+      m_Messages(streams.err), m_Progress(progress), m_Pacer({}, kRedrawPeriod) {}
 
 void TTerminalHost::ShowProgress(std::int64_t count, std::int64_t total) {
     // Called every 32 bytes: the pacer's countdown keeps this an integer
@@ -67,9 +67,9 @@ void TTerminalHost::PollStop() {
         return;
     m_Stopped = true;
     m_Progress.Clear();
-    std::fputs(kStopMessage, stderr);
-    if (OnStop)
-        OnStop();
+    std::fputs(kStopMessage, m_Messages);
+    if (onStop)
+        onStop();
 }
 
 std::vector<std::string> TTerminalHost::Files() const {
@@ -115,10 +115,10 @@ void TTerminalHost::RunEnded(const TBatchSummary& summary) {
     m_Failures = summary.failed;
 }
 
-void TTerminalHost::PrintNotTried(std::FILE* out) const {
+void TTerminalHost::PrintNotTried() const {
     for (std::size_t position = static_cast<std::size_t>(m_LastPrinted + 1);
          position < m_Files.size(); ++position)
-        std::fprintf(out, "convertor-cli: %s: not converted\n",
+        std::fprintf(m_Messages, "convertor-cli: %s: not converted\n",
                      TerminalText(m_Files[position].given).c_str());
 }
 

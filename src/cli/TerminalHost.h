@@ -6,6 +6,7 @@
 #include "batch/BatchHost.h"
 #include "batch/EventPacer.h"
 #include "batch/ProgressReport.h"
+#include "cli/CliStreams.h"
 #include "cli/InputFiles.h"
 #include "cli/ProgressLine.h"
 
@@ -18,21 +19,22 @@
 class TTerminalHost : public IBatchHost {
 public:
     /// A host over `files` with the table `chosenTable`, printing results on
-    /// `results` and drawing progress on `progress`.
-    TTerminalHost(std::vector<TInputFile> files, std::string chosenTable, std::FILE* results,
-                  TProgressLine& progress);
+    /// the output of `streams`, its messages on their error stream, and
+    /// drawing progress on `progress`.
+    TTerminalHost(std::vector<TInputFile> files, std::string chosenTable,
+                  const TCliStreams& streams, TProgressLine& progress);
 
     /// Called once when a stop signal is first seen: the run's RequestStop.
-    std::function<void()> OnStop;
+    std::function<void()> onStop;
 
     /// True once a stop signal was seen during the run.
     bool Stopped() const { return m_Stopped; }
     /// The number of converted files whose result was not "Done", as the
     /// run's end summed them up.
     int Failures() const { return m_Failures; }
-    /// After a run that an error ended: names on `out` each file whose
-    /// result was not printed, as not converted.
-    void PrintNotTried(std::FILE* out) const;
+    /// After a run that an error ended: names on the error stream each file
+    /// whose result was not printed, as not converted.
+    void PrintNotTried() const;
     /// The system's error number of the first result line that could not be
     /// written; 0 while every one was.
     int ResultsError() const { return m_ResultsError; }
@@ -58,6 +60,7 @@ private:
     std::vector<TInputFile> m_Files;
     std::string m_ChosenTable;
     std::FILE* m_Results;
+    std::FILE* m_Messages;
     TProgressLine& m_Progress;
     TEventPacer m_Pacer;
     TProgressReport m_Report;

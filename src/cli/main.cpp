@@ -11,5 +11,6 @@ int main(int argc, char* argv[]) {
     OpenClosedStandardStreams();
     // Dates in the session log follow the user's locale, as the window's do.
     std::setlocale(LC_TIME, "");
-    return RunCli(ExecutableFileName(argv[0]), std::vector<std::string>(argv + 1, argv + argc));
+    return RunCli(ProcessStreams(), ExecutableFileName(argv[0]),
+                  std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -27,10 +27,10 @@ int ReadAll(int fd, std::string& bytes) {
 
 } // namespace
 
-std::string ReadWholeFile(const std::string& name) {
+std::string ReadWholeFile(const std::string& name, int standardInput) {
     std::string bytes;
     if (name == "-") {
-        if (const int error = ReadAll(STDIN_FILENO, bytes); error != 0)
+        if (const int error = ReadAll(standardInput, bytes); error != 0)
             ThrowIoError(error, name);
         return bytes;
     }

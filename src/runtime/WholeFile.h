@@ -3,6 +3,7 @@
 
 #include <string>
 
-/// Every byte of the file `name`, or of standard input when `name` is "-".
-/// Raises EInOutError when it cannot be opened or read.
-std::string ReadWholeFile(const std::string& name);
+/// Every byte of the file `name`, or of the descriptor `standardInput` (read
+/// to its end, left open) when `name` is "-". Raises EInOutError when it
+/// cannot be opened or read.
+std::string ReadWholeFile(const std::string& name, int standardInput);

@@ -57,6 +57,18 @@ TEST_F(CliTest, ConvertsEachFileInOrderAndLogsItAsTheWindowDoes) {
     EXPECT_THAT(lines[22], StartsWith("Session ended : "));
 }
 
+// The built program, started as the user starts it, gives what its entry
+// gives inside the test program.
+TEST_F(CliProcessTest, TheBuiltProgramConvertsAndLogsAsItsEntryDoes) {
+    Input("b.txt", "abc");
+    TCliResult result = RunProcess({"-t", "atob", "b.txt", "missing.txt"});
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.out, "b.txt: Done\nmissing.txt: Error : read error on input file: " + m_Work +
+                              "missing.txt: No such file or directory\n");
+    EXPECT_EQ(ReadBytes(m_Work + "C1_b.txt"), "bbc");
+    EXPECT_THAT(Logs(), ElementsAre("10000001.log"));
+}
+
 TEST_F(CliTest, EachRunTakesTheNextOutputNameAndTheNextLog) {
     Input("a.txt", "banana");
     EXPECT_EQ(Run({"-t", "atob", "a.txt"}).status, 0);
@@ -174,7 +186,7 @@ TEST_F(CliTest, AnUnwritableOutputFolderIsAWriteError) {
     EXPECT_FALSE(Exists("/proc/C1_version"));
 }
 
-TEST_F(CliTest, AReaderThatGoesAwayLeavesEveryFileConvertedAndLogged) {
+TEST_F(CliProcessTest, AReaderThatGoesAwayLeavesEveryFileConvertedAndLogged) {
     Input("a.txt", "banana");
     Input("b.txt", "abc");
     TStreams streams;

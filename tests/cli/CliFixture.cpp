@@ -1,6 +1,7 @@
 // A program folder of convertor-cli's own for each test.
 #include "CliFixture.h"
 
+#include "CliInProcess.h"
 #include "Files.h"
 
 #include <algorithm>
@@ -47,6 +48,12 @@ CliTest::CliTest()
 }
 
 TCliResult CliTest::Run(const std::vector<std::string>& args, const TStreams& streams) {
+    if (RunsInProcess(streams))
+        return RunInProcess(m_Program, args, m_Work, streams);
+    return RunProcess(args, streams);
+}
+
+TCliResult CliTest::RunProcess(const std::vector<std::string>& args, const TStreams& streams) {
     TCliProcess process(m_Program, args, m_Work, streams);
     return process.Wait();
 }

@@ -1,5 +1,8 @@
 // A program folder of convertor-cli's own for each test: a copy of the built
 // program, a tables folder with a few tables, and a folder of input files.
+// Tests that need the program as a process of its own (signals, closed
+// streams, a real terminal, another user) are named with "Process", so that
+// a run on an emulator that cannot start it can leave them out.
 #pragma once
 
 #include "CliRunner.h"
@@ -17,8 +20,12 @@ class CliTest : public ::testing::Test {
 protected:
     CliTest();
 
-    /// Runs the program in the input folder and waits for its end.
+    /// Runs the command line in the input folder: inside the test program
+    /// where `streams` allow it, else as RunProcess does.
     TCliResult Run(const std::vector<std::string>& args, const TStreams& streams = {});
+    /// Runs the built program as a process in the input folder and waits for
+    /// its end.
+    TCliResult RunProcess(const std::vector<std::string>& args, const TStreams& streams = {});
 
     /// Writes the file `name` of the input folder with `bytes`; its full name.
     std::string Input(const std::string& name, const std::string& bytes);
@@ -35,6 +42,9 @@ protected:
     std::string m_Logs;
     std::string m_Work;
 };
+
+/// The tests that need the built program as a process of its own.
+class CliProcessTest : public CliTest {};
 
 /// Names each case of a parameterised test by its `name` member.
 struct TCaseName {

@@ -65,7 +65,7 @@ TEST_F(CliTest, FilterWritesWhatTrWrites) {
     EXPECT_TRUE(Logs().empty());
 }
 
-TEST_F(CliTest, FilterStandsInAPipe) {
+TEST_F(CliProcessTest, FilterStandsInAPipe) {
     Input("in.txt", "banana\n");
     TCliProcess shell(
         "/bin/sh", {"-c", "cat in.txt | " + m_Program + " -t atob - | tr n N > out.txt"}, m_Work);

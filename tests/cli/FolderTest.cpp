@@ -42,6 +42,9 @@ protected:
     }
 };
 
+// Reads folders as another user, which needs a process of its own.
+class CliFolderProcessTest : public CliFolderTest {};
+
 } // namespace
 
 TEST_F(CliFolderTest, RecursiveConvertsTheTreeSortedInOneRunAndSkipsEarlierOutputs) {
@@ -95,7 +98,7 @@ TEST_F(CliFolderTest, LinksToFoldersMakeNoLoopAndFilesBehindLinksAreConvertedOnc
     EXPECT_FALSE(Exists(m_Work + "C1_outside.txt"));
 }
 
-TEST_F(CliFolderTest, AFolderThatCannotBeReadIsNamedAndEveryOtherFileIsConverted) {
+TEST_F(CliFolderProcessTest, AFolderThatCannotBeReadIsNamedAndEveryOtherFileIsConverted) {
     MakeDir(m_Work + "data/locked");
     Input("data/locked/e.txt", "ea");
     GiveToNobody(m_Dir.Path());

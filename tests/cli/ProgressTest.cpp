@@ -29,6 +29,16 @@ TEST_F(CliTest, ProgressLineIsDrawnOnATerminalAndCleared) {
     EXPECT_THAT(result.err, EndsWith("\r\033[K"));
 }
 
+// The program started on a real terminal finds it is one.
+TEST_F(CliProcessTest, ProgressLineReachesARealTerminal) {
+    Input("a.bin", std::string(8 << 20, 'a'));
+    TCliResult result = RunProcess({"-t", "atob", "a.bin"}, OnTerminal());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "a.bin: Done\n");
+    EXPECT_THAT(result.err, HasSubstr("\r\033[Ka.bin: "));
+    EXPECT_THAT(result.err, EndsWith("\r\033[K"));
+}
+
 TEST_F(CliTest, NoProgressLineWhenQuietOrNotOnATerminal) {
     Input("a.bin", std::string(8 << 20, 'a'));
     TCliResult quiet = Run({"-q", "-t", "atob", "a.bin"}, OnTerminal());

@@ -28,9 +28,9 @@ void WriteSparseFile(const std::string& path, off_t size) {
 
 } // namespace
 
-class StopTest : public CliTest, public ::testing::WithParamInterface<int> {};
+class StopProcessTest : public CliTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(StopTest, FinishesTheCurrentFileAndAbortsTheRest) {
+TEST_P(StopProcessTest, FinishesTheCurrentFileAndAbortsTheRest) {
     // Large enough that the signal comes while it is being converted: the
     // output appears when the conversion begins, and then it takes a while.
     constexpr off_t kLarge = off_t{512} << 20;
@@ -75,7 +75,7 @@ TEST_P(StopTest, FinishesTheCurrentFileAndAbortsTheRest) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - 18, lines.end() - 1), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, StopTest, ::testing::Values(SIGINT, SIGTERM),
+INSTANTIATE_TEST_SUITE_P(Cli, StopProcessTest, ::testing::Values(SIGINT, SIGTERM),
                          [](const ::testing::TestParamInfo<int>& signal) {
                              return std::string(signal.param == SIGINT ? "SIGINT" : "SIGTERM");
                          });

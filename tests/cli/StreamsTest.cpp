@@ -32,11 +32,12 @@ std::string OnlyLogText(const std::vector<std::string>& logs, const std::string&
 
 } // namespace
 
-class ClosedStreamTest : public CliTest, public ::testing::WithParamInterface<TClosedCase> {};
+class ClosedStreamProcessTest : public CliTest,
+                                public ::testing::WithParamInterface<TClosedCase> {};
 
 // A closed descriptor 1 was once taken by the session log, which then got
 // the result lines, and the run said nothing was wrong.
-TEST_P(ClosedStreamTest, ResultLinesNeverReachTheLogAndTheirLossFailsTheRun) {
+TEST_P(ClosedStreamProcessTest, ResultLinesNeverReachTheLogAndTheirLossFailsTheRun) {
     const TClosedCase& closed = GetParam();
     Input("a.txt", "banana");
     TStreams streams;
@@ -57,13 +58,13 @@ TEST_P(ClosedStreamTest, ResultLinesNeverReachTheLogAndTheirLossFailsTheRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, ClosedStreamTest,
+INSTANTIATE_TEST_SUITE_P(Cli, ClosedStreamProcessTest,
                          ::testing::Values(TClosedCase{"Output", true, false},
                                            TClosedCase{"Error", false, true},
                                            TClosedCase{"Both", true, true}),
                          TCaseName());
 
-TEST_F(CliTest, ListingTablesToAClosedOutputFails) {
+TEST_F(CliProcessTest, ListingTablesToAClosedOutputFails) {
     TStreams streams;
     streams.closeOut = true;
     TCliResult result = Run({"--list-tables"}, streams);
@@ -137,7 +138,7 @@ TEST_F(CliTest, ProgressLineShowsTheNameAsText) {
 
 // The log may grow only past its first entry: the next entry's lines fail
 // with "File too large", in the middle of the run.
-TEST_F(CliTest, ALogThatFailsDuringTheRunEndsItAndNamesTheFilesNotTried) {
+TEST_F(CliProcessTest, ALogThatFailsDuringTheRunEndsItAndNamesTheFilesNotTried) {
     Input("a.txt", "banana");
     Input("b.txt", "abc");
     Input("c.txt", "cab");

@@ -20,8 +20,8 @@
 
 TEST(LayoutScale, KeepsTheLayoutAtItsOwnLineHeight) {
     TLayoutScale scale(16);
-    EXPECT_EQ(scale(LayoutRect::LBFiles), LayoutRect::LBFiles);
-    EXPECT_EQ(scale(kLayoutClientSize), kLayoutClientSize);
+    EXPECT_EQ(scale(QRect(144, 32, 609, 257)), QRect(144, 32, 609, 257));
+    EXPECT_EQ(scale(QSize(761, 569)), QSize(761, 569));
 }
 
 TEST(LayoutScale, ScalesByTheLineHeightOverSixteenRounded) {
@@ -47,15 +47,17 @@ struct TPlaced {
     bool label;
 };
 
+// The form's places at its own line height of 16 pixels, written out here
+// rather than taken from the layout code, so that a wrong number there shows.
 const std::vector<TPlaced> kPlaced = {
-    {"lblTable", LayoutRect::lblTable, true},      {"Label1", LayoutRect::Label1, true},
-    {"Label2", LayoutRect::Label2, true},          {"lblRes1", LayoutRect::lblRes1, true},
-    {"lblRes2", LayoutRect::lblRes2, true},        {"btnExit", LayoutRect::btnExit, false},
-    {"btnConvert", LayoutRect::btnConvert, false}, {"LBTables", LayoutRect::LBTables, false},
-    {"LBFiles", LayoutRect::LBFiles, false},       {"btnAdd", LayoutRect::btnAdd, false},
-    {"btnRemove", LayoutRect::btnRemove, false},   {"btnClear", LayoutRect::btnClear, false},
-    {"Memo1", LayoutRect::Memo1, false},           {"btnStop", LayoutRect::btnStop, false},
-    {"Panel1", LayoutRect::Panel1, false},         {"Panel2", LayoutRect::Panel2, false},
+    {"lblTable", {200, 312, 50, 16}, true},    {"Label1", {8, 312, 180, 16}, true},
+    {"Label2", {144, 8, 96, 16}, true},        {"lblRes1", {272, 448, 46, 16}, true},
+    {"lblRes2", {272, 472, 46, 16}, true},     {"btnExit", {640, 512, 97, 33}, false},
+    {"btnConvert", {640, 312, 97, 33}, false}, {"LBTables", {8, 336, 137, 217}, false},
+    {"LBFiles", {144, 32, 609, 257}, false},   {"btnAdd", {16, 40, 113, 33}, false},
+    {"btnRemove", {16, 88, 115, 33}, false},   {"btnClear", {16, 256, 113, 33}, false},
+    {"Memo1", {152, 336, 409, 73}, false},     {"btnStop", {640, 352, 97, 33}, false},
+    {"Panel1", {360, 0, 185, 17}, false},      {"Panel2", {0, 560, 761, 9}, false},
 };
 
 } // namespace
@@ -75,7 +77,7 @@ TEST_F(WindowLayout, ComponentsStandAtTheirScaledPlaces) {
             EXPECT_EQ(widget->geometry(), expected) << placed.name;
         }
     }
-    EXPECT_EQ(window.size(), scale(kLayoutClientSize));
+    EXPECT_EQ(window.size(), scale(QSize(761, 569)));
     EXPECT_EQ(window.objectName(), QStringLiteral("frmMain"));
     EXPECT_EQ(window.findChild<QObject*>(QStringLiteral("OpenDialog1")), nullptr)
         << "a replaced dialog is not the window's own";
@@ -161,7 +163,7 @@ TEST_F(WindowLayout, DescriptionBoxShowsWholeLinesOnly) {
     EXPECT_GT(viewport + lineHeight, window.Memo1->contentsRect().height())
         << "no more than one line's height is given up";
     EXPECT_EQ(window.Memo1->geometry(),
-              TLayoutScale(QFontMetrics(window.font()).height())(LayoutRect::Memo1));
+              TLayoutScale(QFontMetrics(window.font()).height())(QRect(152, 336, 409, 73)));
 }
 
 namespace {
