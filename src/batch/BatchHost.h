@@ -32,6 +32,10 @@ struct TFileResult {
     /// The output's name; empty when the conversion ended before one was
     /// reserved.
     std::string outputName;
+    /// The user abandoned the file while it was being converted: `text` is
+    /// kAbandonedText, nothing of the output was kept, and `code` is the
+    /// conversion's crSeriousError.
+    bool abandoned = false;
 };
 
 class IBatchHost : public IConvertHost {

@@ -105,14 +105,18 @@ void TBatchRun::RequestStop() {
 }
 
 void TBatchRun::AbandonFile() {
+    m_KeepRunning = false;
+    m_AbandonAsked = true;
     if (m_Converter)
         m_Converter->Abandon();
 }
 
 void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     m_CurrentFile = file.input;
+    m_AbandonAsked = false;
     m_Host.FileStarted(file);
     TFileResult result;
+    bool entryBegun = false;
     // The output is reserved before its name is logged, off this thread.
     const TConvertOutcome outcome = m_Converter->Convert(
         tablePath, file.input,
@@ -120,15 +124,36 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         [&](const std::string& outputName) {
             result.outputName = outputName;
             m_Log.BeginConversionEntry(file.input, outputName, tablePath);
+            entryBegun = true;
         },
         m_Host);
     result.code = outcome.code;
-    result.text = ResultText(outcome.code);
-    result.reason = ResultText(outcome);
-    ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
+    if (Abandoned(outcome)) {
+        // A file abandoned while its output was being reserved has no entry
+        // yet; it gets one, naming the output if the converter had named it.
+        if (!entryBegun) {
+            result.outputName = outcome.file;
+            m_Log.BeginConversionEntry(file.input, result.outputName, tablePath);
+        }
+        result.abandoned = true;
+        result.text = kAbandonedText;
+        result.reason = AbandonedText(result.outputName);
+        ++m_Summary.abandoned;
+    } else {
+        result.text = ResultText(outcome.code);
+        result.reason = ResultText(outcome);
+        ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
+    }
     m_Host.FileFinished(file, result);
-    // The log keeps the fixed text of the code; the person reads the reason.
+    // The log keeps the fixed text of the result; the person reads the reason.
     m_Log.EndConversionEntry(result.text);
+}
+
+bool TBatchRun::Abandoned(const TConvertOutcome& outcome) const {
+    // A conversion that ended before the converter heard of the abandon
+    // keeps its own result; the converter tells an abandoned one by this
+    // code and reason.
+    return m_AbandonAsked && outcome.code == crSeriousError && outcome.reason == "abandoned";
 }
 
 void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {

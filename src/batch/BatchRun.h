@@ -23,7 +23,9 @@ public:
     /// Asks a run under way to stop after the file being converted.
     void RequestStop();
     /// From a host call during a run: the file under way is abandoned at
-    /// once, whatever its file operations do; its output is removed.
+    /// once, whatever its file operations do; its output is removed, its
+    /// entry ends with kAbandonedText, and the run stops as after
+    /// RequestStop. A file that has already ended keeps its result.
     void AbandonFile();
     /// Called with each output name before its creation is tried (a seam
     /// for tests of a name taken meanwhile).
@@ -42,12 +44,15 @@ public:
 private:
     void ConvertOne(const TRunFile& file, const std::string& tablePath);
     void AbortOne(const TRunFile& file, const std::string& tablePath);
+    bool Abandoned(const TConvertOutcome& outcome) const;
 
     IBatchHost& m_Host;
     TConverter* m_Converter = nullptr;
     TSessionLog& m_Log;
     std::string m_TablesDir;
     bool m_KeepRunning = false;
+    // The user abandoned the file under way.
+    bool m_AbandonAsked = false;
     bool m_Running = false;
     std::string m_CurrentFile;
     TBatchSummary m_Summary;

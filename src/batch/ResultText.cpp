@@ -1,4 +1,5 @@
-// The text the user sees for each result code of ConvertFile.
+// The text the user sees for each result code of ConvertFile, and for a file
+// that the user abandoned.
 #include "batch/ResultText.h"
 
 #include <stdexcept>
@@ -31,4 +32,10 @@ std::string ResultText(const TConvertOutcome& outcome) {
     if (outcome.outputBytes >= 0)
         text += " (" + std::to_string(outcome.outputBytes) + " bytes written)";
     return text;
+}
+
+std::string AbandonedText(const std::string& outputName) {
+    if (outputName.empty())
+        return kAbandonedText;
+    return std::string(kAbandonedText) + "; deleted " + outputName;
 }

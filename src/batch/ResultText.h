@@ -1,4 +1,5 @@
-// The text the user sees for each result code of ConvertFile.
+// The text the user sees for each result code of ConvertFile, and for a file
+// that the user abandoned while it was being converted.
 #pragma once
 
 #include "engine/ConvertFile.h"
@@ -12,3 +13,11 @@ std::string ResultText(TConvertResult code);
 /// failure, the file, the reason and what the output holds, as in
 /// "Error : Serious error: /data/x: No space left on device (4096 bytes written)".
 std::string ResultText(const TConvertOutcome& outcome);
+
+/// The result text of a file whose conversion the user abandoned, as the
+/// session log keeps it.
+inline constexpr char kAbandonedText[] = "Abandoned by user";
+
+/// The abandoned file's result as a person reads it, naming the output that
+/// was deleted, if one had been named: "Abandoned by user; deleted <name>".
+std::string AbandonedText(const std::string& outputName);

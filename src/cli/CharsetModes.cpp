@@ -43,7 +43,8 @@ int RunMakeTable(const TCliStreams& streams, const std::string& fromCharset,
     try {
         if (!WriteFileNoReplace(output, text))
             return Report(streams, exFailed,
-                          "'" + TerminalText(output) + "' exists already: nothing written");
+                          std::string(1, '\'').append(TerminalText(output)) +
+                              "' exists already: nothing written");
     } catch (const std::exception& error) {
         return Report(streams, exFailed,
                       "cannot write '" + TerminalText(output) + "': " + error.what());

@@ -12,6 +12,7 @@
 #include "session/Settings.h"
 #include "session/SettingsStart.h"
 #include "window/ErrorBox.h"
+#include "window/FileMarks.h"
 #include "window/FileViewer.h"
 #include "window/Layout.h"
 
@@ -113,7 +114,8 @@ public:
     void FormClose();
     /// Shows the chosen table's description and enables "Run batch".
     void LBTablesClick();
-    /// Asks a batch run under way to stop after the file being converted.
+    /// Asks a batch run under way to stop after the file being converted;
+    /// pressed again while that file converts, offers to abandon it.
     void btnStopClick();
     /// Puts the window into the no-tables state when no table was found.
     void FormActivate();
@@ -194,6 +196,13 @@ private:
     void ListTables(const std::vector<std::string>& names);
     void CatchUpEvents();
     void ShowStopHeard();
+    /// Asks whether to abandon the file being converted, and does so when
+    /// the user agrees.
+    void AskToAbandon();
+    /// Marks the file at `position` of the list with its result.
+    void MarkFile(int position, TFileMark mark, const std::string& detail);
+    /// Takes the last run's results off the list of files.
+    void ClearFileMarks();
     void SetBatchBar(std::int64_t done);
     void ShowSummary(const TBatchSummary& summary);
     bool AcceptsDrop(const QMimeData* mime) const;
@@ -227,6 +236,12 @@ private:
     // The file being converted, for the answer to Stop; empty between files
     // of no run.
     std::string m_CurrentFile;
+    // A file of the run is being converted: Stop, pressed again, may
+    // abandon it.
+    bool m_FileUnderWay = false;
+    // The results of the last run on the list of files.
+    TFileMarks m_Marks;
+    bool m_FilesMarked = false;
     std::size_t m_RunFileCount = 0;
     std::int64_t m_BatchDone = 0;
     std::int64_t m_BatchTotal = 0;

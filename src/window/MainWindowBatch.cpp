@@ -37,19 +37,37 @@ void TfrmMain::btnConvertClick() {
 }
 
 void TfrmMain::btnStopClick() {
+    if (m_StopHeard) {
+        AskToAbandon();
+        return;
+    }
     m_BatchRun->RequestStop();
     ShowStopHeard();
 }
 
 void TfrmMain::ShowStopHeard() {
     // The file under way may take long: say at once that the stop was heard.
-    // The focus leaves Stop for the window itself, where a key does nothing:
-    // on Exit, a second Space would close the program when the file ends.
+    // Stop keeps the focus and stays usable: pressed again, it offers to
+    // abandon that file. A second Space thus asks a question whose default
+    // answer changes nothing, where on Exit it would close the program when
+    // the file ends.
     m_StopHeard = true;
-    btnStop->setEnabled(false);
-    setFocus(Qt::OtherFocusReason);
-    if (!m_CurrentFile.empty())
+    btnStop->setToolTip(QStringLiteral("Press again to abandon the file being converted"));
+    if (m_FileUnderWay)
         SetCaption(lblRes1, "Finishing " + m_CurrentFile + ", then stopping");
+}
+
+void TfrmMain::AskToAbandon() {
+    if (!m_FileUnderWay)
+        return;
+    // The conversion waits while the question is open: the answer concerns
+    // the file named in it.
+    if (!m_ErrorBox->Ask("Abandon the conversion of " + m_CurrentFile +
+                         "?\n\nWhat was converted of it is deleted, and the files after it "
+                         "are not converted."))
+        return;
+    m_BatchRun->AbandonFile();
+    SetCaption(lblRes1, "Abandoning " + m_CurrentFile);
 }
 
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
@@ -172,6 +190,7 @@ void TfrmMain::ListenForStop() {
 }
 
 void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
+    ClearFileMarks();
     LBTables->setEnabled(false);
     LBFiles->setEnabled(false);
     // Run batch waits for the next choice of a table.
@@ -189,6 +208,7 @@ void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t total
 
 void TfrmMain::FileStarted(const TRunFile& file) {
     m_CurrentFile = file.input;
+    m_FileUnderWay = true;
     SetBatchBar(m_BatchDone);
     LBFiles->setCurrentRow(file.position);
     CatchUpEvents();
@@ -202,27 +222,57 @@ void TfrmMain::FileStarted(const TRunFile& file) {
 }
 
 void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
+    // A Stop heard from here on finds no file to abandon: this one is done.
+    m_FileUnderWay = false;
     CatchUpEvents();
     m_Summary.reset();
     m_PendingReport = {};
     SetCaption(lblRes2, "");
     SetCaption(lblRes1, result.reason);
     m_BatchDone += file.size;
+    if (result.abandoned)
+        MarkFile(file.position, TFileMark::Abandoned, result.reason);
+    else if (result.code == crDone)
+        MarkFile(file.position, TFileMark::Done, "Done: written to " + result.outputName);
+    else
+        MarkFile(file.position, TFileMark::Failed, result.reason);
 }
 
 void TfrmMain::FileAborted(const TRunFile& file, const std::string&) {
-    // An aborted file changes nothing on the window but the whole run's bar.
+    // An aborted file changes nothing on the window but its mark in the list
+    // and the whole run's bar.
+    MarkFile(file.position, TFileMark::Aborted,
+             "Aborted by user: not converted, as the run was stopped before it");
     m_BatchDone += file.size;
     SetBatchBar(m_BatchDone);
+}
+
+void TfrmMain::MarkFile(int position, TFileMark mark, const std::string& detail) {
+    QListWidgetItem* item = LBFiles->item(position);
+    if (item == nullptr)
+        return;
+    m_Marks.Mark(*item, mark, DisplayText(detail));
+    m_FilesMarked = true;
+}
+
+void TfrmMain::ClearFileMarks() {
+    // Called on every change of the list: only the first after a run has
+    // marks to take off.
+    if (!m_FilesMarked)
+        return;
+    m_FilesMarked = false;
+    TFileMarks::Clear(*LBFiles);
 }
 
 void TfrmMain::RunEnded(const TBatchSummary& summary) {
     SetBatchBar(m_BatchTotal);
     m_CurrentFile.clear();
+    m_FileUnderWay = false;
     LBTables->setEnabled(true);
     LBFiles->setEnabled(true);
     SetListButtonsEnabled(true);
     btnStop->setEnabled(false);
+    btnStop->setToolTip(QString());
     // After a stop the user may still be pressing Space: the file list
     // takes it harmlessly, where Exit would close the program.
     if (m_StopHeard)

@@ -197,6 +197,10 @@ void TfrmMain::CreateComponents() {
     auto* files = new TListBox(m_Client, m_Scale(kLayoutLineHeight));
     files->setObjectName(QStringLiteral("LBFiles"));
     files->setGeometry(m_Scale(LayoutRect::LBFiles));
+    // A run's marks stand inside the line; an unmarked item keeps all of it
+    // for its name.
+    const int markSide = m_Scale(kLayoutLineHeight) - 2;
+    files->setIconSize(QSize(markSide, markSide));
     LBFiles = files;
 
     btnAdd = NewButton("btnAdd", "&Add file", LayoutRect::btnAdd);

@@ -109,6 +109,10 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsInserted, this, &TfrmMain::UpdateConvertEnabled);
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::UpdateConvertEnabled);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::UpdateConvertEnabled);
+    // The results of the last run stay on the list until it changes.
+    connect(files, &QAbstractItemModel::rowsInserted, this, &TfrmMain::ClearFileMarks);
+    connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::ClearFileMarks);
+    connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearFileMarks);
     ConnectTableActions();
     SetUpFileListMenu();
 }

@@ -15,10 +15,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -513,6 +519,128 @@ TEST_F(BatchRunTest, ARunOfOneFileEndsWithItsSummaryAndAFailedRunWithNone) {
     std::remove(log.LogFileName().c_str());
     EXPECT_IO_ERROR(run.Run(), 2, "File not found");
     EXPECT_FALSE(host.summary.has_value());
+}
+
+// The names in `folder`, sorted.
+TLines FolderNames(const std::string& folder) {
+    TLines names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Waits, for a few seconds at most, until `name` holds nothing: an abandoned
+// conversion's output is removed by the converter's thread once the file
+// operation under way lets it.
+void AwaitGone(const std::string& name) {
+    for (int i = 0; i < 500 && Exists(name); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+TEST_F(BatchRunTest, AbandonDuringTheSecondOfThreeFilesDeletesItsOutputAndAbortsTheRest) {
+    const std::string a = AddInput("a.txt", 40);
+    const std::string b = AddInput("b.txt", 100000);
+    const std::string c = AddInput("c.txt", 40);
+    // The user stops, then abandons the file under way.
+    host.onEvents = [&] {
+        if (host.currentInput == b) {
+            run.RequestStop();
+            run.AbandonFile();
+        }
+    };
+
+    run.Run();
+
+    const std::string bOutput = dataDir + "C1_b.txt";
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(3, 100080), FileStartedEvent(0, a),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop, FileStartedEvent(1, b),
+                      FileFinishedEvent(1, crSeriousError, "Abandoned by user"), kListenForStop,
+                      FileAbortedEvent(2, c, dataDir + "C1_c.txt"), RunEndedEvent(1, 0, 1)}));
+    ASSERT_EQ(host.results.size(), 2u);
+    EXPECT_FALSE(host.results[0].abandoned);
+    EXPECT_TRUE(host.results[1].abandoned);
+    EXPECT_EQ(host.results[1].outputName, bOutput);
+    EXPECT_EQ(host.results[1].reason, "Abandoned by user; deleted " + bOutput);
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                                    ConversionEntry(b, bOutput, tablePath, "Abandoned by user"),
+                                    AbortedEntry(c, dataDir + "C1_c.txt", tablePath)}));
+    AwaitGone(bOutput);
+    // Nothing of b's conversion is left, under its name or any other.
+    EXPECT_EQ(FolderNames(dataDir), (TLines{"C1_a.txt", "a.txt", "b.txt", "c.txt"}));
+    ASSERT_TRUE(host.summary.has_value());
+    EXPECT_EQ(host.summary->abandoned, 1);
+    EXPECT_EQ(SummaryText(*host.summary),
+              "1 done, 0 failed, 1 abandoned, 1 aborted; session log " + log.LogFileName());
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, AbandonAfterAFileEndedKeepsItsResultAndReachesNoLaterRun) {
+    const std::string a = AddInput("a.txt", 40);
+    const std::string b = AddInput("b.txt", 40);
+    host.onBetweenFiles = [&] { run.AbandonFile(); };
+
+    run.Run();
+
+    EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(40));
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                                    AbortedEntry(b, dataDir + "C1_b.txt", tablePath)}));
+    EXPECT_EQ(host.summary->abandoned, 0);
+
+    host.onBetweenFiles = nullptr;
+    host.events.clear();
+    run.Run();
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(2, 80), FileStartedEvent(0, a),
+                      FileFinishedEvent(0, crDone, "Done"), kListenForStop, FileStartedEvent(1, b),
+                      FileFinishedEvent(1, crDone, "Done"), RunEndedEvent(2, 0, 0)}));
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, AFileAbandonedWhileItsOutputIsReservedGetsItsEntry) {
+    const std::string a = AddInput("a.txt", 40);
+    const std::string b = AddInput("b.txt", 40);
+    // The reservation of a's output hangs, as on a disk that does not answer,
+    // until the test lets it go; the run keeps calling the host meanwhile.
+    struct TGate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        bool passed = false;
+    };
+    auto gate = std::make_shared<TGate>();
+    run.BeforeOutputCreated = [gate](const std::string&) {
+        std::unique_lock lock(gate->mutex);
+        gate->opened.wait(lock, [&] { return gate->open; });
+        gate->passed = true;
+        gate->opened.notify_all();
+    };
+    host.onWait = [&] {
+        run.RequestStop();
+        run.AbandonFile();
+    };
+
+    run.Run();
+    // The hung operation ends after the run; the converter's thread then
+    // removes the reservation on its own.
+    {
+        std::unique_lock lock(gate->mutex);
+        gate->open = true;
+        gate->opened.notify_all();
+        gate->opened.wait_for(lock, std::chrono::seconds(5), [&] { return gate->passed; });
+    }
+
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(2, 80), FileStartedEvent(0, a),
+                      FileFinishedEvent(0, crSeriousError, "Abandoned by user"), kListenForStop,
+                      FileAbortedEvent(1, b, dataDir + "C1_b.txt"), RunEndedEvent(0, 0, 1)}));
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_EQ(host.results[0].reason, "Abandoned by user");
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, "", tablePath, "Abandoned by user"),
+                                    AbortedEntry(b, dataDir + "C1_b.txt", tablePath)}));
+    AwaitGone(dataDir + "C1_a.txt");
+    ExpectEndedNormally();
 }
 
 } // namespace

@@ -68,3 +68,10 @@ void TRecordingBatchHost::ProcessPendingEvents() {
     if (onEvents)
         onEvents();
 }
+
+void TRecordingBatchHost::ShowProgressUpTo(std::int64_t& count, std::int64_t end,
+                                           std::int64_t total) {
+    if (end == count && onWait)
+        onWait();
+    IConvertHost::ShowProgressUpTo(count, end, total);
+}

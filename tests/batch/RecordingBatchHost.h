@@ -23,6 +23,9 @@ public:
     mutable int filesCalls = 0;
     /// Run at every ProcessPendingEvents, like a handler the event loop runs.
     std::function<void()> onEvents;
+    /// Run when the conversion calls the host without a new byte, while a
+    /// file operation keeps it waiting.
+    std::function<void()> onWait;
     /// Run at every ListenForStop, counted in betweenFiles.
     std::function<void()> onBetweenFiles;
     int betweenFiles = 0;
@@ -46,6 +49,7 @@ public:
     void RunEnded(const TBatchSummary& ended) override;
     void ShowProgress(std::int64_t count, std::int64_t total) override;
     void ProcessPendingEvents() override;
+    void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
 };
 
 /// The events' texts, as the recorder writes them.

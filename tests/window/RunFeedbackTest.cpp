@@ -100,21 +100,30 @@ TEST_F(RunFeedbackTest, StopAnswersAtOnceAndTheRunEndsWithItsSummary) {
     std::vector<std::string> files = WriteLongFiles(3);
     TfrmMain& window = StartWithFiles(files);
 
-    bool stopEnabledAfterClick = true;
+    bool stopEnabledAfterClick = false;
+    QString stopToolTipAfterClick;
     QString status1AfterClick;
     QWidget* focusAfterClick = nullptr;
     QTimer::singleShot(0, &window, [&] {
         Click(window.btnStop);
         stopEnabledAfterClick = window.btnStop->isEnabled();
+        stopToolTipAfterClick = window.btnStop->toolTip();
         status1AfterClick = FullText(window.lblRes1);
         focusAfterClick = QApplication::focusWidget();
     });
     Click(window.btnConvert);
 
-    EXPECT_FALSE(stopEnabledAfterClick);
+    // Stop stays usable, with the focus, to abandon the file if it takes
+    // too long.
+    EXPECT_TRUE(stopEnabledAfterClick);
+    EXPECT_EQ(stopToolTipAfterClick,
+              QStringLiteral("Press again to abandon the file being converted"));
+    EXPECT_TRUE(window.btnStop->toolTip().isEmpty()) << "after the run";
     EXPECT_EQ(status1AfterClick,
               QString::fromStdString("Finishing " + files[0] + ", then stopping"));
-    EXPECT_EQ(focusAfterClick, &window) << "on no control: a key does nothing";
+    EXPECT_EQ(focusAfterClick, window.btnStop);
+    EXPECT_TRUE(m_ErrorBox.asked.empty());
+    EXPECT_FALSE(window.btnStop->isEnabled()) << "after the run";
     EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
     EXPECT_EQ(FullText(window.lblRes2),
               QString::fromStdString("1 done, 0 failed, 2 aborted; session log " +
@@ -223,6 +232,9 @@ TEST_F(RunFeedbackTest, SpaceOnStopAndSpaceAgainLeaveTheProgramOpen) {
     QApplication::processEvents();
 
     EXPECT_NE(focusAfterStop, window.btnExit);
+    // The second Space asked whether to abandon the file, and the default
+    // answer let it finish.
+    EXPECT_EQ(m_ErrorBox.asked.size(), 1u);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), window.LBFiles);
     EXPECT_EQ(window.FileCount(), 3);

@@ -45,6 +45,15 @@ void TRecordingErrorBox::Show(const std::string& message) {
     shown.push_back({message, visible});
 }
 
+bool TRecordingErrorBox::Ask(const std::string& question) {
+    asked.push_back(question);
+    if (answers.empty())
+        return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 std::optional<std::vector<std::string>>
 TScriptedOpenDialog::Execute(const std::string& initialDir) {
     initialDirs.push_back(initialDir);

@@ -21,7 +21,9 @@
 class QLabel;
 class QWidget;
 
-/// Records each error shown, and whether the window was visible then.
+/// Records each error shown, and whether the window was visible then; and
+/// each question asked, answering it with the next of `answers`, or with
+/// the default button (No) when none is left.
 class TRecordingErrorBox : public IErrorBox {
 public:
     struct TShown {
@@ -29,8 +31,11 @@ public:
         bool windowVisible;
     };
     std::vector<TShown> shown;
+    std::vector<std::string> asked;
+    std::deque<bool> answers;
 
     void Show(const std::string& message) override;
+    bool Ask(const std::string& question) override;
 };
 
 /// Answers each Execute with the next answer given, and each ExecuteFolder

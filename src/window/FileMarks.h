@@ -1,0 +1,39 @@
+// How the list of files shows each file's last result: a mark of its own
+// shape as the item's icon, the mark's colour on the name, and the result in
+// the item's tooltip and accessible text, so that nothing rests on colour
+// alone.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+#include <array>
+
+class QListWidget;
+class QListWidgetItem;
+
+/// The last result of a file in a run.
+enum class TFileMark { Done, Failed, Abandoned, Aborted };
+
+/// The marks' icons, drawn once, sharp at every size and scale.
+class TFileMarks {
+public:
+    TFileMarks();
+
+    /// The icon of `mark`: a check, a cross, a struck-through circle, a dash.
+    const QIcon& Icon(TFileMark mark) const;
+    /// The colour of `mark`, readable on the list's light background.
+    static QColor Colour(TFileMark mark);
+    /// The word for `mark`, as a screen reader says it.
+    static QString Word(TFileMark mark);
+
+    /// Marks `item` with `mark`; its tooltip is the item's text and then
+    /// `detail`, the result as the user reads it.
+    void Mark(QListWidgetItem& item, TFileMark mark, const QString& detail) const;
+    /// Takes the mark off every item of `list`.
+    static void Clear(QListWidget& list);
+
+private:
+    std::array<QIcon, 4> m_Icons;
+};
