@@ -15,27 +15,28 @@ inline constexpr int kLayoutLineHeight = 16;
 /// The client area the layout spans: Panel2 fixes its right and bottom edges.
 inline constexpr QSize kLayoutClientSize{761, 569};
 
-/// The layout's rectangle of each placed component (left, top, width, height).
+/// The layout's rectangle of each placed component (left, top, width, height),
+/// named k and the component's name.
 namespace LayoutRect {
-inline constexpr QRect lblTable{200, 312, 50, 16};
-inline constexpr QRect Label1{8, 312, 180, 16};
-inline constexpr QRect Label2{144, 8, 96, 16};
-inline constexpr QRect lblRes1{272, 448, 46, 16};
-inline constexpr QRect lblRes2{272, 472, 46, 16};
-inline constexpr QRect btnExit{640, 512, 97, 33};
-inline constexpr QRect btnConvert{640, 312, 97, 33};
-inline constexpr QRect LBTables{8, 336, 137, 217};
-inline constexpr QRect LBFiles{144, 32, 609, 257};
-inline constexpr QRect btnAdd{16, 40, 113, 33};
-inline constexpr QRect btnRemove{16, 88, 115, 33};
-inline constexpr QRect btnClear{16, 256, 113, 33};
-inline constexpr QRect Memo1{152, 336, 409, 73};
-inline constexpr QRect btnStop{640, 352, 97, 33};
-inline constexpr QRect Panel1{360, 0, 185, 17};
-inline constexpr QRect Panel2{0, 560, 761, 9};
+inline constexpr QRect kLblTable{200, 312, 50, 16};
+inline constexpr QRect kLabel1{8, 312, 180, 16};
+inline constexpr QRect kLabel2{144, 8, 96, 16};
+inline constexpr QRect kLblRes1{272, 448, 46, 16};
+inline constexpr QRect kLblRes2{272, 472, 46, 16};
+inline constexpr QRect kBtnExit{640, 512, 97, 33};
+inline constexpr QRect kBtnConvert{640, 312, 97, 33};
+inline constexpr QRect kLBTables{8, 336, 137, 217};
+inline constexpr QRect kLBFiles{144, 32, 609, 257};
+inline constexpr QRect kBtnAdd{16, 40, 113, 33};
+inline constexpr QRect kBtnRemove{16, 88, 115, 33};
+inline constexpr QRect kBtnClear{16, 256, 113, 33};
+inline constexpr QRect kMemo1{152, 336, 409, 73};
+inline constexpr QRect kBtnStop{640, 352, 97, 33};
+inline constexpr QRect kPanel1{360, 0, 185, 17};
+inline constexpr QRect kPanel2{0, 560, 761, 9};
 /// The whole run's progress bar with its percentage and time left: in the
 /// free room under the status lines, level with Exit.
-inline constexpr QRect pbBatch{272, 520, 353, 20};
+inline constexpr QRect kPbBatch{272, 520, 353, 20};
 } // namespace LayoutRect
 
 /// How far an edge of a component moves when the window grows: not at all,
@@ -58,19 +59,19 @@ struct TAnchors {
 /// buttons of the right column, the status lines and the bar go with it.
 namespace LayoutAnchors {
 using enum TEdge;
-inline constexpr TAnchors LBFiles{Fixed, Both, Fixed, First};
-inline constexpr TAnchors btnClear{Fixed, Fixed, First, First};
-inline constexpr TAnchors Label1{Fixed, Fixed, First, First};
-inline constexpr TAnchors lblTable{First, First, First, First};
-inline constexpr TAnchors LBTables{Fixed, First, First, Both};
-inline constexpr TAnchors Memo1{First, Both, First, Both};
-inline constexpr TAnchors lblRes1{First, First, Both, Both};
-inline constexpr TAnchors lblRes2{First, First, Both, Both};
-inline constexpr TAnchors pbBatch{First, Both, Both, Both};
-inline constexpr TAnchors btnConvert{Both, Both, First, First};
-inline constexpr TAnchors btnStop{Both, Both, First, First};
-inline constexpr TAnchors btnExit{Both, Both, Both, Both};
-inline constexpr TAnchors Panel2{Fixed, Both, Both, Both};
+inline constexpr TAnchors kLBFiles{Fixed, Both, Fixed, First};
+inline constexpr TAnchors kBtnClear{Fixed, Fixed, First, First};
+inline constexpr TAnchors kLabel1{Fixed, Fixed, First, First};
+inline constexpr TAnchors kLblTable{First, First, First, First};
+inline constexpr TAnchors kLBTables{Fixed, First, First, Both};
+inline constexpr TAnchors kMemo1{First, Both, First, Both};
+inline constexpr TAnchors kLblRes1{First, First, Both, Both};
+inline constexpr TAnchors kLblRes2{First, First, Both, Both};
+inline constexpr TAnchors kPbBatch{First, Both, Both, Both};
+inline constexpr TAnchors kBtnConvert{Both, Both, First, First};
+inline constexpr TAnchors kBtnStop{Both, Both, First, First};
+inline constexpr TAnchors kBtnExit{Both, Both, Both, Both};
+inline constexpr TAnchors kPanel2{Fixed, Both, Both, Both};
 /// Label2, Add file, Remove file and Panel1 keep their places.
 inline constexpr TAnchors kFixed{};
 } // namespace LayoutAnchors

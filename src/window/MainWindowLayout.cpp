@@ -105,23 +105,23 @@ void TfrmMain::PlaceComponents() {
         TAnchors anchors;
     };
     const TPlacement placements[] = {
-        {lblTable, LayoutRect::lblTable, LayoutAnchors::lblTable},
-        {Label1, LayoutRect::Label1, LayoutAnchors::Label1},
-        {Label2, LayoutRect::Label2, LayoutAnchors::kFixed},
-        {lblRes1, LayoutRect::lblRes1, LayoutAnchors::lblRes1},
-        {lblRes2, LayoutRect::lblRes2, LayoutAnchors::lblRes2},
-        {btnExit, LayoutRect::btnExit, LayoutAnchors::btnExit},
-        {btnConvert, LayoutRect::btnConvert, LayoutAnchors::btnConvert},
-        {LBTables, LayoutRect::LBTables, LayoutAnchors::LBTables},
-        {LBFiles, LayoutRect::LBFiles, LayoutAnchors::LBFiles},
-        {btnAdd, LayoutRect::btnAdd, LayoutAnchors::kFixed},
-        {btnRemove, LayoutRect::btnRemove, LayoutAnchors::kFixed},
-        {btnClear, LayoutRect::btnClear, LayoutAnchors::btnClear},
-        {Memo1, LayoutRect::Memo1, LayoutAnchors::Memo1},
-        {btnStop, LayoutRect::btnStop, LayoutAnchors::btnStop},
-        {Panel1, LayoutRect::Panel1, LayoutAnchors::kFixed},
-        {Panel2, LayoutRect::Panel2, LayoutAnchors::Panel2},
-        {pbBatch, LayoutRect::pbBatch, LayoutAnchors::pbBatch},
+        {lblTable, LayoutRect::kLblTable, LayoutAnchors::kLblTable},
+        {Label1, LayoutRect::kLabel1, LayoutAnchors::kLabel1},
+        {Label2, LayoutRect::kLabel2, LayoutAnchors::kFixed},
+        {lblRes1, LayoutRect::kLblRes1, LayoutAnchors::kLblRes1},
+        {lblRes2, LayoutRect::kLblRes2, LayoutAnchors::kLblRes2},
+        {btnExit, LayoutRect::kBtnExit, LayoutAnchors::kBtnExit},
+        {btnConvert, LayoutRect::kBtnConvert, LayoutAnchors::kBtnConvert},
+        {LBTables, LayoutRect::kLBTables, LayoutAnchors::kLBTables},
+        {LBFiles, LayoutRect::kLBFiles, LayoutAnchors::kLBFiles},
+        {btnAdd, LayoutRect::kBtnAdd, LayoutAnchors::kFixed},
+        {btnRemove, LayoutRect::kBtnRemove, LayoutAnchors::kFixed},
+        {btnClear, LayoutRect::kBtnClear, LayoutAnchors::kBtnClear},
+        {Memo1, LayoutRect::kMemo1, LayoutAnchors::kMemo1},
+        {btnStop, LayoutRect::kBtnStop, LayoutAnchors::kBtnStop},
+        {Panel1, LayoutRect::kPanel1, LayoutAnchors::kFixed},
+        {Panel2, LayoutRect::kPanel2, LayoutAnchors::kPanel2},
+        {pbBatch, LayoutRect::kPbBatch, LayoutAnchors::kPbBatch},
     };
     for (const TPlacement& placement : placements) {
         QRect rect = GrownRect(m_Scale(placement.rect), placement.anchors, grown);
@@ -179,37 +179,37 @@ void TfrmMain::CreateComponents() {
 
     // Created in the layout's order, which is also the order of the focus
     // chain before SetTabOrder refines it.
-    lblTable = NewLabel("lblTable", "", LayoutRect::lblTable);
+    lblTable = NewLabel("lblTable", "", LayoutRect::kLblTable);
     lblTable->hide();
-    Label1 = NewLabel("Label1", "Available Conversion Tables :", LayoutRect::Label1);
-    Label2 = NewLabel("Label2", "Files to convert :", LayoutRect::Label2);
-    lblRes1 = NewLabel("lblRes1", "", LayoutRect::lblRes1);
+    Label1 = NewLabel("Label1", "Available Conversion Tables :", LayoutRect::kLabel1);
+    Label2 = NewLabel("Label2", "Files to convert :", LayoutRect::kLabel2);
+    lblRes1 = NewLabel("lblRes1", "", LayoutRect::kLblRes1);
     lblRes1->hide();
-    lblRes2 = NewLabel("lblRes2", "", LayoutRect::lblRes2);
+    lblRes2 = NewLabel("lblRes2", "", LayoutRect::kLblRes2);
     lblRes2->hide();
-    btnExit = NewButton("btnExit", "&Exit", LayoutRect::btnExit);
-    btnConvert = NewButton("btnConvert", "Run &batch", LayoutRect::btnConvert);
+    btnExit = NewButton("btnExit", "&Exit", LayoutRect::kBtnExit);
+    btnConvert = NewButton("btnConvert", "Run &batch", LayoutRect::kBtnConvert);
     btnConvert->setEnabled(false);
 
     LBTables = new TListBox(m_Client, m_Scale(kLayoutLineHeight));
     LBTables->setObjectName(QStringLiteral("LBTables"));
-    LBTables->setGeometry(m_Scale(LayoutRect::LBTables));
+    LBTables->setGeometry(m_Scale(LayoutRect::kLBTables));
     auto* files = new TListBox(m_Client, m_Scale(kLayoutLineHeight));
     files->setObjectName(QStringLiteral("LBFiles"));
-    files->setGeometry(m_Scale(LayoutRect::LBFiles));
+    files->setGeometry(m_Scale(LayoutRect::kLBFiles));
     // A run's marks stand inside the line; an unmarked item keeps all of it
     // for its name.
     const int markSide = m_Scale(kLayoutLineHeight) - 2;
     files->setIconSize(QSize(markSide, markSide));
     LBFiles = files;
 
-    btnAdd = NewButton("btnAdd", "&Add file", LayoutRect::btnAdd);
-    btnRemove = NewButton("btnRemove", "&Remove file", LayoutRect::btnRemove);
-    btnClear = NewButton("btnClear", "&Clear list", LayoutRect::btnClear);
+    btnAdd = NewButton("btnAdd", "&Add file", LayoutRect::kBtnAdd);
+    btnRemove = NewButton("btnRemove", "&Remove file", LayoutRect::kBtnRemove);
+    btnClear = NewButton("btnClear", "&Clear list", LayoutRect::kBtnClear);
 
     Memo1 = new TMemo(m_Client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(m_Scale(LayoutRect::Memo1));
+    Memo1->setGeometry(m_Scale(LayoutRect::kMemo1));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,13 +218,13 @@ void TfrmMain::CreateComponents() {
     // Files dropped on the description go to the list like anywhere else.
     Memo1->setAcceptDrops(false);
 
-    btnStop = NewButton("btnStop", "&Stop", LayoutRect::btnStop);
+    btnStop = NewButton("btnStop", "&Stop", LayoutRect::kBtnStop);
     btnStop->setEnabled(false);
-    Panel1 = NewPanel("Panel1", LayoutRect::Panel1);
-    Panel2 = NewPanel("Panel2", LayoutRect::Panel2);
+    Panel1 = NewPanel("Panel1", LayoutRect::kPanel1);
+    Panel2 = NewPanel("Panel2", LayoutRect::kPanel2);
     pbBatch = new QProgressBar(m_Client);
     pbBatch->setObjectName(QStringLiteral("pbBatch"));
-    pbBatch->setGeometry(m_Scale(LayoutRect::pbBatch));
+    pbBatch->setGeometry(m_Scale(LayoutRect::kPbBatch));
     pbBatch->setTextVisible(true);
     pbBatch->setAlignment(Qt::AlignCenter);
     pbBatch->setRange(0, kBatchBarSteps);

@@ -191,24 +191,24 @@ TEST_P(GrownRectTest, EachEdgeMovesByItsShareOfTheGrowth) {
 INSTANTIATE_TEST_SUITE_P(
     Window, GrownRectTest,
     testing::Values(
-        TGrowCase{"NoGrowthKeepsTheLayout", LayoutAnchors::Memo1, {0, 0}, {10, 20, 100, 50}},
+        TGrowCase{"NoGrowthKeepsTheLayout", LayoutAnchors::kMemo1, {0, 0}, {10, 20, 100, 50}},
         TGrowCase{"FixedStays", LayoutAnchors::kFixed, {400, 200}, {10, 20, 100, 50}},
         // A quarter of the width and half of the height are the first shares.
         TGrowCase{"FileListTakesTheWidthAndTheUpperHalf",
-                  LayoutAnchors::LBFiles,
+                  LayoutAnchors::kLBFiles,
                   {400, 200},
                   {10, 20, 500, 150}},
         TGrowCase{"TableListTakesAQuarterAndTheLowerHalf",
-                  LayoutAnchors::LBTables,
+                  LayoutAnchors::kLBTables,
                   {400, 200},
                   {10, 120, 200, 150}},
         TGrowCase{"DescriptionTakesTheRestOfItsCorner",
-                  LayoutAnchors::Memo1,
+                  LayoutAnchors::kMemo1,
                   {400, 200},
                   {110, 120, 400, 150}},
-        TGrowCase{"ExitKeepsItsCorner", LayoutAnchors::btnExit, {400, 200}, {410, 220, 100, 50}},
+        TGrowCase{"ExitKeepsItsCorner", LayoutAnchors::kBtnExit, {400, 200}, {410, 220, 100, 50}},
         TGrowCase{
-            "ShrinkingCountsAsNoGrowth", LayoutAnchors::LBFiles, {-50, -30}, {10, 20, 100, 50}}),
+            "ShrinkingCountsAsNoGrowth", LayoutAnchors::kLBFiles, {-50, -30}, {10, 20, 100, 50}}),
     [](const testing::TestParamInfo<TGrowCase>& param) { return param.param.name; });
 
 namespace {
