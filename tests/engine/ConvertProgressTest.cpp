@@ -17,6 +17,17 @@
 
 namespace {
 
+// Makes `host` append 50 bytes "A" to the file `path` when it is first told
+// to handle events: the input grows while the conversion tells of it.
+void AppendOnFirstEvents(TRecordingHost& host, const std::string& path) {
+    host.onEvents = [path, grown = false](std::int64_t) mutable {
+        if (grown)
+            return;
+        std::ofstream(path, std::ios::binary | std::ios::app) << std::string(50, 'A');
+        grown = true;
+    };
+}
+
 class ConvertProgress : public testing::TestWithParam<std::int64_t> {};
 
 TEST_P(ConvertProgress, ComesAtEveryMultipleOf32AndOnlyThere) {
@@ -43,13 +54,7 @@ TEST(ConvertProgress, NamesTheTotalFromTheProbeWhenTheInputGrows) {
     WriteBytes(dir / "t.tbl", "d\r\n65=97\r\n");
     WriteBytes(dir / "in.bin", std::string(100, 'A'));
     TRecordingHost host;
-    bool grown = false;
-    host.onEvents = [&](std::int64_t) {
-        if (!grown) {
-            std::ofstream(dir / "in.bin", std::ios::binary | std::ios::app) << std::string(50, 'A');
-            grown = true;
-        }
-    };
+    AppendOnFirstEvents(host, dir / "in.bin");
     ASSERT_EQ(ConvertFile(dir / "t.tbl", dir / "in.bin", dir / "out.bin", host), crDone);
     EXPECT_EQ(ReadBytes(dir / "out.bin"), std::string(150, 'a'));
     EXPECT_EQ(host.calls, ExpectedCalls({32, 64, 96, 128}, 100));
@@ -76,13 +81,7 @@ TEST_P(ConvertGrowingInput, IsConvertedWithWhatWasAddedWhileTheHostWasTold) {
     WriteBytes(dir / "t.tbl", "d\r\n65=97\r\n");
     WriteBytes(dir / "in.bin", std::string(c.size, 'A'));
     TRecordingHost host;
-    bool grown = false;
-    host.onEvents = [&](std::int64_t) {
-        if (!grown) {
-            std::ofstream(dir / "in.bin", std::ios::binary | std::ios::app) << std::string(50, 'A');
-            grown = true;
-        }
-    };
+    AppendOnFirstEvents(host, dir / "in.bin");
     const TThreadStarter noThread = [](std::function<void()>) -> std::thread {
         throw std::system_error(EAGAIN, std::generic_category(), "no thread");
     };
