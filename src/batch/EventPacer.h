@@ -43,6 +43,12 @@ public:
     bool DueByClock() const { return m_Clock() - m_LastWork >= m_WorkPeriod; }
     /// The host has shown a report and handled the waiting events.
     void Done();
+    /// The host has handled the waiting events but shown nothing: the next
+    /// work is due when it would have been.
+    void EventsHandled() {
+        m_Countdown = m_Batch;
+        m_Missed = false;
+    }
     /// True when reports were passed over since the host last handled events.
     bool Missed() const { return m_Missed || m_Countdown != m_Batch; }
 

@@ -100,6 +100,16 @@ void TListBox::KeepChoice() {
         clearSelection();
 }
 
+void TListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles) {
+    // Every item has the delegate's one size, so a change of an item's data
+    // never moves an item. The list view would lay all items out again on
+    // each change all the same: a run marking each of 10,000 files as it
+    // ends spent most of its time there, and more the longer the list
+    // (bench/SmallFilesBench). The item's own area is still repainted.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event) {
     m_RowAtPress = currentRow();
     QListWidget::mousePressEvent(event);

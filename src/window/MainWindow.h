@@ -14,7 +14,9 @@
 #include "window/ErrorBox.h"
 #include "window/FileMarks.h"
 #include "window/FileViewer.h"
+#include "window/FittedCaptions.h"
 #include "window/Layout.h"
+#include "window/PaintHold.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -230,6 +232,8 @@ private:
     std::optional<TSessionLog> m_Log;
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;
+    TPaintHold m_PaintHold{*this};
+    TFittedCaptions m_CaptionFits;
     bool m_EventsDue = false;
     // The last report of a stretch that was not shown yet.
     TProgressReport m_PendingReport;

@@ -32,6 +32,7 @@ void TfrmMain::btnConvertClick() {
         }
     });
     pbBatch->hide();
+    m_PaintHold.Release();
     if (m_ClosePending)
         close();
 }
@@ -62,6 +63,8 @@ void TfrmMain::AskToAbandon() {
         return;
     // The conversion waits while the question is open: the answer concerns
     // the file named in it.
+    // The window behind the question shows the run as it stands.
+    m_PaintHold.Release();
     if (!m_ErrorBox->Ask("Abandon the conversion of " + m_CurrentFile +
                          "?\n\nWhat was converted of it is deleted, and the files after it "
                          "are not converted."))
@@ -84,7 +87,7 @@ void TfrmMain::ProcessPendingEvents() {
     if (!m_EventsDue)
         return;
     m_EventsDue = false;
-    QCoreApplication::processEvents();
+    m_PaintHold.HandleEvents();
     m_Pacer.Done();
 }
 
@@ -100,7 +103,7 @@ void TfrmMain::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int6
             SetBatchBar(m_BatchDone + m_PendingReport.count);
         }
         m_PendingReport = {};
-        QCoreApplication::processEvents();
+        m_PaintHold.HandleEvents();
         m_Pacer.Done();
     }
     count = end;
@@ -145,11 +148,12 @@ void TfrmMain::CatchUpEvents() {
     // Events that came in after the last handling during a conversion are
     // handled before the run goes on, as they would have been at the
     // conversion's last report: a Stop clicked late in a file still stops
-    // the run after that file.
+    // the run after that file. What they change is painted at the next paced
+    // moment.
     if (!m_Pacer.Missed())
         return;
-    QCoreApplication::processEvents();
-    m_Pacer.Done();
+    m_PaintHold.HandleEventsWithoutPaint();
+    m_Pacer.EventsHandled();
 }
 
 int TfrmMain::FileCount() const {
@@ -185,7 +189,7 @@ void TfrmMain::ListenForStop() {
     // deaf until the run ends; a file costs far more than this clock read.
     if (!m_Pacer.DueByClock())
         return;
-    QCoreApplication::processEvents();
+    m_PaintHold.HandleEvents();
     m_Pacer.Done();
 }
 

@@ -68,14 +68,12 @@ void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString&
     label->setTextFormat(Qt::PlainText);
     // A caption that would run past the window's right edge (a long path in
     // "Converting ...") is cut in the middle, so that the file name shows;
-    // the whole text is its tooltip.
-    QString fitted =
-        label->fontMetrics().elidedText(shown, Qt::ElideMiddle, std::max(CaptionRoom(label), 0));
-    label->setText(fitted);
+    // the whole text is its tooltip. Labels size themselves to their text,
+    // keeping their top left corner.
+    QString fitted = m_CaptionFits.Show(*label, shown, std::max(CaptionRoom(label), 0),
+                                        m_Scale(kLayoutLineHeight));
     QString whole = DisplayText(text);
     label->setToolTip(fitted == whole ? QString() : whole);
-    // Labels size themselves to their text, keeping their top left corner.
-    label->resize(label->sizeHint().width(), m_Scale(kLayoutLineHeight));
 }
 
 int TfrmMain::CaptionRoom(const QLabel* label) const {

@@ -167,6 +167,8 @@ void TfrmMain::ListTables(const std::vector<std::string>& names) {
 }
 
 bool TfrmMain::event(QEvent* event) {
+    if (m_PaintHold.Holds(*event))
+        return true;
     // Only the first activation counts: later ones come back from the
     // program's own dialogs or from other programs.
     if (event->type() == QEvent::WindowActivate && !m_Activated) {

@@ -1,0 +1,23 @@
+#include "window/FittedCaptions.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+QString TFittedCaptions::Show(QLabel& label, const QString& shown, int room, int height) {
+    for (const TFit& fit : m_Fits) {
+        if (fit.label == &label && fit.room == room && fit.shown == shown &&
+            fit.font == label.font()) {
+            label.setText(fit.fitted);
+            label.resize(fit.width, height);
+            return fit.fitted;
+        }
+    }
+    TFit& fit = m_Fits[m_Next];
+    m_Next = (m_Next + 1) % m_Fits.size();
+    fit = TFit{&label, label.font(), shown, room, {}, 0};
+    fit.fitted = label.fontMetrics().elidedText(shown, Qt::ElideMiddle, room);
+    label.setText(fit.fitted);
+    fit.width = label.sizeHint().width();
+    label.resize(fit.width, height);
+    return fit.fitted;
+}

@@ -1,0 +1,35 @@
+#include "window/PaintHold.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+#include <QWidget>
+
+void TPaintHold::HandleEventsWithoutPaint() {
+    m_HoldingLevel = QThread::currentThread()->loopLevel();
+    QCoreApplication::processEvents();
+    m_HoldingLevel = -1;
+}
+
+void TPaintHold::HandleEvents() {
+    Release();
+    QCoreApplication::processEvents();
+}
+
+void TPaintHold::Release() {
+    if (!m_Owed)
+        return;
+    m_Owed = false;
+    // The widgets' changes are still marked to be painted; the window only
+    // asks for a repaint once until it has painted, so the request that was
+    // held is made again.
+    QCoreApplication::postEvent(&m_Window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+bool TPaintHold::Holds(const QEvent& event) {
+    if (event.type() != QEvent::UpdateRequest || m_HoldingLevel < 0 ||
+        QThread::currentThread()->loopLevel() != m_HoldingLevel)
+        return false;
+    m_Owed = true;
+    return true;
+}
