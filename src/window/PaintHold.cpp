@@ -20,9 +20,9 @@ void TPaintHold::Release() {
     if (!m_Owed)
         return;
     m_Owed = false;
-    // The widgets' changes are still marked to be painted; the window only
-    // asks for a repaint once until it has painted, so the request that was
-    // held is made again.
+    // The widgets' changes are still marked to be painted, but whether and
+    // when the window asks again for the repaint it was refused is the
+    // platform's affair: the request that was held is made again here.
     QCoreApplication::postEvent(&m_Window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 

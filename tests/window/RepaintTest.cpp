@@ -1,0 +1,173 @@
+// What a run of many small files leaves out to stay fast, and what it must
+// keep: the list is not laid out again for a mark, events caught up between
+// files are handled at once while their repaint waits for a paced moment,
+// and a caption kept from an earlier fit is fitted again when its room or
+// font changed.
+#include "WindowFixture.h"
+
+#include "window/FileMarks.h"
+#include "window/FittedCaptions.h"
+#include "window/ListBoxes.h"
+#include "window/PaintHold.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// A list box that counts how often it lays its items out.
+class TCountingListBox : public TListBox {
+public:
+    TCountingListBox() : TListBox(nullptr, 16) {}
+    void doItemsLayout() override {
+        ++layouts;
+        TListBox::doItemsLayout();
+    }
+    int layouts = 0;
+};
+
+// Counts the paint events of a widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A top-level window whose repaints a TPaintHold holds, as the main
+// window's are.
+class THeldWindow : public QWidget {
+public:
+    THeldWindow() : label(this) {
+        label.setText(QStringLiteral("text"));
+        resize(200, 100);
+    }
+    bool event(QEvent* event) override {
+        if (hold.Holds(*event))
+            return true;
+        return QWidget::event(event);
+    }
+    TPaintHold hold{*this};
+    QLabel label;
+};
+
+} // namespace
+
+TEST(ListRepaint, MarkingAnItemRepaintsItWithoutLayingTheListOutAgain) {
+    TCountingListBox list;
+    for (int row = 0; row < 100; ++row)
+        AddItem(list, "f" + std::to_string(row));
+    list.resize(200, 200);
+    list.show();
+    QApplication::processEvents();
+    TPaintCounter viewport(*list.viewport());
+    const int layouts = list.layouts;
+    const TFileMarks marks;
+    marks.Mark(*list.item(2), TFileMark::Done, QStringLiteral("Done"));
+    // The next file becomes current, as in a run.
+    list.setCurrentRow(3);
+    QApplication::processEvents();
+    EXPECT_EQ(list.layouts, layouts);
+    EXPECT_GT(viewport.paints, 0);
+    EXPECT_EQ(list.visualItemRect(list.item(3)).top(),
+              3 * list.visualItemRect(list.item(0)).height());
+}
+
+TEST(PaintHold, EventsAreHandledAtOnceAndTheirRepaintComesAtTheNextPacedMoment) {
+    THeldWindow window;
+    window.show();
+    QApplication::processEvents();
+    TPaintCounter label(window.label);
+
+    bool clicked = false;
+    QTimer::singleShot(0, &window, [&] {
+        clicked = true;
+        window.label.setText(QStringLiteral("changed"));
+    });
+    window.hold.HandleEventsWithoutPaint();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(label.paints, 0);
+
+    window.hold.HandleEvents();
+    EXPECT_EQ(label.paints, 1);
+    // Nothing is left stuck: a later change paints as usual.
+    window.label.setText(QStringLiteral("again"));
+    QApplication::processEvents();
+    EXPECT_EQ(label.paints, 2);
+}
+
+TEST(PaintHold, AReleasedRepaintComesWithTheNextEventsAndADialogsLoopPaints) {
+    THeldWindow window;
+    window.show();
+    QApplication::processEvents();
+    TPaintCounter label(window.label);
+
+    window.label.setText(QStringLiteral("changed"));
+    window.hold.HandleEventsWithoutPaint();
+    ASSERT_EQ(label.paints, 0);
+    window.hold.Release();
+    QApplication::processEvents();
+    EXPECT_EQ(label.paints, 1);
+
+    // A question asked while events are handled runs an event loop of its
+    // own, in which the window paints.
+    int paintsInLoop = -1;
+    QTimer::singleShot(0, &window, [&] {
+        window.label.setText(QStringLiteral("asked"));
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        paintsInLoop = label.paints;
+    });
+    window.hold.HandleEventsWithoutPaint();
+    EXPECT_EQ(paintsInLoop, 2);
+}
+
+TEST(FittedCaptions, AKeptFitIsUsedOnlyForTheSameTextRoomAndFont) {
+    QLabel label;
+    TFittedCaptions fits;
+    const QString text = QStringLiteral("Converting /a/rather/long/folder/name/file.txt");
+    const QString whole = fits.Show(label, text, 2000, 20);
+    EXPECT_EQ(whole, text);
+    const int wide = label.width();
+
+    const QString cut = fits.Show(label, text, wide / 2, 20);
+    EXPECT_NE(cut, text);
+    EXPECT_EQ(label.text(), cut);
+    EXPECT_LT(label.width(), wide);
+
+    EXPECT_EQ(fits.Show(label, text, 2000, 20), text);
+    EXPECT_EQ(label.width(), wide);
+
+    QFont larger = label.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    label.setFont(larger);
+    EXPECT_EQ(fits.Show(label, text, 4000, 20), text);
+    EXPECT_GT(label.width(), wide);
+}
+
+using WindowRepaint = WindowTest;
+
+TEST_F(WindowRepaint, TheWindowPaintsAfterARunOfManyFiles) {
+    std::vector<std::string> files;
+    for (int index = 0; index < 20; ++index)
+        files.push_back(WriteFile("f" + std::to_string(index) + ".txt", std::string(100, 'A')));
+    TfrmMain& window = StartWithFiles(files);
+    Click(window.btnConvert);
+    ASSERT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
+
+    TPaintCounter list(*window.LBFiles->viewport());
+    QApplication::processEvents();
+    const int before = list.paints;
+    window.LBFiles->viewport()->update();
+    QApplication::processEvents();
+    EXPECT_GT(list.paints, before) << "a repaint held during the run left the window unpainted";
+}
