@@ -126,3 +126,22 @@ TEST(EventPacer, AChosenWorkPeriodPacesReportsAndStretchesAlike) {
     EXPECT_TRUE(pacer.DueNow());
     EXPECT_TRUE(pacer.DueByClock());
 }
+
+TEST(EventPacer, EventsHandledBetweenWorksClearTheMissButNotTheNextWork) {
+    TSimulatedTime time;
+    TEventPacer pacer([&] { return time.Now(); });
+    ASSERT_TRUE(pacer.DueNow());
+    pacer.Done();
+    // Files go by, each caught up on without being shown.
+    for (int file = 1; file <= 10; ++file) {
+        time.extra = file * TEventPacer::kWorkPeriod / 10 - 1;
+        EXPECT_FALSE(pacer.DueByClock()) << file;
+        EXPECT_FALSE(pacer.DueNow()) << file;
+        EXPECT_TRUE(pacer.Missed()) << file;
+        pacer.EventsHandled();
+        EXPECT_FALSE(pacer.Missed()) << file;
+    }
+    // The work stays due a work period after the last shown one.
+    time.extra = TEventPacer::kWorkPeriod;
+    EXPECT_TRUE(pacer.DueByClock());
+}
