@@ -14,10 +14,16 @@ QString TFittedCaptions::Show(QLabel& label, const QString& shown, int room, int
     }
     TFit& fit = m_Fits[m_Next];
     m_Next = (m_Next + 1) % m_Fits.size();
-    fit = TFit{&label, label.font(), shown, room, {}, 0};
-    fit.fitted = label.fontMetrics().elidedText(shown, Qt::ElideMiddle, room);
-    label.setText(fit.fitted);
+    fit = TFit{&label, label.font(), shown, room, shown, 0};
+    label.setText(shown);
     fit.width = label.sizeHint().width();
+    // A label no wider than the room holds a text that fits it: the text is
+    // measured once, not again to be cut.
+    if (fit.width > room) {
+        fit.fitted = label.fontMetrics().elidedText(shown, Qt::ElideMiddle, room);
+        label.setText(fit.fitted);
+        fit.width = label.sizeHint().width();
+    }
     label.resize(fit.width, height);
     return fit.fitted;
 }
