@@ -232,7 +232,7 @@ private:
     std::optional<TSessionLog> m_Log;
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;
-    TPaintHold m_PaintHold{*this};
+    TPaintHold m_PaintHold;
     TFittedCaptions m_CaptionFits;
     bool m_EventsDue = false;
     // The last report of a stretch that was not shown yet.

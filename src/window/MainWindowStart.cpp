@@ -49,7 +49,7 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_FileViewer(startup.fileViewer),
       m_ExeName(startup.exeName), m_Environment(startup.environment), m_ErrorBox(startup.errorBox),
-      m_Pacer(startup.pacerClock) {
+      m_Pacer(startup.pacerClock), m_PaintHold(*this, startup.pacerClock) {
     if (m_ErrorBox == nullptr) {
         m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
         m_ErrorBox = m_OwnErrorBox.get();

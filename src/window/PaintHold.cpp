@@ -5,6 +5,23 @@
 #include <QThread>
 #include <QWidget>
 
+#include <chrono>
+#include <utility>
+
+namespace {
+
+std::int64_t SteadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+TPaintHold::TPaintHold(QWidget& window, TClock clock)
+    : m_Window(window), m_Clock(clock ? std::move(clock) : SteadyNow),
+      m_LastPaint(m_Clock() - kPaintPeriod) {}
+
 void TPaintHold::HandleEventsWithoutPaint() {
     m_HoldingLevel = QThread::currentThread()->loopLevel();
     QCoreApplication::processEvents();
@@ -12,6 +29,12 @@ void TPaintHold::HandleEventsWithoutPaint() {
 }
 
 void TPaintHold::HandleEvents() {
+    const std::int64_t now = m_Clock();
+    if (now - m_LastPaint < kPaintPeriod) {
+        HandleEventsWithoutPaint();
+        return;
+    }
+    m_LastPaint = now;
     Release();
     QCoreApplication::processEvents();
 }

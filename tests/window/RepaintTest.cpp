@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdint>
+
 namespace {
 
 // A list box that counts how often it lays its items out.
@@ -55,7 +57,9 @@ public:
             return true;
         return QWidget::event(event);
     }
-    TPaintHold hold{*this};
+    // The hold's clock, moved by the test alone.
+    std::int64_t now = 0;
+    TPaintHold hold{*this, [this] { return now; }};
     QLabel label;
 };
 
@@ -101,6 +105,29 @@ TEST(PaintHold, EventsAreHandledAtOnceAndTheirRepaintComesAtTheNextPacedMoment) 
     // Nothing is left stuck: a later change paints as usual.
     window.label.setText(QStringLiteral("again"));
     QApplication::processEvents();
+    EXPECT_EQ(label.paints, 2);
+}
+
+TEST(PaintHold, PacedMomentsPaintAtMostOncePerPaintPeriod) {
+    THeldWindow window;
+    window.show();
+    QApplication::processEvents();
+    TPaintCounter label(window.label);
+
+    window.label.setText(QStringLiteral("first"));
+    window.hold.HandleEvents();
+    ASSERT_EQ(label.paints, 1);
+
+    bool clicked = false;
+    QTimer::singleShot(0, &window, [&] { clicked = true; });
+    window.label.setText(QStringLiteral("second"));
+    window.now += TPaintHold::kPaintPeriod - 1;
+    window.hold.HandleEvents();
+    EXPECT_TRUE(clicked) << "events are handled even when the paint waits";
+    EXPECT_EQ(label.paints, 1);
+
+    window.now += 1;
+    window.hold.HandleEvents();
     EXPECT_EQ(label.paints, 2);
 }
 
