@@ -98,7 +98,7 @@ void TOutputFile::Finish(std::int64_t bytes, bool cut) {
     if (m_Unnamed)
         NameUnnamed();
     else
-        RenameReplacing(m_Hidden, m_Name);
+        PutInPlace(m_Hidden);
     m_Hidden.clear();
     TByteFile file = std::move(*m_File);
     m_File.reset();
@@ -129,11 +129,26 @@ void TOutputFile::NameUnnamed() {
         }
     }
     try {
-        RenameReplacing(m_Hidden, m_Name);
+        PutInPlace(m_Hidden);
     } catch (...) {
         RemoveFile(m_Hidden);
         throw;
     }
+}
+
+// Over its reservation the finished file takes the name in an exchange, and
+// the reservation, now under the hidden name, goes: ext4 writes a file out at
+// once when it is renamed over another, which took half of convertor-cli's
+// time on files of 4 KiB (bench/SmallFilesBench), but not when two names are
+// exchanged. A file to replace is renamed over, so that after a crash its
+// name holds the old content or the new. Either way the name never stands
+// free for another program to take.
+void TOutputFile::PutInPlace(const std::string& hidden) {
+    if (m_Reserved && ExchangeNames(hidden, m_Name)) {
+        RemoveFile(hidden);
+        return;
+    }
+    RenameReplacing(hidden, m_Name);
 }
 
 void TOutputFile::Discard() {

@@ -42,6 +42,7 @@ public:
 private:
     void OpenTemporary(unsigned permissions, bool unnamedFiles);
     void NameUnnamed();
+    void PutInPlace(const std::string& hidden);
 
     std::string m_Name;
     bool m_Reserved = false;

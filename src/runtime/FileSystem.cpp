@@ -5,6 +5,7 @@
 #include "runtime/IoError.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,14 @@ bool RemoveFile(const std::string& path) {
 void RenameReplacing(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         ThrowIoError(errno, to);
+}
+
+bool ExchangeNames(const std::string& one, const std::string& other) {
+    if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        return false;
+    ThrowIoError(errno, other);
 }
 
 bool StampOf(const std::string& path, TFileStamp& stamp, int& error) {

@@ -31,6 +31,11 @@ bool RemoveFile(const std::string& path);
 /// folder) at once; raises the input/output error.
 void RenameReplacing(const std::string& from, const std::string& to);
 
+/// Exchanges the names of the entries `one` and `other` at once; false when
+/// the file system cannot (the names are then as they were), otherwise
+/// raises the input/output error.
+bool ExchangeNames(const std::string& one, const std::string& other);
+
 /// What tells whether a file was changed: its identity, size and times.
 struct TFileStamp {
     std::uint64_t device = 0;

@@ -16,12 +16,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <filesystem>
 #include <mutex>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -227,6 +230,20 @@ public:
     int waits = 0;
     TConverter* converter = nullptr;
 };
+
+TEST_F(ConvertOutput, AReservedNameEndsHoldingTheOutputAndNothingElseIsLeft) {
+    WriteBytes(input, "ABAC");
+    const std::string reserved = dir / "C1_in.bin";
+    WriteBytes(reserved, "");
+    TConverter converter;
+    EXPECT_EQ(converter.Convert(table, input, TOutputTarget{reserved, true}, host).code, crDone);
+    EXPECT_EQ(ReadBytes(reserved), "aBaC");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"C1_in.bin", "in.bin", "t.tbl"}));
+}
 
 TEST_F(ConvertOutput, AHungFileOperationKeepsTheHostCalledAndCanBeAbandoned) {
     WriteBytes(input, "ABAC");

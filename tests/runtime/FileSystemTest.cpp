@@ -1,5 +1,6 @@
 // File and folder tests, the parts of a name, and the folder search.
 #include "runtime/FileSystem.h"
+#include "runtime/IoError.h"
 
 #include "Files.h"
 #include "TempDir.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -141,4 +143,23 @@ TEST(FileSystem, FindFilesInAMissingFolderFindsNothing) {
     TTempDir dir;
     EXPECT_TRUE(FindFiles(dir / "missing/*.tbl").empty());
     EXPECT_TRUE(FindFiles(dir / "*.tbl").empty());
+}
+
+TEST(FileSystem, ExchangeNamesSwapsTwoEntriesAndAMissingOneIsAnError) {
+    TTempDir dir;
+    const std::string one = dir / "one";
+    const std::string other = dir / "other";
+    WriteBytes(one, "first");
+    WriteBytes(other, "");
+    ASSERT_TRUE(ExchangeNames(one, other)) << "the test folder's file system exchanges names";
+    EXPECT_EQ(ReadBytes(one), "");
+    EXPECT_EQ(ReadBytes(other), "first");
+
+    try {
+        ExchangeNames(dir / "missing", other);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.SystemError(), ENOENT);
+    }
+    EXPECT_EQ(ReadBytes(other), "first");
 }
