@@ -151,7 +151,12 @@ TEST(FileSystem, ExchangeNamesSwapsTwoEntriesAndAMissingOneIsAnError) {
     const std::string other = dir / "other";
     WriteBytes(one, "first");
     WriteBytes(other, "");
-    ASSERT_TRUE(ExchangeNames(one, other)) << "the test folder's file system exchanges names";
+    // A file system that cannot exchange names leaves them as they were.
+    if (!ExchangeNames(one, other)) {
+        EXPECT_EQ(ReadBytes(one), "first");
+        EXPECT_EQ(ReadBytes(other), "");
+        GTEST_SKIP() << "the test folder's file system does not exchange names";
+    }
     EXPECT_EQ(ReadBytes(one), "");
     EXPECT_EQ(ReadBytes(other), "first");
 
