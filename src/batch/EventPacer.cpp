@@ -4,15 +4,11 @@
 #include <chrono>
 #include <utility>
 
-namespace {
-
-std::int64_t SteadyNow() {
+std::int64_t TEventPacer::SteadyNow() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-
-} // namespace
 
 TEventPacer::TEventPacer(TClock clock, std::int64_t workPeriod)
     : m_Clock(clock ? std::move(clock) : SteadyNow), m_WorkPeriod(workPeriod) {

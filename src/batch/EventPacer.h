@@ -27,6 +27,10 @@ public:
     /// done every `workPeriod` nanoseconds.
     explicit TEventPacer(TClock clock = {}, std::int64_t workPeriod = kWorkPeriod);
 
+    /// The steady clock in nanoseconds, which paces a run unless a test
+    /// gives another.
+    static std::int64_t SteadyNow();
+
     /// Called at every progress report: true when the host should show this
     /// report and handle waiting events now.
     bool Due() {

@@ -1,25 +1,16 @@
 #include "window/PaintHold.h"
 
+#include "batch/EventPacer.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
 #include <QWidget>
 
-#include <chrono>
 #include <utility>
 
-namespace {
-
-std::int64_t SteadyNow() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-} // namespace
-
 TPaintHold::TPaintHold(QWidget& window, TClock clock)
-    : m_Window(window), m_Clock(clock ? std::move(clock) : SteadyNow),
+    : m_Window(window), m_Clock(clock ? std::move(clock) : TEventPacer::SteadyNow),
       m_LastPaint(m_Clock() - kPaintPeriod) {}
 
 void TPaintHold::HandleEventsWithoutPaint() {
