@@ -62,8 +62,8 @@ void TfrmMain::AskToAbandon() {
     if (!m_FileUnderWay)
         return;
     // The conversion waits while the question is open: the answer concerns
-    // the file named in it.
-    // The window behind the question shows the run as it stands.
+    // the file named in it. The window behind the question shows the run as
+    // it stands.
     m_PaintHold.Release();
     if (!m_ErrorBox->Ask("Abandon the conversion of " + m_CurrentFile +
                          "?\n\nWhat was converted of it is deleted, and the files after it "

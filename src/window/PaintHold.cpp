@@ -1,7 +1,5 @@
 #include "window/PaintHold.h"
 
-#include "batch/EventPacer.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>

@@ -7,16 +7,17 @@
 // progress bar move.
 #pragma once
 
+#include "batch/EventPacer.h"
+
 #include <cstdint>
-#include <functional>
 
 class QEvent;
 class QWidget;
 
 class TPaintHold {
 public:
-    /// A monotonic clock in nanoseconds.
-    using TClock = std::function<std::int64_t()>;
+    /// A monotonic clock in nanoseconds, as the run's pacer reads.
+    using TClock = TEventPacer::TClock;
 
     /// The shortest time between two paints that HandleEvents allows.
     static constexpr std::int64_t kPaintPeriod = 40'000'000;

@@ -63,6 +63,19 @@ public:
     QLabel label;
 };
 
+// A window shown and painted once, whose label's paints are counted from
+// then on.
+class PaintHold : public testing::Test {
+protected:
+    PaintHold() {
+        window.show();
+        QApplication::processEvents();
+        label.paints = 0;
+    }
+    THeldWindow window;
+    TPaintCounter label{window.label};
+};
+
 } // namespace
 
 TEST(ListRepaint, MarkingAnItemRepaintsItWithoutLayingTheListOutAgain) {
@@ -85,12 +98,7 @@ TEST(ListRepaint, MarkingAnItemRepaintsItWithoutLayingTheListOutAgain) {
               3 * list.visualItemRect(list.item(0)).height());
 }
 
-TEST(PaintHold, EventsAreHandledAtOnceAndTheirRepaintComesAtTheNextPacedMoment) {
-    THeldWindow window;
-    window.show();
-    QApplication::processEvents();
-    TPaintCounter label(window.label);
-
+TEST_F(PaintHold, EventsAreHandledAtOnceAndTheirRepaintComesAtTheNextPacedMoment) {
     bool clicked = false;
     QTimer::singleShot(0, &window, [&] {
         clicked = true;
@@ -108,12 +116,7 @@ TEST(PaintHold, EventsAreHandledAtOnceAndTheirRepaintComesAtTheNextPacedMoment) 
     EXPECT_EQ(label.paints, 2);
 }
 
-TEST(PaintHold, PacedMomentsPaintAtMostOncePerPaintPeriod) {
-    THeldWindow window;
-    window.show();
-    QApplication::processEvents();
-    TPaintCounter label(window.label);
-
+TEST_F(PaintHold, PacedMomentsPaintAtMostOncePerPaintPeriod) {
     window.label.setText(QStringLiteral("first"));
     window.hold.HandleEvents();
     ASSERT_EQ(label.paints, 1);
@@ -131,12 +134,7 @@ TEST(PaintHold, PacedMomentsPaintAtMostOncePerPaintPeriod) {
     EXPECT_EQ(label.paints, 2);
 }
 
-TEST(PaintHold, AReleasedRepaintComesWithTheNextEventsAndADialogsLoopPaints) {
-    THeldWindow window;
-    window.show();
-    QApplication::processEvents();
-    TPaintCounter label(window.label);
-
+TEST_F(PaintHold, AReleasedRepaintComesWithTheNextEventsAndADialogsLoopPaints) {
     window.label.setText(QStringLiteral("changed"));
     window.hold.HandleEventsWithoutPaint();
     ASSERT_EQ(label.paints, 0);
