@@ -14,6 +14,7 @@
 #include "window/ErrorBox.h"
 #include "window/FileMarks.h"
 #include "window/FileViewer.h"
+#include "window/FirstEventWatch.h"
 #include "window/FittedCaptions.h"
 #include "window/Layout.h"
 #include "window/PaintHold.h"
@@ -196,6 +197,12 @@ private:
     /// The text of the session log's error `error`, naming the log.
     std::string LogErrorText(const std::exception& error) const;
     void ListTables(const std::vector<std::string>& names);
+    /// At a paced moment of a run: shows what the run holds, then handles
+    /// the waiting events, painting at the paint hold's pace.
+    void HandleRunEvents();
+    /// Shows the status lines and current row the run set last.
+    void ShowHeldView();
+    void ShowHeldOutsideRun();
     void CatchUpEvents();
     void ShowStopHeard();
     /// Asks whether to abandon the file being converted, and does so when
@@ -234,6 +241,22 @@ private:
     TEventPacer m_Pacer;
     TPaintHold m_PaintHold;
     TFittedCaptions m_CaptionFits;
+    // What a run set of the status lines and the list's current row since
+    // the window last showed them. Files of a run change them several times
+    // each, and showing every change (measuring a new "Converting ..." text,
+    // moving the current row) cost more than converting a file of 4 KiB
+    // (bench/SmallFilesBench).
+    // Nobody can see a change that the next one replaces before the window
+    // paints or handles an event, so only the last one is shown: at each
+    // paced moment, before an event caught up between files, when the
+    // window is resized and when the run ends.
+    struct THeldView {
+        std::optional<std::string> res1;
+        std::optional<std::string> res2;
+        std::optional<int> currentRow;
+    };
+    THeldView m_Held;
+    TFirstEventWatch m_HeldViewWatch{[this] { ShowHeldView(); }};
     bool m_EventsDue = false;
     // The last report of a stretch that was not shown yet.
     TProgressReport m_PendingReport;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 void TfrmMain::btnConvertClick() {
     m_StopHeard = false;
@@ -28,6 +29,8 @@ void TfrmMain::btnConvertClick() {
         try {
             m_BatchRun->Run();
         } catch (const std::exception& error) {
+            // The window behind the error shows where the run ended.
+            ShowHeldView();
             throw std::runtime_error(LogErrorText(error));
         }
     });
@@ -64,6 +67,7 @@ void TfrmMain::AskToAbandon() {
     // The conversion waits while the question is open: the answer concerns
     // the file named in it. The window behind the question shows the run as
     // it stands.
+    ShowHeldView();
     m_PaintHold.Release();
     if (!m_ErrorBox->Ask("Abandon the conversion of " + m_CurrentFile +
                          "?\n\nWhat was converted of it is deleted, and the files after it "
@@ -87,7 +91,7 @@ void TfrmMain::ProcessPendingEvents() {
     if (!m_EventsDue)
         return;
     m_EventsDue = false;
-    m_PaintHold.HandleEvents();
+    HandleRunEvents();
     m_Pacer.Done();
 }
 
@@ -103,7 +107,7 @@ void TfrmMain::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int6
             SetBatchBar(m_BatchDone + m_PendingReport.count);
         }
         m_PendingReport = {};
-        m_PaintHold.HandleEvents();
+        HandleRunEvents();
         m_Pacer.Done();
     }
     count = end;
@@ -149,11 +153,33 @@ void TfrmMain::CatchUpEvents() {
     // handled before the run goes on, as they would have been at the
     // conversion's last report: a Stop clicked late in a file still stops
     // the run after that file. What they change is painted at the next paced
-    // moment.
+    // moment. Nearly every file passes over reports, and nearly always no
+    // event came: what the run holds is shown only before one that did.
     if (!m_Pacer.Missed())
         return;
-    m_PaintHold.HandleEventsWithoutPaint();
+    m_HeldViewWatch.Watch([this] { m_PaintHold.HandleEventsWithoutPaint(); });
     m_Pacer.EventsHandled();
+}
+
+void TfrmMain::HandleRunEvents() {
+    ShowHeldView();
+    m_PaintHold.HandleEvents();
+}
+
+void TfrmMain::ShowHeldOutsideRun() {
+    // Told of a file outside a run, the window would not show it later.
+    if (!m_BatchRun || !m_BatchRun->Running())
+        ShowHeldView();
+}
+
+void TfrmMain::ShowHeldView() {
+    THeldView held = std::exchange(m_Held, {});
+    if (held.currentRow)
+        LBFiles->setCurrentRow(*held.currentRow);
+    if (held.res1)
+        SetCaption(lblRes1, *held.res1);
+    if (held.res2)
+        SetCaption(lblRes2, *held.res2);
 }
 
 int TfrmMain::FileCount() const {
@@ -189,7 +215,7 @@ void TfrmMain::ListenForStop() {
     // deaf until the run ends; a file costs far more than this clock read.
     if (!m_Pacer.DueByClock())
         return;
-    m_PaintHold.HandleEvents();
+    HandleRunEvents();
     m_Pacer.Done();
 }
 
@@ -214,15 +240,16 @@ void TfrmMain::FileStarted(const TRunFile& file) {
     m_CurrentFile = file.input;
     m_FileUnderWay = true;
     SetBatchBar(m_BatchDone);
-    LBFiles->setCurrentRow(file.position);
+    m_Held.currentRow = file.position;
     CatchUpEvents();
-    SetCaption(lblRes1, "Converting " + file.input);
+    m_Held.res1 = "Converting " + file.input;
     m_Summary.reset();
     // A report not shown yet belongs to the file before this one.
     m_PendingReport = {};
-    SetCaption(lblRes2, "0 bytes processed");
+    m_Held.res2 = "0 bytes processed";
     lblRes1->show();
     lblRes2->show();
+    ShowHeldOutsideRun();
 }
 
 void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
@@ -231,8 +258,8 @@ void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
     CatchUpEvents();
     m_Summary.reset();
     m_PendingReport = {};
-    SetCaption(lblRes2, "");
-    SetCaption(lblRes1, result.reason);
+    m_Held.res2 = "";
+    m_Held.res1 = result.reason;
     m_BatchDone += file.size;
     if (result.abandoned)
         MarkFile(file.position, TFileMark::Abandoned, result.reason);
@@ -240,6 +267,7 @@ void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
         MarkFile(file.position, TFileMark::Done, "Done: written to " + result.outputName);
     else
         MarkFile(file.position, TFileMark::Failed, result.reason);
+    ShowHeldOutsideRun();
 }
 
 void TfrmMain::FileAborted(const TRunFile& file, const std::string&) {
@@ -269,6 +297,7 @@ void TfrmMain::ClearFileMarks() {
 }
 
 void TfrmMain::RunEnded(const TBatchSummary& summary) {
+    ShowHeldView();
     SetBatchBar(m_BatchTotal);
     m_CurrentFile.clear();
     m_FileUnderWay = false;

@@ -64,6 +64,11 @@ void TfrmMain::SetCaption(QLabel* label, const std::string& text) {
 }
 
 void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString& shown) {
+    // A caption set now replaces one the run still holds.
+    if (m_Held.res1 && label == lblRes1)
+        m_Held.res1.reset();
+    if (m_Held.res2 && label == lblRes2)
+        m_Held.res2.reset();
     label->setProperty(kCaptionBytes, QByteArray::fromStdString(text));
     label->setTextFormat(Qt::PlainText);
     // A caption that would run past the window's right edge (a long path in
@@ -131,6 +136,7 @@ void TfrmMain::PlaceComponents() {
     }
     // The status lines are cut again to the new width from their whole
     // text; a summary keeps its counts and gives up part of the log's name.
+    ShowHeldView();
     SetCaption(lblRes1, Caption(lblRes1));
     if (m_Summary)
         ShowSummary(*m_Summary);

@@ -1,8 +1,9 @@
 // What a run of many small files leaves out to stay fast, and what it must
 // keep: the list is not laid out again for a mark, events caught up between
 // files are handled at once while their repaint waits for a paced moment,
-// and a caption kept from an earlier fit is fitted again when its room or
-// font changed.
+// a caption kept from an earlier fit is fitted again when its room or font
+// changed, and the status lines and current row of a file are shown only
+// when the window could show them.
 #include "WindowFixture.h"
 
 #include "window/FileMarks.h"
@@ -17,7 +18,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstddef>
 #include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,16 +38,21 @@ public:
     int layouts = 0;
 };
 
-// Counts the paint events of a widget.
-class TPaintCounter : public QObject {
+// Counts the events of one type that a widget receives.
+class TEventCounter : public QObject {
 public:
-    explicit TPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    TEventCounter(QWidget& widget, QEvent::Type type) : m_Type(type) {
+        widget.installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        if (event->type() == m_Type)
+            ++count;
         return false;
     }
-    int paints = 0;
+    int count = 0;
+
+private:
+    QEvent::Type m_Type;
 };
 
 // A top-level window whose repaints a TPaintHold holds, as the main
@@ -70,10 +81,10 @@ protected:
     PaintHold() {
         window.show();
         QApplication::processEvents();
-        label.paints = 0;
+        label.count = 0;
     }
     THeldWindow window;
-    TPaintCounter label{window.label};
+    TEventCounter label{window.label, QEvent::Paint};
 };
 
 } // namespace
@@ -85,7 +96,7 @@ TEST(ListRepaint, MarkingAnItemRepaintsItWithoutLayingTheListOutAgain) {
     list.resize(200, 200);
     list.show();
     QApplication::processEvents();
-    TPaintCounter viewport(*list.viewport());
+    TEventCounter viewport(*list.viewport(), QEvent::Paint);
     const int layouts = list.layouts;
     const TFileMarks marks;
     marks.Mark(*list.item(2), TFileMark::Done, QStringLiteral("Done"));
@@ -93,7 +104,7 @@ TEST(ListRepaint, MarkingAnItemRepaintsItWithoutLayingTheListOutAgain) {
     list.setCurrentRow(3);
     QApplication::processEvents();
     EXPECT_EQ(list.layouts, layouts);
-    EXPECT_GT(viewport.paints, 0);
+    EXPECT_GT(viewport.count, 0);
     EXPECT_EQ(list.visualItemRect(list.item(3)).top(),
               3 * list.visualItemRect(list.item(0)).height());
 }
@@ -106,20 +117,20 @@ TEST_F(PaintHold, EventsAreHandledAtOnceAndTheirRepaintComesAtTheNextPacedMoment
     });
     window.hold.HandleEventsWithoutPaint();
     EXPECT_TRUE(clicked);
-    EXPECT_EQ(label.paints, 0);
+    EXPECT_EQ(label.count, 0);
 
     window.hold.HandleEvents();
-    EXPECT_EQ(label.paints, 1);
+    EXPECT_EQ(label.count, 1);
     // Nothing is left stuck: a later change paints as usual.
     window.label.setText(QStringLiteral("again"));
     QApplication::processEvents();
-    EXPECT_EQ(label.paints, 2);
+    EXPECT_EQ(label.count, 2);
 }
 
 TEST_F(PaintHold, PacedMomentsPaintAtMostOncePerPaintPeriod) {
     window.label.setText(QStringLiteral("first"));
     window.hold.HandleEvents();
-    ASSERT_EQ(label.paints, 1);
+    ASSERT_EQ(label.count, 1);
 
     bool clicked = false;
     QTimer::singleShot(0, &window, [&] { clicked = true; });
@@ -127,20 +138,20 @@ TEST_F(PaintHold, PacedMomentsPaintAtMostOncePerPaintPeriod) {
     window.now += TPaintHold::kPaintPeriod - 1;
     window.hold.HandleEvents();
     EXPECT_TRUE(clicked) << "events are handled even when the paint waits";
-    EXPECT_EQ(label.paints, 1);
+    EXPECT_EQ(label.count, 1);
 
     window.now += 1;
     window.hold.HandleEvents();
-    EXPECT_EQ(label.paints, 2);
+    EXPECT_EQ(label.count, 2);
 }
 
 TEST_F(PaintHold, AReleasedRepaintComesWithTheNextEventsAndADialogsLoopPaints) {
     window.label.setText(QStringLiteral("changed"));
     window.hold.HandleEventsWithoutPaint();
-    ASSERT_EQ(label.paints, 0);
+    ASSERT_EQ(label.count, 0);
     window.hold.Release();
     QApplication::processEvents();
-    EXPECT_EQ(label.paints, 1);
+    EXPECT_EQ(label.count, 1);
 
     // A question asked while events are handled runs an event loop of its
     // own, in which the window paints.
@@ -150,7 +161,7 @@ TEST_F(PaintHold, AReleasedRepaintComesWithTheNextEventsAndADialogsLoopPaints) {
         QEventLoop loop;
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         loop.exec();
-        paintsInLoop = label.paints;
+        paintsInLoop = label.count;
     });
     window.hold.HandleEventsWithoutPaint();
     EXPECT_EQ(paintsInLoop, 2);
@@ -189,10 +200,57 @@ TEST_F(WindowRepaint, TheWindowPaintsAfterARunOfManyFiles) {
     Click(window.btnConvert);
     ASSERT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
 
-    TPaintCounter list(*window.LBFiles->viewport());
+    TEventCounter list(*window.LBFiles->viewport(), QEvent::Paint);
     QApplication::processEvents();
-    const int before = list.paints;
+    const int before = list.count;
     window.LBFiles->viewport()->update();
     QApplication::processEvents();
-    EXPECT_GT(list.paints, before) << "a repaint held during the run left the window unpainted";
+    EXPECT_GT(list.count, before) << "a repaint held during the run left the window unpainted";
+}
+
+TEST_F(WindowRepaint, AFilesStatusLinesAndRowAreShownOnlyAtPacedMomentsAndTheRunsEnd) {
+    // The pacer's clock stands still, so after the run's first paced moment
+    // none comes again: what a file shows before the run ends is never seen.
+    m_PacerClock = [] { return std::int64_t{0}; };
+    std::vector<std::string> files;
+    // Names of growing length: each file's "Converting ..." has a width of
+    // its own, to which the first status line would be resized.
+    for (std::size_t length = 1; length <= 20; ++length)
+        files.push_back(WriteFile(std::string(length, 'f') + ".txt", "A"));
+    TfrmMain& window = StartWithFiles(files);
+    int rowChanges = 0;
+    QObject::connect(window.LBFiles, &QListWidget::currentRowChanged, [&] { ++rowChanges; });
+    TEventCounter status(*window.lblRes1, QEvent::Resize);
+    Click(window.btnConvert);
+
+    EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
+    EXPECT_EQ(window.LBFiles->currentRow(), 19);
+    EXPECT_EQ(Occurrences(LogText(), "\r\nDone\r\n"), 20);
+    EXPECT_LE(rowChanges, 3);
+    EXPECT_LE(status.count, 4);
+}
+
+TEST_F(WindowRepaint, AnEventHandledBetweenFilesFindsTheFileJustConvertedShown) {
+    // No paced moment after the first: events are handled only as they are
+    // caught up after each file.
+    m_PacerClock = [] { return std::int64_t{0}; };
+    std::vector<std::string> files;
+    for (int index = 0; index < 10; ++index)
+        files.push_back(WriteFile("f" + std::to_string(index) + ".txt", std::string(100, 'A')));
+    TfrmMain& window = StartWithFiles(files);
+    std::vector<std::pair<int, std::string>> seen;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        seen.emplace_back(window.LBFiles->currentRow(), window.lblRes1->text().toStdString());
+    });
+    sampler.start(0);
+    Click(window.btnConvert);
+    sampler.stop();
+
+    std::set<int> rows;
+    for (const auto& [row, text] : seen) {
+        rows.insert(row);
+        EXPECT_EQ(text, "Converting " + files[static_cast<std::size_t>(row)]);
+    }
+    EXPECT_EQ(rows.size(), files.size());
 }
