@@ -244,8 +244,8 @@ private:
     // What a run set of the status lines and the list's current row since
     // the window last showed them. Files of a run change them several times
     // each, and showing every change (measuring a new "Converting ..." text,
-    // moving the current row) cost more than converting a file of 4 KiB
-    // (bench/SmallFilesBench).
+    // moving the current row) took about half of the window's own work per
+    // file, more than converting a file of 4 KiB (bench/SmallFilesBench).
     // Nobody can see a change that the next one replaces before the window
     // paints or handles an event, so only the last one is shown: at each
     // paced moment, before an event caught up between files, when the
