@@ -248,8 +248,8 @@ private:
     // file, more than converting a file of 4 KiB (bench/SmallFilesBench).
     // Nobody can see a change that the next one replaces before the window
     // paints or handles an event, so only the last one is shown: at each
-    // paced moment, before an event caught up between files, when the
-    // window is resized and when the run ends.
+    // paced moment, before an event caught up between files and when the
+    // run ends. Every event handled during a run thus finds it shown.
     struct THeldView {
         std::optional<std::string> res1;
         std::optional<std::string> res2;

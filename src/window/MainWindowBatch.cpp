@@ -67,7 +67,6 @@ void TfrmMain::AskToAbandon() {
     // The conversion waits while the question is open: the answer concerns
     // the file named in it. The window behind the question shows the run as
     // it stands.
-    ShowHeldView();
     m_PaintHold.Release();
     if (!m_ErrorBox->Ask("Abandon the conversion of " + m_CurrentFile +
                          "?\n\nWhat was converted of it is deleted, and the files after it "

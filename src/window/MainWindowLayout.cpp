@@ -136,7 +136,6 @@ void TfrmMain::PlaceComponents() {
     }
     // The status lines are cut again to the new width from their whole
     // text; a summary keeps its counts and gives up part of the log's name.
-    ShowHeldView();
     SetCaption(lblRes1, Caption(lblRes1));
     if (m_Summary)
         ShowSummary(*m_Summary);
