@@ -50,6 +50,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
                               const std::string& outputName) {
     std::int64_t count = 0;
     TCopyEnd end;
+    bool changed = false;
     std::size_t firstLength = input.firstLength;
     // An output that is the input itself converts to nothing, as creating it
     // anew would have emptied it before the first read.
@@ -66,6 +67,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         } counting(events, count);
         for (;;) {
             end = context.copier.Copy(*input.file, output.File(), map, counting, firstLength);
+            changed = changed || end.changed;
             if (!end.reachedEnd || events.AtEnd(count) == TVerdict::Finish)
                 break;
             try {
@@ -101,6 +103,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         if (outcome.code == crDone)
             outcome = TConvertOutcome{crSeriousError, outputName, error.Reason(), bytes};
     }
+    outcome.bytesChanged = changed;
     return outcome;
 }
 

@@ -26,6 +26,9 @@ struct TConvertOutcome {
     /// The bytes the output holds after the conversion; -1 when no output
     /// was left.
     std::int64_t outputBytes = -1;
+    /// Some byte converted became another: false when the table left every
+    /// byte of the input as it was.
+    bool bytesChanged = false;
 };
 
 /// Where a conversion writes: a name, and whether the conversion's caller
