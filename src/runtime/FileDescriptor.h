@@ -35,11 +35,6 @@ public:
     /// Opens the existing `path` for writing only; a link at `path` is not
     /// followed but fails.
     static TFileDescriptor OpenForWritingNoLink(const std::string& path);
-    /// Creates a new file for reading and writing named `pattern` with its
-    /// last six characters, "XXXXXX", replaced so that no existing entry has
-    /// the name; `pattern` then holds the name made.
-    static TFileDescriptor CreateUnique(std::string& pattern);
-
     /// Creates the new file `path` for reading and writing with the
     /// permission bits `mode` less the umask; an entry of that name of any
     /// kind, a link among them, makes it fail with EEXIST: a final link is
