@@ -37,6 +37,10 @@ struct TFileResult {
     std::int64_t outputBytes = -1;
     /// Some byte of the input became another in the conversion.
     bool bytesChanged = false;
+    /// After a failure: the file at fault (table, input or output) and the
+    /// system's or the program's reason; empty otherwise.
+    std::string faultFile;
+    std::string faultReason;
     /// The user abandoned the file while it was being converted: `text` is
     /// kAbandonedText, nothing of the output was kept, and `code` is the
     /// conversion's crSeriousError.

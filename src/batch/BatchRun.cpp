@@ -144,6 +144,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     } else {
         result.text = ResultText(outcome.code);
         result.reason = ResultText(outcome);
+        result.faultFile = outcome.file;
+        result.faultReason = outcome.reason;
         ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
     }
     m_Host.FileFinished(file, result);

@@ -3,6 +3,7 @@
 // Both front ends list a folder this way.
 #pragma once
 
+#include "batch/FindPattern.h"
 #include "runtime/FolderTree.h"
 
 #include <string>
@@ -21,6 +22,8 @@ struct TFolderFilesOptions {
     std::string pattern = "*";
     /// Takes the names of earlier outputs too.
     bool includeOutputs = false;
+    /// find -iname patterns that a file must also pass.
+    TFindPatterns findPatterns = {};
 };
 
 /// The regular files under `folder` (see WalkFolderTree) that `options`

@@ -14,7 +14,7 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-constexpr std::array<TLongOption, 14> kLongOptions{{
+constexpr std::array<TLongOption, 18> kLongOptions{{
     {"table", true, 't'},
     {"quiet", false, 'q'},
     {"list-tables", false, 'l'},
@@ -22,13 +22,17 @@ constexpr std::array<TLongOption, 14> kLongOptions{{
     {"version", false, 'V'},
     {"check", false, 'C'},
     {"list-charsets", false, 'L'},
+    {"aliases", false, 'A'},
     {"make-table", false, 'M'},
+    {"reverse", false, 'R'},
     {"output", true, 'o'},
     {"recursive", false, 'r'},
     {"name", true, 'N'},
+    {"exclude", true, 'X'},
     {"include-outputs", false, 'O'},
     {"files-from", true, 'F'},
     {"null", false, '0'},
+    {"json", false, 'J'},
 }};
 
 // Sets the option `shortName` (the long-only ones stand in under capitals).
@@ -54,7 +58,19 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
         options.recursive = true;
         break;
     case 'N':
-        options.pattern = argument;
+        options.patterns.push_back(argument);
+        break;
+    case 'X':
+        options.excludes.push_back(argument);
+        break;
+    case 'J':
+        options.json = true;
+        break;
+    case 'A':
+        options.aliases = true;
+        break;
+    case 'R':
+        options.reverse = true;
         break;
     case 'O':
         options.includeOutputs = true;
@@ -159,7 +175,13 @@ void CheckTableOptions(const TCliOptions& options) {
         throw EUsageError("--check needs a TABLE");
     if (options.listCharsets && !options.files.empty())
         throw EUsageError("--list-charsets takes no operand");
-    if (options.makeTable && options.files.size() != 2)
+    if (options.aliases && !options.listCharsets)
+        throw EUsageError("--aliases is for --list-charsets only");
+    if (options.reverse && !options.makeTable)
+        throw EUsageError("--reverse is for --make-table only");
+    if (options.makeTable && options.reverse && options.files.size() != 1)
+        throw EUsageError("--make-table --reverse needs one TABLE");
+    if (options.makeTable && !options.reverse && options.files.size() != 2)
         throw EUsageError("--make-table needs two charsets, FROM and TO");
 }
 
@@ -187,10 +209,11 @@ void CheckCliOptions(const TCliOptions& options) {
     CheckTableOptions(options);
     const bool otherTask =
         options.listTables || options.check || options.listCharsets || options.makeTable;
-    if (otherTask && (options.recursive || filesFrom || options.nullSeparated ||
-                      !options.pattern.empty() || options.includeOutputs))
-        throw EUsageError("-r, --name, --include-outputs, --files-from and -0 are for "
-                          "converting files");
+    if (otherTask &&
+        (options.recursive || filesFrom || options.nullSeparated || !options.patterns.empty() ||
+         !options.excludes.empty() || options.includeOutputs || options.json))
+        throw EUsageError("-r, --name, --exclude, --include-outputs, --files-from, -0 and "
+                          "--json are for converting files");
     if (options.check || options.listCharsets || options.makeTable)
         return;
     if (options.listTables) {
@@ -206,8 +229,12 @@ void CheckCliOptions(const TCliOptions& options) {
         for (const std::string& file : options.files)
             if (file == "-")
                 throw EUsageError("'-' (the standard streams) must be the only FILE");
-    if (!options.recursive && (!options.pattern.empty() || options.includeOutputs))
-        throw EUsageError("--name and --include-outputs choose files under folders: add -r");
+    if (!options.recursive &&
+        (!options.patterns.empty() || !options.excludes.empty() || options.includeOutputs))
+        throw EUsageError(
+            "--name, --exclude and --include-outputs choose files under folders: add -r");
+    if (options.json && options.files.size() == 1 && options.files[0] == "-" && !filesFrom)
+        throw EUsageError("--json is for converting files, not for the filter");
     if (options.nullSeparated && !filesFrom)
         throw EUsageError("-0 reads the names of --files-from: give --files-from FILE");
 }

@@ -18,8 +18,12 @@ struct TCliOptions {
     /// --check: the FILE operands are tables to check.
     bool check = false;
     bool listCharsets = false;
+    /// --aliases: --list-charsets shows each charset's other names too.
+    bool aliases = false;
     /// --make-table: the two FILE operands are the charsets FROM and TO.
     bool makeTable = false;
+    /// --reverse: --make-table's one FILE operand is a table to invert.
+    bool reverse = false;
     /// -o FILE: where --make-table writes the table.
     std::string output;
     bool outputGiven = false;
@@ -27,14 +31,18 @@ struct TCliOptions {
     std::vector<std::string> files;
     /// Folder operands (and listed folders) stand for the files under them.
     bool recursive = false;
-    /// The pattern that files under a folder must match; empty for all.
-    std::string pattern;
+    /// The patterns of which files under a folder must match one; none for all.
+    std::vector<std::string> patterns;
+    /// The patterns of files under a folder to leave out.
+    std::vector<std::string> excludes;
     /// Files under a folder named as earlier outputs are taken too.
     bool includeOutputs = false;
     /// A file naming more files ("-" for standard input), when given.
     std::optional<std::string> filesFrom;
     /// The names in filesFrom end with NUL bytes instead of line ends.
     bool nullSeparated = false;
+    /// Results as JSON lines instead of text lines.
+    bool json = false;
 };
 
 /// A command line that cannot be understood; the text says why.
@@ -49,8 +57,9 @@ public:
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 /// Raises EUsageError when the options do not make one task: --list-tables
-/// or --list-charsets alone, --check with tables, --make-table with two
-/// charsets (and -o), or a table and files (FILE operands or --files-from),
-/// "-" only as the one FILE; the options of folders only with -r, -0 only
-/// with --files-from.
+/// or --list-charsets (with --aliases) alone, --check with tables,
+/// --make-table with two charsets or --reverse and a table (and -o), or a
+/// table and files (FILE operands or --files-from), "-" only as the one
+/// FILE; the options of folders only with -r, -0 only with --files-from,
+/// --json only for converting files.
 void CheckCliOptions(const TCliOptions& options);

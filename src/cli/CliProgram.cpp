@@ -91,7 +91,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
 
     const bool showProgress = !options.quiet && streams.errIsTerminal;
     TProgressLine progress(showProgress, fileno(streams.err), streams.errWidth);
-    TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress);
+    TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress, options.json);
     TBatchRun run(host, log, table.folder);
     host.onStop = [&run] { run.RequestStop(); };
     InstallStopSignals();
@@ -114,6 +114,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
                         "session log " + TerminalText(log.LogFileName()) + ": " +
                             ErrorReason(error) + "; the run ends here");
         host.PrintNotTried();
+        host.PrintRunLine(run.Summary(), log.LogFileName(), false);
         if (const int outputError = OutputError(streams, host))
             ReportOutputError(streams, outputError);
         return status;
@@ -125,6 +126,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
             Report(streams, exFailed,
                    "session log " + TerminalText(log.LogFileName()) + ": " + ErrorReason(error));
     }
+    host.PrintRunLine(run.Summary(), log.LogFileName(), true);
     if (const int outputError = OutputError(streams, host))
         status = ReportOutputError(streams, outputError);
     if (host.Stopped())
