@@ -31,6 +31,13 @@ struct TConvertOutcome {
     bool bytesChanged = false;
 };
 
+/// The reason of a conversion that its caller abandoned once its output was
+/// removed.
+inline constexpr char kAbandonedReason[] = "abandoned";
+/// The reason of a conversion that its caller abandoned while a file
+/// operation still held it: its output is removed when that operation ends.
+inline constexpr char kAbandonedPendingReason[] = "abandoned, its output not yet removed";
+
 /// Where a conversion writes: a name, and whether the conversion's caller
 /// has reserved it with an empty file of its own that the output replaces
 /// (and that is removed when nothing is converted).
