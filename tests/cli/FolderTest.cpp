@@ -196,3 +196,51 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"ListWithListTables", {"--list-tables", "--files-from=l"}, "are for converting"},
         TUsageCase{"RecursiveWithCheck", {"--check", "-r", "atob"}, "are for converting"}),
     TCaseName());
+
+struct TPatternOptionsCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::vector<std::string> taken;
+};
+
+void PrintTo(const TPatternOptionsCase& value, std::ostream* os) {
+    *os << value.name;
+}
+
+class CliPatternTest : public CliFolderTest,
+                       public ::testing::WithParamInterface<TPatternOptionsCase> {};
+
+TEST_P(CliPatternTest, TakesTheFilesThatFindInameWouldTake) {
+    std::vector<std::string> args{"-t", "atob", "-r"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    args.push_back("data");
+    TCliResult result = Run(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Reported(result.out), GetParam().taken) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliPatternTest,
+    ::testing::Values(
+        TPatternOptionsCase{"Question",
+                            {"--name", "?.txt"},
+                            {"data/b.txt", "data/sub/c.txt", "data/sub/deeper/d.txt"}},
+        TPatternOptionsCase{"Set", {"--name=[bc].*"}, {"data/b.txt", "data/sub/c.txt"}},
+        TPatternOptionsCase{"NegatedSet",
+                            {"--name", "[!b]*"},
+                            {"data/A.dat", "data/sub/c.txt", "data/sub/deeper/d.txt"}},
+        TPatternOptionsCase{"SetWithoutCase", {"--name", "[a].DAT"}, {"data/A.dat"}},
+        TPatternOptionsCase{"SeveralNamesMeanAny",
+                            {"--name", "*.dat", "--name", "d*"},
+                            {"data/A.dat", "data/sub/deeper/d.txt"}},
+        TPatternOptionsCase{"Exclude", {"--exclude", "*.txt"}, {"data/A.dat"}},
+        TPatternOptionsCase{
+            "NameAndExclude", {"--name", "*.txt", "--exclude=[cd]*"}, {"data/b.txt"}},
+        TPatternOptionsCase{"ExcludeEverything", {"--exclude", "*"}, {}}),
+    TCaseName());
+
+TEST_F(CliFolderTest, ExcludeNeedsRecursive) {
+    TCliResult result = Run({"-t", "atob", "--exclude", "*.txt", "data"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("add -r"));
+}
