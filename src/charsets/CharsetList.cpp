@@ -262,6 +262,9 @@ constexpr std::array kKnownCharsets{
 } // namespace
 
 bool IsSingleByteCharset(const std::string& name) {
+    // An empty name is the locale's charset to iconv, not a charset's name.
+    if (name.empty())
+        return false;
     try {
         TIconv decoder(name, kProbeTarget);
         for (unsigned value = 0; value < 256; ++value) {

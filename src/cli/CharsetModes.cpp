@@ -3,6 +3,7 @@
 #include "charsets/CharsetList.h"
 #include "charsets/Iconv.h"
 #include "charsets/MadeTable.h"
+#include "charsets/ReversedTable.h"
 #include "cli/CliProgram.h"
 #include "cli/TerminalText.h"
 #include "runtime/FileCopy.h"
@@ -16,6 +17,23 @@ int WriteStandardOutput(const TCliStreams& streams, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), streams.out);
     if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
         return Report(streams, exFailed, "write error on standard output");
+    return exDone;
+}
+
+// Writes a made table to standard output, or to the new file `output`.
+int WriteMadeTable(const TCliStreams& streams, const std::string& text, bool toFile,
+                   const std::string& output) {
+    if (!toFile)
+        return WriteStandardOutput(streams, text);
+    try {
+        if (!WriteFileNoReplace(output, text))
+            return Report(streams, exFailed,
+                          std::string(1, '\'').append(TerminalText(output)) +
+                              "' exists already: nothing written");
+    } catch (const std::exception& error) {
+        return Report(streams, exFailed,
+                      "cannot write '" + TerminalText(output) + "': " + error.what());
+    }
     return exDone;
 }
 
@@ -38,16 +56,16 @@ int RunMakeTable(const TCliStreams& streams, const std::string& fromCharset,
                       TerminalText(error.what()) +
                           " (convertor-cli --list-charsets lists the charsets)");
     }
-    if (!toFile)
-        return WriteStandardOutput(streams, text);
+    return WriteMadeTable(streams, text, toFile, output);
+}
+
+int RunReverseTable(const TCliStreams& streams, const std::string& table, bool toFile,
+                    const std::string& output) {
+    std::string text;
     try {
-        if (!WriteFileNoReplace(output, text))
-            return Report(streams, exFailed,
-                          std::string(1, '\'').append(TerminalText(output)) +
-                              "' exists already: nothing written");
-    } catch (const std::exception& error) {
-        return Report(streams, exFailed,
-                      "cannot write '" + TerminalText(output) + "': " + error.what());
+        text = MadeTableText(ReverseTable(table));
+    } catch (const EReverseError& error) {
+        return Report(streams, exUsage, TerminalText(error.what()));
     }
-    return exDone;
+    return WriteMadeTable(streams, text, toFile, output);
 }

@@ -1,5 +1,5 @@
 // --list-charsets and --make-table: tables for any pair of single-byte
-// charsets, made from the system's converters.
+// charsets, made from the system's converters, and the inverse of a table.
 #pragma once
 
 #include "cli/CliStreams.h"
@@ -15,3 +15,8 @@ int RunListCharsets(const TCliStreams& streams);
 /// exFailed when the file exists or cannot be written.
 int RunMakeTable(const TCliStreams& streams, const std::string& fromCharset,
                  const std::string& toCharset, bool toFile, const std::string& output);
+
+/// Writes the inverse of the table file `table` as RunMakeTable writes a
+/// table; exUsage when the table does not load or maps bytes onto one.
+int RunReverseTable(const TCliStreams& streams, const std::string& table, bool toFile,
+                    const std::string& output);

@@ -140,6 +140,8 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     // Made tables need neither settings nor folders.
     if (options.listCharsets)
         return RunListCharsets(streams);
+    if (options.makeTable && options.reverse)
+        return RunReverseTable(streams, options.files[0], options.outputGiven, options.output);
     if (options.makeTable)
         return RunMakeTable(streams, options.files[0], options.files[1], options.outputGiven,
                             options.output);
