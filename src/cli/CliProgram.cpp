@@ -182,10 +182,8 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
         return RunFilter(streams, table->Path());
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
-    if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
-        return Report(streams, exUsage,
-                      "table '" + TerminalText(table->Path()) +
-                          "' does not load: " + TerminalText(problem));
+    if (const int status = ReportTableLoadProblem(streams, table->Path()); status != exDone)
+        return status;
     const std::optional<TFileOperands> files = FileOperands(streams, options);
     if (!files)
         return exUsage;
@@ -206,13 +204,11 @@ int RunCli(const TCliStreams& streams, const std::string& exeName,
         std::fputs(TryHelpText().c_str(), streams.err);
         return exUsage;
     }
-    if (options.help) {
-        std::fputs(HelpText().c_str(), streams.out);
-        return exDone;
-    }
-    if (options.version) {
-        std::fputs(VersionText().c_str(), streams.out);
-        return exDone;
+    if (options.help || options.version) {
+        // A text that did not reach its reader (a full disk) is no success.
+        std::fputs((options.help ? HelpText() : VersionText()).c_str(), streams.out);
+        const int error = FlushOutput(streams);
+        return error == 0 ? exDone : ReportOutputError(streams, error);
     }
     return RunTask(streams, exeName, options);
 }
