@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -48,6 +49,18 @@ TEntryKind EntryKindOf(const std::string& path) {
     if (S_ISLNK(info.st_mode))
         return TEntryKind::Link;
     return TEntryKind::Other;
+}
+
+void CheckNameFits(const std::string& path) {
+    const std::string folder = ExtractFilePath(path);
+    errno = 0;
+    long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    // A folder that cannot be asked fails the name's creation with its own
+    // reason; the common limit stands in meanwhile.
+    if (longest <= 0)
+        longest = NAME_MAX;
+    if (ExtractFileName(path).size() > static_cast<std::size_t>(longest) || path.size() >= PATH_MAX)
+        ThrowIoError(ENAMETOOLONG, path);
 }
 
 bool RemoveFile(const std::string& path) {

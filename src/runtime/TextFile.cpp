@@ -119,7 +119,7 @@ TTextWriter TTextWriter::Create(const std::string& path) {
 }
 
 TTextWriter TTextWriter::CreateNew(const std::string& path) {
-    return TTextWriter(TFileDescriptor::Open(path, O_WRONLY | O_CREAT | O_EXCL));
+    return TTextWriter(TFileDescriptor::Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW));
 }
 
 TTextWriter TTextWriter::Append(const std::string& path) {

@@ -67,7 +67,8 @@ public:
     /// Creates `path`, replacing a file of that name.
     static TTextWriter Create(const std::string& path);
     /// Creates `path`; fails with the system's EEXIST code when anything of
-    /// that name exists, so that no file is ever replaced.
+    /// that name exists, a link included, so that no file is ever replaced
+    /// and no link followed.
     static TTextWriter CreateNew(const std::string& path);
     /// Opens the existing file `path` for appending, after cutting it at the
     /// first Ctrl-Z among its last 128 bytes. A missing file is "File not found".
@@ -80,6 +81,8 @@ public:
     void WriteLines(const std::vector<std::string_view>& lines);
     /// Closes the file; the destructor closes it too, ignoring errors.
     void Close();
+    /// The file's descriptor, for what only it offers.
+    TFileDescriptor& Descriptor() { return m_File; }
 
 private:
     explicit TTextWriter(TFileDescriptor file);
