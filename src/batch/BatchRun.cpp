@@ -136,6 +136,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         },
         m_Host);
     result.code = outcome.code;
+    result.outputBytes = outcome.outputBytes;
+    result.bytesChanged = outcome.bytesChanged;
     if (Abandoned(outcome)) {
         // A file abandoned while its output was being reserved has no entry
         // yet; it gets one, naming the output if the converter had named it.

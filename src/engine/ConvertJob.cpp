@@ -51,6 +51,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
                               const std::string& outputName) {
     std::int64_t count = 0;
     TCopyEnd end;
+    bool changed = false;
     std::size_t firstLength = input.firstLength;
     // An output that is the input itself converts to nothing, as creating it
     // anew would have emptied it before the first read.
@@ -67,6 +68,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         } counting(events, count);
         for (;;) {
             end = context.copier.Copy(*input.file, output.File(), map, counting, firstLength);
+            changed = changed || end.changed;
             if (!end.reachedEnd || events.AtEnd(count) == TVerdict::Finish)
                 break;
             try {
@@ -121,6 +123,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         if (outcome.code == crDone)
             outcome = TConvertOutcome{crSeriousError, input.file->Name(), error.Reason(), bytes};
     }
+    outcome.bytesChanged = changed;
     return outcome;
 }
 

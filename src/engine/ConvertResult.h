@@ -26,6 +26,9 @@ struct TConvertOutcome {
     /// The bytes the output holds after the conversion; -1 when no output
     /// was left.
     std::int64_t outputBytes = -1;
+    /// Some byte converted became another: false when the table left every
+    /// byte of the input as it was.
+    bool bytesChanged = false;
 };
 
 /// The reason of a conversion that its caller abandoned once its output was

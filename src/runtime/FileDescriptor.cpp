@@ -38,13 +38,6 @@ TFileDescriptor TFileDescriptor::Open(const std::string& path, int flags) {
     return TFileDescriptor(path, fd);
 }
 
-TFileDescriptor TFileDescriptor::CreateUnique(std::string& pattern) {
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        ThrowIoError(errno, pattern);
-    return TFileDescriptor(pattern, fd);
-}
-
 TFileDescriptor TFileDescriptor::CreateExclusive(const std::string& path, unsigned mode) {
     const int fd = RetriedOnInterrupt([&] {
         return open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));

@@ -45,11 +45,6 @@ public:
     /// `path` is not followed but fails, and a pipe is opened without
     /// waiting for a writer.
     static TFileDescriptor OpenToLock(const std::string& path);
-    /// Creates a new file for reading and writing named `pattern` with its
-    /// last six characters, "XXXXXX", replaced so that no existing entry has
-    /// the name; `pattern` then holds the name made.
-    static TFileDescriptor CreateUnique(std::string& pattern);
-
     /// Creates the new file `path` for reading and writing with the
     /// permission bits `mode` less the umask; an entry of that name of any
     /// kind, a link among them, makes it fail with EEXIST: a final link is

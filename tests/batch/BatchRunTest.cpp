@@ -200,6 +200,27 @@ TEST_F(BatchRunTest, RemovesLeftoverPartFilesBesideTheInputsAndLogsWhy) {
                       ConversionEntry(b, dir / "other/C1_b.txt", tablePath, "Done")}));
 }
 
+// A script is told what each output holds: its size, and whether the table
+// changed anything at all ("b" stays "b").
+TEST_F(BatchRunTest, EachResultGivesTheBytesKeptAndWhetherAnyChanged) {
+    AddInput("a.txt", 70);
+    const std::string b = dataDir + "b.txt";
+    WriteBytes(b, "bbb");
+    host.files.push_back(b);
+    host.files.push_back(dataDir + "missing.txt");
+
+    run.Run();
+
+    ASSERT_EQ(host.results.size(), 3U);
+    EXPECT_EQ(host.results[0].outputBytes, 70);
+    EXPECT_TRUE(host.results[0].bytesChanged);
+    EXPECT_EQ(host.results[1].outputBytes, 3);
+    EXPECT_FALSE(host.results[1].bytesChanged);
+    EXPECT_EQ(host.results[2].code, crInputReadError);
+    EXPECT_EQ(host.results[2].outputBytes, -1);
+    EXPECT_FALSE(host.results[2].bytesChanged);
+}
+
 TEST_F(BatchRunTest, LogsAConversionEntryPerFile) {
     const std::string a = AddInput("a.txt", 64);
     const std::string b = AddInput("b.txt", 3);
