@@ -94,6 +94,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress);
     TBatchRun run(host, log, table.folder);
     host.onStop = [&run] { run.RequestStop(); };
+    host.onAbandon = [&run] { run.AbandonFile(); };
     InstallStopSignals();
     // A reader of the result lines that goes away (as "| head -1" does) must
     // not end the program between a conversion and its log entry's result:
@@ -127,8 +128,10 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     }
     if (const int outputError = OutputError(streams, host))
         status = ReportOutputError(streams, outputError);
+    // As a shell reports a program that a signal ended: 130 after Ctrl-C,
+    // 143 after SIGTERM.
     if (host.Stopped())
-        return exStopped;
+        return kSignalledBase + StopSignalNumber();
     if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
         return exFailed;
     return status;
