@@ -23,6 +23,26 @@ constexpr std::uint8_t kBadSymbol = 255;
 // than any letter, so that a few in a hundred sink a reading.
 constexpr std::int64_t kBadByteCost = 128;
 
+// What a reading in a charset outside common use costs more per pair, in
+// hundredths of a unit: where two charsets differ only in a few letters
+// and punctuation (the national variants of EBCDIC and of the DOS code
+// pages), the text was far more likely written in the common one.
+constexpr std::int64_t kRareCharsetCost = 60;
+
+// The charsets in common use: the Windows and ISO 8859 code pages, the DOS
+// code pages of Western and Eastern Europe, KOI8, the Macs' and the EBCDIC
+// code pages of most mainframes.
+bool IsCommonCharset(const std::string& name) {
+    static constexpr std::array kCommon{
+        "CP1250",     "CP1251",       "CP1252",     "CP1253",      "CP1254",      "CP1255",
+        "CP1256",     "CP1257",       "CP437",      "CP737",       "CP775",       "CP850",
+        "CP852",      "CP857",        "CP862",      "CP864",       "CP866",       "IBM037",
+        "IBM1047",    "IBM500",       "ISO-8859-1", "ISO-8859-13", "ISO-8859-15", "ISO-8859-2",
+        "ISO-8859-5", "ISO-8859-6",   "ISO-8859-7", "ISO-8859-8",  "ISO-8859-9",  "KOI8-R",
+        "KOI8-U",     "MAC-CYRILLIC", "MACINTOSH",  "ASCII"};
+    return std::find(kCommon.begin(), kCommon.end(), name) != kCommon.end();
+}
+
 // Points taken off for each bit a pair costs above the model's own text.
 constexpr std::int64_t kPointsPerBit = 20;
 
@@ -180,12 +200,18 @@ TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCa
     // cost: a model's own scale (its reference) tells how well the reading
     // fits it, but not which of two models fits better.
     TTextAnswer answer;
+    for (const std::size_t charset : candidate.charsets)
+        answer.charsets.push_back(charset < m_Charsets.size() ? m_Charsets[charset].name : "ASCII");
+    const bool common =
+        std::any_of(answer.charsets.begin(), answer.charsets.end(), IsCommonCharset);
     std::optional<std::int64_t> bestCost;
     const std::size_t languages = std::min(languagesScored, candidate.languages.size());
     for (std::size_t i = 0; i < languages; ++i) {
         const TLanguage& language = m_Languages[candidate.languages[i].second];
-        const std::optional<std::int64_t> cost =
+        std::optional<std::int64_t> cost =
             PairCost(counts, SymbolsOf(candidate.charsets.front(), language), language.model);
+        if (cost && !common)
+            *cost += kRareCharsetCost;
         if (cost && (!bestCost || *cost < *bestCost)) {
             bestCost = cost;
             answer.score = Score(*cost, language.model);
@@ -195,8 +221,6 @@ TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCa
     }
     if (!bestCost)
         answer.language = m_Languages[candidate.languages.front().second].model.name;
-    for (const std::size_t charset : candidate.charsets)
-        answer.charsets.push_back(charset < m_Charsets.size() ? m_Charsets[charset].name : "ASCII");
     return answer;
 }
 

@@ -50,9 +50,10 @@ bool IsOneOf(char32_t c, std::u32string_view set) {
     return set.find(c) != std::u32string_view::npos;
 }
 
-// Whether `word` is a word of prose: letters, perhaps joined by apostrophes
-// or hyphens ("l'eau", "E-Mail"), perhaps between opening and closing
-// punctuation.
+// Whether `word` is a word of prose: letters, perhaps between opening and
+// closing punctuation. Words joined by apostrophes or hyphens ("l'eau") are
+// left out too: punctuation between letters is what a wrong charset makes
+// of a letter, and the models must find it costly.
 bool IsProseWord(std::u32string_view word) {
     while (!word.empty() && IsOneOf(word.front(), U"([{\"'«»„“‘¿¡"))
         word.remove_prefix(1);
@@ -60,12 +61,8 @@ bool IsProseWord(std::u32string_view word) {
         word.remove_suffix(1);
     if (word.empty())
         return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const bool joiner = i > 0 && i + 1 < word.size() && IsOneOf(word[i], U"'’-");
-        if (!joiner && CharacterKind(word[i]) != TCharacterKind::Letter)
-            return false;
-    }
-    return true;
+    return std::all_of(word.begin(), word.end(),
+                       [](char32_t c) { return CharacterKind(c) == TCharacterKind::Letter; });
 }
 
 // The prose words of `text`, one blank between them. Manual pages are full
