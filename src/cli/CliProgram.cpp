@@ -9,6 +9,7 @@
 #include "cli/CharsetModes.h"
 #include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
+#include "cli/DetectModes.h"
 #include "cli/FileOperands.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
@@ -21,6 +22,7 @@
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -144,6 +146,15 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     if (options.makeTable)
         return RunMakeTable(streams, options.files[0], options.files[1], options.outputGiven,
                             options.output);
+    if (options.detect)
+        return RunDetect(streams, options.files, options.sampleSize, options.all);
+    // Tables given by their paths need no settings either.
+    const bool tablesByPath =
+        !options.tables.empty() &&
+        std::all_of(options.tables.begin(), options.tables.end(),
+                    [](const std::string& name) { return name.find('/') != std::string::npos; });
+    if (options.rank && tablesByPath)
+        return RunRank(streams, options.files[0], options.tables, "", options.sampleSize);
     // A filter through a table given by its path needs no settings, as tr
     // needs none: nothing is read and no folder is made.
     const bool filter = !options.check && options.files.size() == 1 && options.files[0] == "-";
@@ -166,6 +177,9 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     }
     if (options.check)
         return RunCheck(streams, options.files, settings.TablesDir);
+    if (options.rank)
+        return RunRank(streams, options.files[0], options.tables, settings.TablesDir,
+                       options.sampleSize);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), streams.out);
         const int error = FlushOutput(streams);
