@@ -1,5 +1,6 @@
 #include "engine/BlockCopier.h"
 
+#include "engine/ChangedBytes.h"
 #include "engine/Translate.h"
 #include "runtime/IoError.h"
 
@@ -55,7 +56,7 @@ TCopyEnd TBlockCopier::Copy(TByteFile& input, TByteFile& output, const TTranslat
     TBlock& first = m_Ring[0];
     if (firstLength > 0) {
         first.length = firstLength;
-        m_Translate(map, first.bytes.data(), first.bytes.data(), firstLength);
+        Translate(map, first);
     } else if (!ReadBlock(first, input, map, end)) {
         return end;
     }
@@ -146,8 +147,16 @@ bool TBlockCopier::ReadBlock(TBlock& block, TByteFile& input, const TTranslation
     }
     if (block.length == 0)
         return false;
-    m_Translate(map, block.bytes.data(), block.bytes.data(), block.length);
+    Translate(map, block);
     return true;
+}
+
+// Translates a block in place, noting first whether it changes any byte:
+// once one block did, the rest are not looked at.
+void TBlockCopier::Translate(const TTranslationMap& map, TBlock& block) {
+    if (!m_ChangedAny)
+        m_ChangedAny = ChangesAnyByte(map, block.bytes.data(), block.length);
+    m_Translate(map, block.bytes.data(), block.bytes.data(), block.length);
 }
 
 // Writes a block, telling each part as it is written, so that after a

@@ -59,6 +59,10 @@ public:
     /// first ones read, untranslated.
     TCopyEnd Copy(TByteFile& input, TByteFile& output, const TTranslationMap& map, ICopySink& sink,
                   std::size_t firstLength = 0);
+    /// Forgets the changed bytes seen so far, before a file's first Copy.
+    void ForgetChanges() { m_ChangedAny = false; }
+    /// True when a copy since ForgetChanges read a byte that its map changes.
+    bool ChangedAnyByte() const { return m_ChangedAny; }
     /// True when the copy runs on two threads.
     bool Threaded() const { return m_Writer.joinable(); }
 
@@ -77,9 +81,12 @@ private:
     void WriteAll();
     TBlock* NextFree(ICopySink& sink);
     void Filled();
+    void Translate(const TTranslationMap& map, TBlock& block);
 
     const TTranslateFunction m_Translate;
     std::vector<TBlock> m_Ring;
+    // Read and written only by the thread that calls Copy.
+    bool m_ChangedAny = false;
     std::mutex m_Mutex;
     // Guarded by m_Mutex: the copy handed to the writer, the blocks filled
     // and emptied in it (a block's place in the ring is its number modulo the

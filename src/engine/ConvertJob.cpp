@@ -51,6 +51,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
     std::int64_t count = 0;
     TCopyEnd end;
     std::size_t firstLength = input.firstLength;
+    context.copier.ForgetChanges();
     // An output that is the input itself converts to nothing, as creating it
     // anew would have emptied it before the first read.
     if (!output.SameAsInput()) {
@@ -85,7 +86,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         return Failure(crSeriousError, outputName, "abandoned");
     }
     const std::int64_t bytes = keep >= 0 && keep < count ? keep : count;
-    TConvertOutcome outcome{crDone, "", "", bytes};
+    TConvertOutcome outcome{crDone, "", "", bytes, context.copier.ChangedAnyByte()};
     if (end.failed) {
         // The output is written under a temporary name; the person knows it
         // by its own.

@@ -26,6 +26,8 @@ struct TConvertOutcome {
     /// The bytes the output holds after the conversion; -1 when no output
     /// was left.
     std::int64_t outputBytes = -1;
+    /// The table wrote another byte in place of at least one input byte.
+    bool changedAnyByte = false;
 };
 
 /// Where a conversion writes: a name, and whether the conversion's caller
