@@ -1,7 +1,6 @@
 // What a table does to a file, found without writing anything.
 #include "batch/FilePreview.h"
 
-#include "engine/ChangedBytes.h"
 #include "runtime/ByteFile.h"
 
 #include <cstdio>
@@ -34,6 +33,21 @@ std::string HexRow(const std::string& bytes, std::size_t start, const std::strin
         text += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '.';
     }
     return text;
+}
+
+// How many of the `size` bytes at `bytes` the map writes another byte for:
+// each byte value counted once, then the counts of the values that change
+// summed.
+std::int64_t CountChangedBytes(const TTranslationMap& map, const std::uint8_t* bytes,
+                               std::size_t size) {
+    std::int64_t counts[256] = {};
+    for (std::size_t i = 0; i < size; ++i)
+        ++counts[bytes[i]];
+    std::int64_t changed = 0;
+    for (std::size_t byte = 0; byte < 256; ++byte)
+        if (map[byte] != byte)
+            changed += counts[byte];
+    return changed;
 }
 
 } // namespace

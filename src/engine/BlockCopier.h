@@ -36,6 +36,9 @@ struct TCopyEnd {
     bool failed = false;
     std::string file;
     std::string reason;
+    /// Some byte read was translated into another: false when the map left
+    /// every byte of the copy as it was.
+    bool changed = false;
 };
 
 class TBlockCopier {
@@ -59,10 +62,6 @@ public:
     /// first ones read, untranslated.
     TCopyEnd Copy(TByteFile& input, TByteFile& output, const TTranslationMap& map, ICopySink& sink,
                   std::size_t firstLength = 0);
-    /// Forgets the changed bytes seen so far, before a file's first Copy.
-    void ForgetChanges() { m_ChangedAny = false; }
-    /// True when a copy since ForgetChanges read a byte that its map changes.
-    bool ChangedAnyByte() const { return m_ChangedAny; }
     /// True when the copy runs on two threads.
     bool Threaded() const { return m_Writer.joinable(); }
 
@@ -72,6 +71,9 @@ private:
         std::size_t length = 0;
     };
 
+    TCopyEnd CopyBlocks(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                        ICopySink& sink, std::size_t firstLength);
+    void Translate(const TTranslationMap& map, std::uint8_t* bytes, std::size_t length);
     TCopyEnd CopyAlone(TByteFile& input, TByteFile& output, const TTranslationMap& map,
                        ICopySink& sink, std::size_t firstLength);
     TCopyEnd CopyTwo(TByteFile& input, TByteFile& output, const TTranslationMap& map,
@@ -81,12 +83,13 @@ private:
     void WriteAll();
     TBlock* NextFree(ICopySink& sink);
     void Filled();
-    void Translate(const TTranslationMap& map, TBlock& block);
 
     const TTranslateFunction m_Translate;
     std::vector<TBlock> m_Ring;
-    // Read and written only by the thread that calls Copy.
-    bool m_ChangedAny = false;
+    // Of the reading thread: whether the copy changed a byte yet, and where
+    // a stretch is translated until it has.
+    bool m_Changed = false;
+    std::vector<std::uint8_t> m_Scratch;
     std::mutex m_Mutex;
     // Guarded by m_Mutex: the copy handed to the writer, the blocks filled
     // and emptied in it (a block's place in the ring is its number modulo the

@@ -5,6 +5,7 @@
 #include "runtime/RetriedOnInterrupt.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +36,6 @@ TFileDescriptor TFileDescriptor::Open(const std::string& path, int flags) {
     if (fd < 0)
         ThrowIoError(errno, path);
     return TFileDescriptor(path, fd);
-}
-
-TFileDescriptor TFileDescriptor::CreateUnique(std::string& pattern) {
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        ThrowIoError(errno, pattern);
-    return TFileDescriptor(pattern, fd);
 }
 
 TFileDescriptor TFileDescriptor::CreateExclusive(const std::string& path, unsigned mode) {
@@ -83,6 +77,10 @@ TFileDescriptor::TInfo InfoOf(const struct stat& info) {
     result.regular = S_ISREG(info.st_mode);
     result.device = static_cast<std::uint64_t>(info.st_dev);
     result.inode = static_cast<std::uint64_t>(info.st_ino);
+    constexpr std::int64_t kNs = 1000000000;
+    result.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNs + info.st_mtim.tv_nsec;
+    result.changedNs = static_cast<std::int64_t>(info.st_ctim.tv_sec) * kNs + info.st_ctim.tv_nsec;
+    result.links = static_cast<std::uint64_t>(info.st_nlink);
     return result;
 }
 
@@ -101,6 +99,10 @@ TFileDescriptor TFileDescriptor::OpenForUpdate(const std::string& path) {
 
 TFileDescriptor TFileDescriptor::OpenForWritingNoLink(const std::string& path) {
     return Open(path, O_WRONLY | O_NOFOLLOW);
+}
+
+TFileDescriptor TFileDescriptor::OpenToLock(const std::string& path) {
+    return Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
 }
 
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {
@@ -222,6 +224,25 @@ bool TFileDescriptor::IsSameFile(const TFileDescriptor& other) const {
     if (fstat(theirs, &theirInfo) != 0)
         other.ThrowLastError();
     return mineInfo.st_dev == theirInfo.st_dev && mineInfo.st_ino == theirInfo.st_ino;
+}
+
+bool TFileDescriptor::TryLock() {
+    const int fd = OpenFd();
+    if (RetriedOnInterrupt([&] { return flock(fd, LOCK_EX | LOCK_NB); }) == 0)
+        return true;
+    if (errno != EWOULDBLOCK)
+        ThrowLastError();
+    return false;
+}
+
+bool TFileDescriptor::IsNamed(const std::string& path) const {
+    struct stat mine {};
+    struct stat named {};
+    if (fstat(OpenFd(), &mine) != 0)
+        ThrowLastError();
+    if (lstat(path.c_str(), &named) != 0)
+        return false;
+    return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }
 
 void TFileDescriptor::Truncate(std::int64_t size) {
