@@ -6,19 +6,23 @@
 #include "batch/BatchRun.h"
 #include "batch/ErrorReason.h"
 #include "batch/SessionStart.h"
+#include "charsets/DisplayCharset.h"
 #include "cli/CharsetModes.h"
 #include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
 #include "cli/DetectModes.h"
+#include "cli/DryRunMode.h"
 #include "cli/FileOperands.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
+#include "cli/PreviewMode.h"
 #include "cli/ProgressLine.h"
 #include "cli/TableChoice.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalText.h"
 #include "runtime/Signals.h"
+#include "runtime/Terminal.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 
@@ -93,7 +97,8 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
 
     const bool showProgress = !options.quiet && streams.errIsTerminal;
     TProgressLine progress(showProgress, fileno(streams.err), streams.errWidth);
-    TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress);
+    TTerminalHost host(InputFiles(files.names, files.trees, options.outputDir), table.fileName,
+                       streams, progress);
     TBatchRun run(host, log, table.folder);
     host.onStop = [&run] { run.RequestStop(); };
     host.onAbandon = [&run] { run.AbandonFile(); };
@@ -137,6 +142,17 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
         return exFailed;
     return status;
+}
+
+// How --preview shows the file: the charsets given, Latin-1 for one not
+// given, in the terminal's charset.
+TPreviewView PreviewView(const TCliOptions& options) {
+    TPreviewView view;
+    view.hex = options.hex;
+    view.fromCharset = options.fromCharset.empty() ? kDefaultDisplayCharset : options.fromCharset;
+    view.toCharset = options.toCharset.empty() ? kDefaultDisplayCharset : options.toCharset;
+    view.terminalCharset = LocaleCharset();
+    return view;
 }
 
 int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOptions& options) {
@@ -201,9 +217,17 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     // does not start, and no session log is made.
     if (const int status = ReportTableLoadProblem(streams, table->Path()); status != exDone)
         return status;
+    if (options.preview)
+        return RunPreview(streams, table->Path(), options.files[0], PreviewView(options));
     const std::optional<TFileOperands> files = FileOperands(streams, options);
     if (!files)
         return exUsage;
+    if (options.dryRun) {
+        const int status =
+            RunDryRun(streams, table->Path(),
+                      InputFiles(files->names, files->trees, options.outputDir), options.outputDir);
+        return status == exDone && !files->problems.empty() ? exFailed : status;
+    }
     return RunBatch(streams, options, settings, *table, *files);
 }
 

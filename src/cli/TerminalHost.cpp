@@ -94,6 +94,10 @@ std::string TTerminalHost::ChosenTable() const {
     return m_ChosenTable;
 }
 
+std::string TTerminalHost::OutputFolder(const TRunFile& file) const {
+    return m_Files.at(static_cast<std::size_t>(file.position)).outputFolder;
+}
+
 void TTerminalHost::ListenForStop() {
     // Reading the stop flag costs nothing beside a file.
     PollStop();

@@ -49,6 +49,7 @@ public:
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
     std::vector<std::string> Files() const override;
     std::string ChosenTable() const override;
+    std::string OutputFolder(const TRunFile& file) const override;
     void ListenForStop() override;
     void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
     void FileStarted(const TRunFile& file) override;
