@@ -9,14 +9,14 @@ namespace {
 std::optional<std::string> KeptOutput(const TInputFile& file, const TFileResult& result) {
     if (result.outputBytes < 0 || result.outputName.empty())
         return std::nullopt;
-    return OutputShown(file.given, result.outputName);
+    return OutputShown(file, result.outputName);
 }
 
 // The file at fault as the user knows it: the output beside the input as
 // given, the table by its full name.
 std::string FaultShown(const TInputFile& file, const TFileResult& result) {
     if (result.faultFile == result.outputName)
-        return OutputShown(file.given, result.outputName);
+        return OutputShown(file, result.outputName);
     return result.faultFile;
 }
 
@@ -38,20 +38,28 @@ TJsonObject FileJson(const std::string& input, const std::optional<std::string>&
 
 } // namespace
 
-std::string OutputShown(const std::string& given, const std::string& outputName) {
-    const std::size_t givenSlash = given.rfind('/');
+std::string OutputShown(const TInputFile& file, const std::string& outputName) {
+    const std::size_t inputSlash = file.fullName.rfind('/');
     const std::size_t outputSlash = outputName.rfind('/');
+    // An output written elsewhere (-O) is named in full.
+    if (file.fullName.compare(0, inputSlash + 1, outputName, 0, outputSlash + 1) != 0 ||
+        inputSlash != outputSlash)
+        return outputName;
+    const std::size_t givenSlash = file.given.rfind('/');
     const std::string folder =
-        givenSlash == std::string::npos ? "" : given.substr(0, givenSlash + 1);
-    return folder +
-           (outputSlash == std::string::npos ? outputName : outputName.substr(outputSlash + 1));
+        givenSlash == std::string::npos ? "" : file.given.substr(0, givenSlash + 1);
+    return folder + outputName.substr(outputSlash + 1);
 }
 
 std::string ResultLine(const TInputFile& file, const TFileResult& result) {
     std::string line = TerminalText(file.given);
     if (const std::optional<std::string> output = KeptOutput(file, result))
         line += " -> " + TerminalText(*output);
-    return line + ": " + TerminalText(result.text);
+    // A success says whether the table changed anything ("Done (no byte
+    // changed)"), an abandoned file what was deleted; a failure shows the
+    // log's text, its reason going apart.
+    const bool failed = result.code != crDone && !result.abandoned;
+    return line + ": " + TerminalText(failed ? result.text : result.reason);
 }
 
 std::string FailureReason(const TInputFile& file, const TFileResult& result) {

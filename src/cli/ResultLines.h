@@ -11,13 +11,14 @@
 #include <optional>
 #include <string>
 
-/// The output `outputName` as the user would name it beside `given`: the
-/// folder part of `given` and the output's own file name ("data/C1_a.txt"
-/// for "data/a.txt").
-std::string OutputShown(const std::string& given, const std::string& outputName);
+/// The output `outputName` of `file` as the user would name it: beside the
+/// input, the folder part of the name as given and the output's own file
+/// name ("data/C1_a.txt" for "data/a.txt"); elsewhere, its full name.
+std::string OutputShown(const TInputFile& file, const std::string& outputName);
 
 /// "a.txt -> C1_a.txt: Done": the input as given, the output kept if any,
-/// and the result text as the session log keeps it; escaped for a terminal.
+/// and the result: "Done" or "Done (no byte changed)", or the session log's
+/// text of a failure; escaped for a terminal.
 std::string ResultLine(const TInputFile& file, const TFileResult& result);
 
 /// "a.txt: C1_a.txt: write failed: No space left on device (4096 bytes
