@@ -1,6 +1,7 @@
 #include "cli/CharsetModes.h"
 
 #include "charsets/CharsetList.h"
+#include "charsets/GconvModules.h"
 #include "charsets/Iconv.h"
 #include "charsets/MadeTable.h"
 #include "charsets/ReversedTable.h"
@@ -39,10 +40,19 @@ int WriteMadeTable(const TCliStreams& streams, const std::string& text, bool toF
 
 } // namespace
 
-int RunListCharsets(const TCliStreams& streams) {
+int RunListCharsets(const TCliStreams& streams, bool aliases) {
+    const TGconvNames gconv = aliases ? SystemGconvNames() : TGconvNames{};
     std::string text;
-    for (const std::string& name : SingleByteCharsets())
-        text += name + "\n";
+    for (const std::string& name : SingleByteCharsets()) {
+        text += name;
+        // "CP1252: MS-ANSI, WINDOWS-1252": the other names iconv takes.
+        std::string separator = ": ";
+        for (const std::string& other : OtherCharsetNames(gconv, name)) {
+            text += separator + other;
+            separator = ", ";
+        }
+        text += "\n";
+    }
     return WriteStandardOutput(streams, text);
 }
 

@@ -6,8 +6,10 @@
 
 #include <string>
 
-/// Prints the single-byte charsets, one per line, sorted; the exit status.
-int RunListCharsets(const TCliStreams& streams);
+/// Prints the single-byte charsets, one per line, sorted, with `aliases`
+/// each followed by its other names ("CP1252: MS-ANSI, WINDOWS-1252"); the
+/// exit status.
+int RunListCharsets(const TCliStreams& streams, bool aliases = false);
 
 /// Makes the table from `fromCharset` to `toCharset` and writes it to
 /// standard output, or to the new file `output` when `toFile`; the exit

@@ -160,7 +160,7 @@ TPreviewView PreviewView(const TCliOptions& options) {
 int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOptions& options) {
     // Made tables need neither settings nor folders.
     if (options.listCharsets)
-        return RunListCharsets(streams);
+        return RunListCharsets(streams, options.aliases);
     if (options.makeTable && options.reverse)
         return RunReverseTable(streams, options.files[0], options.outputGiven, options.output);
     if (options.makeTable)

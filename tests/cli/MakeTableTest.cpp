@@ -232,3 +232,26 @@ TEST_F(CliTest, ReverseTakesOneTableAndOnlyWithMakeTable) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_THAT(missing.err, HasSubstr("does not load"));
 }
+
+// Charsets that a fixed list once left out although --make-table took them:
+// the list now comes from the converters' own configuration.
+TEST_F(CliTest, ListCharsetsHasEveryCharsetOfTheConverters) {
+    const TCliResult result = Run({"--list-charsets"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> names = LfLines(result.out);
+    for (const char* name : {"CP770", "CP771", "CP772", "CP773", "CP774", "GOST_19768-74",
+                             "ISO_2033", "LATIN-GREEK", "LATIN-GREEK-1", "CP1252"}) {
+        EXPECT_THAT(names, Contains(name));
+        EXPECT_EQ(Run({"--make-table", name, "CP1252"}).status, 0) << name;
+    }
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
+
+TEST_F(CliTest, ListCharsetsWithAliasesGivesEachCharsetsOtherNames) {
+    const TCliResult result = Run({"--list-charsets", "--aliases"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(LfLines(result.out), Contains("CP1252: MS-ANSI, WINDOWS-1252"));
+    EXPECT_THAT(result.out, HasSubstr("\nISO-8859-1: "));
+    EXPECT_THAT(result.out, HasSubstr(", LATIN1,"));
+    EXPECT_EQ(Run({"--aliases"}).status, 2);
+}
