@@ -16,25 +16,15 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-constexpr std::array<TLongOption, 18> kLongOptions{{
-    {"table", true, 't'},
-    {"quiet", false, 'q'},
-    {"list-tables", false, 'l'},
-    {"help", false, 'H'},
-    {"version", false, 'V'},
-    {"check", false, 'C'},
-    {"list-charsets", false, 'L'},
-    {"make-table", false, 'M'},
-    {"output", true, 'o'},
-    {"recursive", false, 'r'},
-    {"name", true, 'N'},
-    {"include-outputs", false, 'O'},
-    {"files-from", true, 'F'},
-    {"null", false, '0'},
-    {"detect", false, 'D'},
-    {"rank", false, 'R'},
-    {"all", false, 'A'},
-    {"sample", true, 'S'},
+constexpr std::array<TLongOption, 24> kLongOptions{{
+    {"table", true, 't'},          {"quiet", false, 'q'},       {"list-tables", false, 'l'},
+    {"help", false, 'H'},          {"version", false, 'V'},     {"check", false, 'C'},
+    {"list-charsets", false, 'L'}, {"make-table", false, 'M'},  {"output", true, 'o'},
+    {"recursive", false, 'r'},     {"name", true, 'N'},         {"include-outputs", false, 'I'},
+    {"files-from", true, 'F'},     {"null", false, '0'},        {"preview", false, 'P'},
+    {"hex", false, 'X'},           {"from-charset", true, 'A'}, {"to-charset", true, 'B'},
+    {"dry-run", false, 'D'},       {"output-dir", true, 'O'},   {"detect", false, 'E'},
+    {"rank", false, 'R'},          {"all", false, 'W'},         {"sample", true, 'S'},
 }};
 
 // The byte count of --sample: a whole number from 1 on.
@@ -71,8 +61,27 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     case 'N':
         options.pattern = argument;
         break;
-    case 'O':
+    case 'I':
         options.includeOutputs = true;
+        break;
+    case 'P':
+        options.preview = true;
+        break;
+    case 'X':
+        options.hex = true;
+        break;
+    case 'A':
+        options.fromCharset = argument;
+        break;
+    case 'B':
+        options.toCharset = argument;
+        break;
+    case 'D':
+        options.dryRun = true;
+        break;
+    case 'O':
+        options.outputDir = argument;
+        options.outputDirGiven = true;
         break;
     case 'F':
         options.filesFrom = argument;
@@ -93,13 +102,13 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
         options.output = argument;
         options.outputGiven = true;
         break;
-    case 'D':
+    case 'E':
         options.detect = true;
         break;
     case 'R':
         options.rank = true;
         break;
-    case 'A':
+    case 'W':
         options.all = true;
         break;
     case 'S':
@@ -156,7 +165,7 @@ void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOption
         const char c = word[j];
         if (c == 'q' || c == 'l' || c == 'r' || c == '0') {
             Apply(c, "", options);
-        } else if (c == 't' || c == 'o') {
+        } else if (c == 't' || c == 'o' || c == 'O') {
             if (j + 1 < word.size()) {
                 Apply(c, word.substr(j + 1), options);
             } else {
@@ -204,6 +213,25 @@ void CheckTableOptions(const TCliOptions& options) {
         throw EUsageError("--make-table needs two charsets, FROM and TO");
 }
 
+// The options that look before writing, or write elsewhere: --preview with
+// its charsets and --hex, --dry-run and -O.
+void CheckLookOptions(const TCliOptions& options) {
+    const bool filter = options.files.size() == 1 && options.files[0] == "-";
+    if ((options.hex || !options.fromCharset.empty() || !options.toCharset.empty()) &&
+        !options.preview)
+        throw EUsageError("--hex, --from-charset and --to-charset are for --preview");
+    if (options.preview) {
+        if (options.files.size() != 1 || filter || options.filesFrom || options.recursive)
+            throw EUsageError("--preview shows one FILE");
+        if (options.dryRun || options.outputDirGiven)
+            throw EUsageError("--preview writes nothing: --dry-run and -O are not for it");
+    }
+    if (filter && (options.dryRun || options.outputDirGiven))
+        throw EUsageError("--dry-run and -O are for files, not the standard streams");
+    if (options.outputDirGiven && options.outputDir.empty())
+        throw EUsageError("-O needs a folder");
+}
+
 } // namespace
 
 TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
@@ -232,6 +260,9 @@ void CheckCliOptions(const TCliOptions& options) {
                       !options.pattern.empty() || options.includeOutputs))
         throw EUsageError("-r, --name, --include-outputs, --files-from and -0 are for "
                           "converting files");
+    if (otherTask && (options.preview || options.hex || options.dryRun || options.outputDirGiven ||
+                      !options.fromCharset.empty() || !options.toCharset.empty()))
+        throw EUsageError("--preview, --dry-run and -O are for converting files");
     if (options.check || options.listCharsets || options.makeTable || options.detect ||
         options.rank)
         return;
@@ -252,4 +283,5 @@ void CheckCliOptions(const TCliOptions& options) {
         throw EUsageError("--name and --include-outputs choose files under folders: add -r");
     if (options.nullSeparated && !filesFrom)
         throw EUsageError("-0 reads the names of --files-from: give --files-from FILE");
+    CheckLookOptions(options);
 }

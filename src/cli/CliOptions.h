@@ -47,6 +47,19 @@ struct TCliOptions {
     std::optional<std::string> filesFrom;
     /// The names in filesFrom end with NUL bytes instead of line ends.
     bool nullSeparated = false;
+    /// --preview: the start of the one FILE before and after the table.
+    bool preview = false;
+    /// --hex: the preview as a hex dump instead of text.
+    bool hex = false;
+    /// The charsets the preview shows the file before and after through;
+    /// empty for the default.
+    std::string fromCharset;
+    std::string toCharset;
+    /// --dry-run: every input is read and nothing written.
+    bool dryRun = false;
+    /// -O DIR: the folder that outputs go into instead of beside their input.
+    std::string outputDir;
+    bool outputDirGiven = false;
 };
 
 /// A command line that cannot be understood; the text says why.
@@ -65,5 +78,6 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 /// with one file (-t, --sample), --check with tables, --make-table with two
 /// charsets (and -o), or a table and files (FILE operands or --files-from),
 /// "-" only as the one FILE; the options of folders only with -r, -0 only
-/// with --files-from.
+/// with --files-from; --preview with one FILE, its charsets and --hex only
+/// with it; --dry-run and -O with files, not with the standard streams.
 void CheckCliOptions(const TCliOptions& options);
