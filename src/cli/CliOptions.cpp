@@ -16,36 +16,15 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-<<<<<<< HEAD
-constexpr std::array<TLongOption, 18> kLongOptions{{
-    {"table", true, 't'},
-    {"quiet", false, 'q'},
-    {"list-tables", false, 'l'},
-    {"help", false, 'H'},
-    {"version", false, 'V'},
-    {"check", false, 'C'},
-    {"list-charsets", false, 'L'},
-    {"make-table", false, 'M'},
-    {"output", true, 'o'},
-    {"recursive", false, 'r'},
-    {"name", true, 'N'},
-    {"include-outputs", false, 'O'},
-    {"files-from", true, 'F'},
-    {"null", false, '0'},
-    {"detect", false, 'D'},
-    {"rank", false, 'R'},
-    {"all", false, 'A'},
-    {"sample", true, 'S'},
-=======
-constexpr std::array<TLongOption, 20> kLongOptions{{
+constexpr std::array<TLongOption, 24> kLongOptions{{
     {"table", true, 't'},          {"quiet", false, 'q'},       {"list-tables", false, 'l'},
     {"help", false, 'H'},          {"version", false, 'V'},     {"check", false, 'C'},
     {"list-charsets", false, 'L'}, {"make-table", false, 'M'},  {"output", true, 'o'},
     {"recursive", false, 'r'},     {"name", true, 'N'},         {"include-outputs", false, 'I'},
     {"files-from", true, 'F'},     {"null", false, '0'},        {"preview", false, 'P'},
     {"hex", false, 'X'},           {"from-charset", true, 'A'}, {"to-charset", true, 'B'},
-    {"dry-run", false, 'D'},       {"output-dir", true, 'O'},
->>>>>>> wt-preview
+    {"dry-run", false, 'D'},       {"output-dir", true, 'O'},   {"detect", false, 'E'},
+    {"rank", false, 'R'},          {"all", false, 'W'},         {"sample", true, 'S'},
 }};
 
 // The byte count of --sample: a whole number from 1 on.
@@ -123,13 +102,13 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
         options.output = argument;
         options.outputGiven = true;
         break;
-    case 'D':
+    case 'E':
         options.detect = true;
         break;
     case 'R':
         options.rank = true;
         break;
-    case 'A':
+    case 'W':
         options.all = true;
         break;
     case 'S':
@@ -281,15 +260,11 @@ void CheckCliOptions(const TCliOptions& options) {
                       !options.pattern.empty() || options.includeOutputs))
         throw EUsageError("-r, --name, --include-outputs, --files-from and -0 are for "
                           "converting files");
-<<<<<<< HEAD
-    if (options.check || options.listCharsets || options.makeTable || options.detect ||
-        options.rank)
-=======
     if (otherTask && (options.preview || options.hex || options.dryRun || options.outputDirGiven ||
                       !options.fromCharset.empty() || !options.toCharset.empty()))
         throw EUsageError("--preview, --dry-run and -O are for converting files");
-    if (options.check || options.listCharsets || options.makeTable)
->>>>>>> wt-preview
+    if (options.check || options.listCharsets || options.makeTable || options.detect ||
+        options.rank)
         return;
     if (options.listTables) {
         if (!options.files.empty() || filesFrom)
