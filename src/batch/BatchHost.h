@@ -51,6 +51,13 @@ public:
     virtual std::vector<std::string> Files() const = 0;
     /// The file name of the chosen table, without folder.
     virtual std::string ChosenTable() const = 0;
+    /// The folder prefix (ending in "/") that the output of `file` is
+    /// written into, made when missing; empty, by default, for beside the
+    /// input.
+    virtual std::string OutputFolder(const TRunFile& file) const {
+        (void)file;
+        return {};
+    }
     /// Between two files of a run: the host lets the user ask for a stop,
     /// which reaches the run as TBatchRun::RequestStop, so that a run of many
     /// small files still hears Stop. By default as inside a file.

@@ -126,9 +126,12 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     TFileResult result;
     bool entryBegun = false;
     // The output is reserved before its name is logged, off this thread.
+    const std::string outputFolder = m_Host.OutputFolder(file);
     const TConvertOutcome outcome = m_Converter->Convert(
         tablePath, file.input,
-        [this](const std::string& input) { return ReserveOutputName(input, BeforeOutputCreated); },
+        [&](const std::string& input) {
+            return ReserveOutputName(input, outputFolder, BeforeOutputCreated);
+        },
         [&](const std::string& outputName) {
             result.outputName = outputName;
             m_Log.BeginConversionEntry(file.input, outputName, tablePath);
@@ -172,7 +175,8 @@ void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
     std::string outputName;
-    m_Converter->Run([&] { outputName = OutputNameFor(file.input); }, m_Host);
+    const std::string outputFolder = m_Host.OutputFolder(file);
+    m_Converter->Run([&] { outputName = OutputNameFor(file.input, outputFolder, {}); }, m_Host);
     m_Log.LogAbortedEntry(file.input, outputName, tablePath);
     ++m_Summary.aborted;
     m_Host.FileAborted(file, outputName);

@@ -27,7 +27,7 @@ std::string ResultText(TConvertResult code) {
 std::string ResultText(const TConvertOutcome& outcome) {
     std::string text = ResultText(outcome.code);
     if (outcome.code == crDone)
-        return text;
+        return outcome.bytesChanged ? text : kNoByteChangedText;
     text += ": " + outcome.file + ": " + outcome.reason;
     if (outcome.outputBytes >= 0)
         text += " (" + std::to_string(outcome.outputBytes) + " bytes written)";

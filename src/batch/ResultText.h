@@ -9,9 +9,14 @@
 /// The result text of `code`, as the session log keeps it.
 std::string ResultText(TConvertResult code);
 
-/// The result as a person reads it: the text of its code and, after a
-/// failure, the file, the reason and what the output holds, as in
-/// "Error : Serious error: /data/x: No space left on device (4096 bytes written)".
+/// The result of a conversion that wrote every byte as it was, as a person
+/// reads it; the session log keeps "Done".
+inline constexpr char kNoByteChangedText[] = "Done (no byte changed)";
+
+/// The result as a person reads it: the text of its code (kNoByteChangedText
+/// for a conversion that changed no byte) and, after a failure, the file, the reason and what the
+/// output holds, as in "Error : Serious error: /data/x: No space left on device (4096 bytes
+/// written)".
 std::string ResultText(const TConvertOutcome& outcome);
 
 /// The result text of a file whose conversion the user abandoned, as the

@@ -415,6 +415,8 @@ struct TResultCase {
     TConvertResult code;
     const char* result;
     const char* shown; // what the first status line adds after the file's name
+    // The result as a person reads it, where it is not built from the above.
+    const char* reason = nullptr;
 };
 
 class BatchRunResult : public BatchRunTest, public ::testing::WithParamInterface<TResultCase> {};
@@ -440,14 +442,16 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
                            : a;
     ASSERT_EQ(host.results.size(), 1U);
     EXPECT_EQ(host.results[0].reason,
-              std::string(c.result) + (*c.shown ? ": " + faulty + ": " + c.shown : ""));
+              c.reason ? std::string(c.reason)
+                       : std::string(c.result) + (*c.shown ? ": " + faulty + ": " + c.shown : ""));
     EXPECT_EQ(LogEntries(),
               ConversionEntry(a, dataDir + "C1_a.txt", tablesDir + "chosen.tbl", c.result));
     ExpectEndedNormally();
 }
 
 const TResultCase kResultCases[] = {
-    {"Done", "copy\r\n", 40, false, crDone, "Done", ""},
+    // A table that maps nothing changes no byte: the log keeps "Done".
+    {"Done", "copy\r\n", 40, false, crDone, "Done", "", "Done (no byte changed)"},
     {"NoTableFile", nullptr, 40, false, crNoTableFile, "Error : No table file",
      "No such file or directory"},
     {"TableCorrupt", "bad\r\nremark\r\n", 40, false, crTableCorrupt, "Error : Table file corrupt",

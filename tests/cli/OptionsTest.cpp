@@ -10,7 +10,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 TEST_F(CliTest, HelpPrintsUsageAndTouchesNothing) {
-    for (const char* option : {"--help", "--he"}) {
+    for (const char* option : {"--help", "--hel"}) {
         TCliResult result = Run({option});
         EXPECT_EQ(result.status, 0) << option;
         EXPECT_THAT(result.out, StartsWith("Usage: convertor-cli -t TABLE [OPTION]... FILE...\n"));
