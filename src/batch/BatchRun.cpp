@@ -2,6 +2,7 @@
 // logs each, honouring a stop between files.
 #include "batch/BatchRun.h"
 
+#include "batch/LeftoverParts.h"
 #include "batch/OutputName.h"
 #include "batch/ResultText.h"
 #include "engine/Converter.h"
@@ -51,6 +52,7 @@ struct TMeasured {
     std::mutex mutex;
     bool finished = false;
     std::vector<TRunFile> files;
+    std::vector<std::string> leftovers;
 };
 
 } // namespace
@@ -73,7 +75,9 @@ void TBatchRun::Run() {
     // other table can be chosen while the run is under way.
     m_KeepRunning = true;
     m_AbandonAsked = false;
-    const std::vector<TRunFile> files = MeasureFiles(converter);
+    std::vector<std::string> leftovers;
+    const std::vector<TRunFile> files = MeasureFiles(converter, leftovers);
+    m_Log.LogRemovedLeftovers(leftovers);
     // Abandoned while the files were measured on a slow disk: no file is
     // converted.
     const bool startAbandoned = m_AbandonAsked;
@@ -105,7 +109,8 @@ void TBatchRun::Run() {
     m_Host.RunEnded(m_Summary);
 }
 
-std::vector<TRunFile> TBatchRun::MeasureFiles(TConverter& converter) {
+std::vector<TRunFile> TBatchRun::MeasureFiles(TConverter& converter,
+                                              std::vector<std::string>& leftovers) {
     // The whole run's progress is measured against the sum of the sizes as
     // they stand at its start (0 for a file that cannot be read). The front
     // end hears of the run only when they are known, unless a slow disk
@@ -114,11 +119,6 @@ std::vector<TRunFile> TBatchRun::MeasureFiles(TConverter& converter) {
     const std::vector<std::string> names = m_Host.Files();
     auto measured = std::make_shared<TMeasured>();
     TStartHost host(m_Host);
-    m_Measuring = true;
-    struct TMeasuringGuard {
-        bool& measuring;
-        ~TMeasuringGuard() { measuring = false; }
-    } measuringGuard{m_Measuring};
     converter.Run(
         [measured, names, gate = BeforeFileMeasured] {
             std::vector<TRunFile> files;
@@ -128,14 +128,18 @@ std::vector<TRunFile> TBatchRun::MeasureFiles(TConverter& converter) {
                     gate(name);
                 files.push_back({static_cast<int>(files.size()), name, RegularFileSize(name)});
             }
+            std::vector<std::string> removed = RemoveLeftoverParts(names);
             std::lock_guard lock(measured->mutex);
             measured->files = std::move(files);
+            measured->leftovers = std::move(removed);
             measured->finished = true;
         },
         host);
     std::lock_guard lock(measured->mutex);
-    if (measured->finished)
+    if (measured->finished) {
+        leftovers = std::move(measured->leftovers);
         return std::move(measured->files);
+    }
     std::vector<TRunFile> files;
     for (const std::string& name : names)
         files.push_back({static_cast<int>(files.size()), name, 0});
@@ -160,9 +164,12 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     TFileResult result;
     bool entryBegun = false;
     // The output is reserved before its name is logged, off this thread.
+    const std::string outputFolder = m_Host.OutputFolder(file);
     const TConvertOutcome outcome = m_Converter->Convert(
         tablePath, file.input,
-        [this](const std::string& input) { return ReserveOutputName(input, BeforeOutputCreated); },
+        [&](const std::string& input) {
+            return ReserveOutputName(input, outputFolder, BeforeOutputCreated);
+        },
         [&](const std::string& outputName) {
             result.outputName = outputName;
             m_Log.BeginConversionEntry(file.input, outputName, tablePath);
@@ -170,6 +177,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         },
         m_Host);
     result.code = outcome.code;
+    result.outputBytes = outcome.outputBytes;
+    result.bytesChanged = outcome.bytesChanged;
     if (Abandoned(outcome)) {
         // A file abandoned while its output was being reserved has no entry
         // yet; it gets one, naming the output if the converter had named it.
@@ -179,30 +188,33 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         }
         result.abandoned = true;
         result.text = kAbandonedText;
-        result.reason = AbandonedText(result.outputName);
+        result.reason = AbandonedText(result.outputName, outcome.reason == kAbandonedReason);
         ++m_Summary.abandoned;
     } else {
         result.text = ResultText(outcome.code);
         result.reason = ResultText(outcome);
         ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
     }
-    m_Host.FileFinished(file, result);
-    // The log keeps the fixed text of the result; the person reads the reason.
+    // The log keeps the fixed text of the result; the person reads the
+    // reason, once the log holds the result.
     m_Log.EndConversionEntry(result.text);
+    m_Host.FileFinished(file, result);
 }
 
 bool TBatchRun::Abandoned(const TConvertOutcome& outcome) const {
     // A conversion that ended before the converter heard of the abandon
     // keeps its own result; the converter tells an abandoned one by this
     // code and reason.
-    return m_AbandonAsked && outcome.code == crSeriousError && outcome.reason == "abandoned";
+    return m_AbandonAsked && outcome.code == crSeriousError &&
+           (outcome.reason == kAbandonedReason || outcome.reason == kAbandonedPendingReason);
 }
 
 void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
     std::string outputName;
-    m_Converter->Run([&] { outputName = OutputNameFor(file.input); }, m_Host);
+    const std::string outputFolder = m_Host.OutputFolder(file);
+    m_Converter->Run([&] { outputName = OutputNameFor(file.input, outputFolder, {}); }, m_Host);
     m_Log.LogAbortedEntry(file.input, outputName, tablePath);
     ++m_Summary.aborted;
     m_Host.FileAborted(file, outputName);

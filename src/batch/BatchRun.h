@@ -47,7 +47,7 @@ public:
     const TBatchSummary& Summary() const { return m_Summary; }
 
 private:
-    std::vector<TRunFile> MeasureFiles(TConverter& converter);
+    std::vector<TRunFile> MeasureFiles(TConverter& converter, std::vector<std::string>& leftovers);
     void ConvertOne(const TRunFile& file, const std::string& tablePath);
     void AbortOne(const TRunFile& file, const std::string& tablePath);
     bool Abandoned(const TConvertOutcome& outcome) const;
@@ -60,8 +60,6 @@ private:
     // The user abandoned the file under way.
     bool m_AbandonAsked = false;
     bool m_Running = false;
-    // The files' sizes are being measured at the run's start.
-    bool m_Measuring = false;
     std::string m_CurrentFile;
     TBatchSummary m_Summary;
 };
