@@ -14,12 +14,12 @@
 #include "window/ErrorBox.h"
 #include "window/FileMarks.h"
 #include "window/FileViewer.h"
+#include "window/FileWork.h"
 #include "window/FirstEventWatch.h"
 #include "window/FittedCaptions.h"
 #include "window/Layout.h"
 #include "window/PaintHold.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -64,6 +64,10 @@ struct TStartup {
     /// What shows the session log from the summary; null for the desktop's
     /// viewer. Not owned.
     IFileViewer* fileViewer = nullptr;
+    /// Called off the window's thread with a file's or folder's name before
+    /// each file operation of the window's own and of a run's start: a seam
+    /// for tests of a disk that hangs; empty for none.
+    TFileWork::TGate fileGate;
 };
 
 class TfrmMain : public QWidget, public IBatchHost {
@@ -156,6 +160,7 @@ public:
     std::vector<std::string> Files() const override;
     std::string ChosenTable() const override;
     void ListenForStop() override;
+    void WaitingToStart() override;
     void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
     void FileStarted(const TRunFile& file) override;
     void FileFinished(const TRunFile& file, const TFileResult& result) override;
@@ -196,7 +201,12 @@ private:
     void StartLog();
     /// The text of the session log's error `error`, naming the log.
     std::string LogErrorText(const std::exception& error) const;
-    void ListTables(const std::vector<std::string>& names);
+    /// Lists the tables of the tables folder, read off the window's thread,
+    /// and logs their names.
+    void ListSessionTables();
+    /// Puts the window in the state of a run under way: only Stop and Exit
+    /// act.
+    void ShowRunControls();
     /// At a paced moment of a run: shows what the run holds, then handles
     /// the waiting events, painting at the paint hold's pace.
     void HandleRunEvents();
@@ -233,6 +243,10 @@ private:
     std::string m_ExeName;
     TUserEnvironment m_Environment;
     TSystemClock m_Clock;
+    TFileWork::TGate m_FileGate;
+    // Every file operation of the window's own runs through this, so that
+    // a hung disk never freezes the window.
+    TFileWork m_FileWork;
     std::unique_ptr<IErrorBox> m_OwnErrorBox;
     IErrorBox* m_ErrorBox;
     TSettings m_Settings;
@@ -272,13 +286,21 @@ private:
     std::size_t m_RunFileCount = 0;
     std::int64_t m_BatchDone = 0;
     std::int64_t m_BatchTotal = 0;
-    QElapsedTimer m_RunClock;
+    // The clock of the run's time left: the pacer's.
+    TEventPacer::TClock m_RunClock;
+    std::int64_t m_RunStart = 0;
     // The summary the second status line shows, cut again on each resize.
     std::optional<TBatchSummary> m_Summary;
     std::string m_ChosenTable;
     // A table was chosen since the last run started; with files on the list
     // that enables Run batch.
     bool m_TableReady = false;
+    // Counts the choices of a table: a choice whose table is still being
+    // read when another is made is dropped.
+    int m_TableChoices = 0;
+    // The run's controls are shown: early, when a slow disk keeps the run's
+    // start waiting.
+    bool m_RunControlsShown = false;
     bool m_StopHeard = false;
     bool m_NoTables = false;
     bool m_LogFailed = false;

@@ -19,8 +19,9 @@
 
 void TfrmMain::btnConvertClick() {
     m_StopHeard = false;
+    m_RunControlsShown = false;
     m_Summary.reset();
-    m_RunClock.start();
+    m_RunStart = m_RunClock();
     pbBatch->setFormat(BatchBarText(0, 1, 0));
     pbBatch->setValue(0);
     pbBatch->show();
@@ -62,8 +63,13 @@ void TfrmMain::ShowStopHeard() {
 }
 
 void TfrmMain::AskToAbandon() {
-    if (!m_FileUnderWay)
+    if (!m_FileUnderWay) {
+        // The run's start waits on a slow disk: nothing is converted yet, so
+        // nothing is lost, and every file is aborted at once.
+        if (m_BatchRun->Running() && m_BatchRun->CurrentFile().empty())
+            m_BatchRun->AbandonFile();
         return;
+    }
     // The conversion waits while the question is open: the answer concerns
     // the file named in it. The window behind the question shows the run as
     // it stands.
@@ -117,7 +123,7 @@ void TfrmMain::SetBatchBar(std::int64_t done) {
         m_BatchTotal > 0 ? static_cast<double>(done) / static_cast<double>(m_BatchTotal) : 0.0;
     // The text first: whoever follows the value reads the text that goes
     // with it.
-    pbBatch->setFormat(BatchBarText(done, m_BatchTotal, m_RunClock.elapsed()));
+    pbBatch->setFormat(BatchBarText(done, m_BatchTotal, (m_RunClock() - m_RunStart) / 1'000'000));
     pbBatch->setValue(static_cast<int>(std::min(share, 1.0) * kBatchBarSteps));
 }
 
@@ -218,7 +224,21 @@ void TfrmMain::ListenForStop() {
     m_Pacer.Done();
 }
 
-void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
+void TfrmMain::WaitingToStart() {
+    // A slow disk keeps the run's start waiting: the window shows the run
+    // under way at once, so that Stop and Exit can end it, and handles its
+    // events at the run's pace.
+    ShowRunControls();
+    if (!m_Pacer.DueByClock())
+        return;
+    HandleRunEvents();
+    m_Pacer.Done();
+}
+
+void TfrmMain::ShowRunControls() {
+    if (m_RunControlsShown)
+        return;
+    m_RunControlsShown = true;
     ClearFileMarks();
     LBTables->setEnabled(false);
     LBFiles->setEnabled(false);
@@ -229,6 +249,10 @@ void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t total
     // The run took the list at its start; it must not change under it.
     SetListButtonsEnabled(false);
     btnStop->setFocus();
+}
+
+void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
+    ShowRunControls();
     m_RunFileCount = files.size();
     m_BatchDone = 0;
     m_BatchTotal = totalSize;

@@ -98,12 +98,25 @@ void TfrmMain::AddFolderFiles(const std::vector<std::string>& folders,
     std::vector<TFolderProblem> problems;
     {
         TWaitCursor wait;
-        for (const std::string& folder : folders) {
-            TFolderTree tree = FindFolderFiles(folder, options);
-            files.insert(files.end(), std::make_move_iterator(tree.files.begin()),
-                         std::make_move_iterator(tree.files.end()));
-            problems.insert(problems.end(), tree.problems.begin(), tree.problems.end());
-        }
+        // The trees are walked off the window's thread.
+        std::optional<TFolderTree> found = m_FileWork.Run<TFolderTree>(
+            folders.empty() ? std::string() : folders.front(), [folders, options] {
+                TFolderTree all;
+                for (const std::string& folder : folders) {
+                    TFolderTree tree = FindFolderFiles(folder, options);
+                    all.files.insert(all.files.end(), std::make_move_iterator(tree.files.begin()),
+                                     std::make_move_iterator(tree.files.end()));
+                    all.problems.insert(all.problems.end(), tree.problems.begin(),
+                                        tree.problems.end());
+                }
+                return all;
+            });
+        // The window is closing.
+        if (!found)
+            return;
+        files.insert(files.end(), std::make_move_iterator(found->files.begin()),
+                     std::make_move_iterator(found->files.end()));
+        problems = std::move(found->problems);
         const int before = LBFiles->count();
         AddSortedNames(*LBFiles, files);
         SetCaption(lblRes2, AddedText(LBFiles->count() - before));
