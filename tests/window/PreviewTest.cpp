@@ -193,6 +193,8 @@ TEST_F(PreviewTest, OutputFolderTakesTheCopiesAndTheLogNamesThem) {
 }
 
 TEST_F(PreviewTest, UndoMovesTheRunsUnchangedCopiesToTheTrashAndLeavesAChangedOne) {
+    // The user's Trash lies in the data folder, which a desktop has made.
+    MakeDir(ProgramDir() + "data");
     const QString dataHome = QString::fromStdString(ProgramDir() + "data");
     const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", dataHome.toUtf8());
@@ -220,11 +222,7 @@ TEST_F(PreviewTest, UndoMovesTheRunsUnchangedCopiesToTheTrashAndLeavesAChangedOn
     EXPECT_EQ(LogText(), log);
     // In the Trash where a file manager restores it from, with its origin.
     const QStringList trashed = QDir(dataHome + "/Trash/files").entryList(QDir::Files);
-    const QStringList topTrash =
-        QDir(QStringLiteral("/tmp/.Trash-%1/files").arg(getuid())).entryList(QDir::Files);
-    EXPECT_TRUE(trashed.contains(QStringLiteral("C1_a.txt")) ||
-                topTrash.filter(QStringLiteral("C1_a")).size() > 0)
-        << trashed.join(',').toStdString();
+    EXPECT_TRUE(trashed.contains(QStringLiteral("C1_a.txt"))) << trashed.join(',').toStdString();
     if (oldDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
