@@ -107,6 +107,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
                                       "read failed: " + error.Reason(), bytes};
         }
     }
+    outcome.bytesChanged = changed;
     try {
         // The probe byte stands at the start until the copy overwrites it.
         output.Finish(bytes, bytes != count || bytes == 0);
@@ -122,8 +123,8 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
     } catch (const EInOutError& error) {
         if (outcome.code == crDone)
             outcome = TConvertOutcome{crSeriousError, input.file->Name(), error.Reason(), bytes};
+        outcome.bytesChanged = changed;
     }
-    outcome.bytesChanged = changed;
     return outcome;
 }
 

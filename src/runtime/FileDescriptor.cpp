@@ -110,15 +110,37 @@ TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) 
     return OpenRegularForReading(path, info);
 }
 
+namespace {
+
+[[noreturn]] void ThrowNotRegular() {
+    throw EInOutError(ioAccessDenied, IoErrorMessage(ioAccessDenied), 0, "not a regular file");
+}
+
+// Opens `path` for reading without waiting. A socket cannot be opened at
+// all: the system's "No such device or address" would hide what it is.
+int OpenForReadingNoWait(const std::string& path) {
+    const int fd =
+        RetriedOnInterrupt([&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    if (fd >= 0)
+        return fd;
+    const int error = errno;
+    struct stat status {};
+    if (error == ENXIO && stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        ThrowNotRegular();
+    ThrowIoError(error, path);
+}
+
+} // namespace
+
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path, TInfo& info) {
-    TFileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK);
+    TFileDescriptor file(path, OpenForReadingNoWait(path));
     struct stat status {};
     if (fstat(file.m_Fd, &status) != 0)
         file.ThrowLastError();
     if (S_ISDIR(status.st_mode))
         ThrowIoError(EISDIR, path);
     if (!S_ISREG(status.st_mode))
-        throw EInOutError(ioAccessDenied, IoErrorMessage(ioAccessDenied), 0, "not a regular file");
+        ThrowNotRegular();
     // The file was opened with no status flag but O_NONBLOCK, so clearing
     // them all clears it without asking for them first: where the files
     // are a few KiB, every system call saved counts (bench/SmallFilesBench).

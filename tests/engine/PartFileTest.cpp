@@ -57,8 +57,9 @@ TEST_P(OutputOfALongName, TakesItsNameThroughAShortPartFile) {
     TOutputFile file(TOutputTarget{output, c.reserved}, 0644, input, c.unnamedFiles);
     file.WriteProbe('x');
     file.File().WritePart("xyz", 3);
-    if (!c.unnamedFiles)
+    if (!c.unnamedFiles) {
         EXPECT_EQ(PartFilesIn(dir.Path()).size(), 1u);
+    }
     file.Finish(3, false);
     EXPECT_EQ(ReadBytes(output), "xyz");
     EXPECT_TRUE(PartFilesIn(dir.Path()).empty());
