@@ -19,9 +19,14 @@
 #include "window/FittedCaptions.h"
 #include "window/Layout.h"
 #include "window/PaintHold.h"
+#include "window/RunCopies.h"
+#include "window/WindowState.h"
 
+#include <QElapsedTimer>
+#include <QThreadPool>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +42,7 @@ class QScrollArea;
 class QPushButton;
 class TListBox;
 class TOpenDialog;
+class TPreviewPane;
 struct TFolderFilesOptions;
 
 /// The application title: the window's caption and every error box's.
@@ -100,6 +106,14 @@ public:
     /// Beyond the layout: the whole run's progress with its percentage and
     /// the time left, under the status lines, shown only during a run.
     QProgressBar* pbBatch;
+    /// Beyond the layout: shows and hides the preview pane (F3).
+    QPushButton* btnPreview;
+    /// Beyond the layout: where converted copies go.
+    QPushButton* btnOutputFolder;
+    /// Beyond the layout: moves the last run's copies to the Trash (Ctrl+Z).
+    QPushButton* btnUndoRun;
+    /// The start of the chosen file before and after the chosen table.
+    TPreviewPane* pnlPreview;
 
     // The handlers.
     /// Asks the window to close.
@@ -138,6 +152,21 @@ public:
     /// checker's findings.
     void ShowTableClick(int row);
 
+    /// Shows or hides the preview pane, and keeps the choice for the next start.
+    void PreviewClick();
+    /// Asks where converted copies go: beside each file or into one folder.
+    void OutputFolderClick();
+    /// Moves the copies that the last run wrote, and that are unchanged
+    /// since, to the Trash; names those left in one message.
+    void UndoRunClick();
+    /// The folder converted copies go into; empty for beside each file.
+    QString OutputFolderChoice() const { return m_State.outputFolder; }
+    /// The state file of this start.
+    const QString& StateFile() const { return m_StateFile; }
+    /// The work on files that the window hands off its thread: measuring and
+    /// trashing copies, saving its state. Tests wait for it.
+    QThreadPool& FileWork() { return m_FileWork; }
+
     /// The folders settled at start-up.
     const TSettings& Settings() const { return m_Settings; }
     /// This run's session log.
@@ -159,6 +188,7 @@ public:
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
     std::vector<std::string> Files() const override;
     std::string ChosenTable() const override;
+    std::string OutputFolder(const TRunFile& file) const override;
     void ListenForStop() override;
     void WaitingToStart() override;
     void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
@@ -232,6 +262,14 @@ private:
     void AddFolderFiles(const std::vector<std::string>& folders, const TFolderFilesOptions& options,
                         std::vector<std::string> files);
     template <class Handler> auto Guarded(Handler handler);
+    std::function<void()> Shown(void (TfrmMain::*handler)());
+    void SetUpLookTools();
+    void LoadState(bool installed);
+    void SaveState();
+    void PlacePreview();
+    void FollowPreview();
+    void RecordCopy(int position, const std::string& outputName);
+    void CopiesMoved(const TTrashResult& result);
 
     TLayoutScale m_Scale;
     // The components stand on m_Client, which a scroll area holds: where the
@@ -307,4 +345,10 @@ private:
     bool m_Activated = false;
     bool m_ClosePending = false;
     bool m_Closed = false;
+    QString m_StateFile;
+    TWindowState m_State;
+    // One thread, so that the state is saved in the order it changed.
+    QThreadPool m_FileWork;
+    // The copies the last run wrote, for taking them back.
+    std::vector<TRunCopy> m_RunCopies;
 };

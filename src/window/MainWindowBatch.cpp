@@ -240,6 +240,10 @@ void TfrmMain::ShowRunControls() {
         return;
     m_RunControlsShown = true;
     ClearFileMarks();
+    // A new run's copies replace the last run's as the ones Undo takes back.
+    m_RunCopies.clear();
+    btnUndoRun->setEnabled(false);
+    btnOutputFolder->setEnabled(false);
     LBTables->setEnabled(false);
     LBFiles->setEnabled(false);
     // Run batch waits for the next choice of a table.
@@ -282,13 +286,18 @@ void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
     m_Summary.reset();
     m_PendingReport = {};
     m_Held.res2 = "";
-    m_Held.res1 = result.reason;
+    // The status line keeps the result's own text; the list's tooltip says
+    // whether any byte changed.
+    m_Held.res1 = result.code == crDone && !result.abandoned ? result.text : result.reason;
     m_BatchDone += file.size;
     if (result.abandoned)
         MarkFile(file.position, TFileMark::Abandoned, result.reason);
-    else if (result.code == crDone)
-        MarkFile(file.position, TFileMark::Done, "Done: written to " + result.outputName);
-    else
+    else if (result.code == crDone) {
+        // "Done", or "Done (no byte changed)" for a copy the same as its input.
+        MarkFile(file.position, TFileMark::Done,
+                 result.reason + ": written to " + result.outputName);
+        RecordCopy(file.position, result.outputName);
+    } else
         MarkFile(file.position, TFileMark::Failed, result.reason);
     ShowHeldOutsideRun();
 }
@@ -317,6 +326,9 @@ void TfrmMain::ClearFileMarks() {
         return;
     m_FilesMarked = false;
     TFileMarks::Clear(*LBFiles);
+    // The copies stay the run's, but their rows may now hold other files.
+    for (TRunCopy& copy : m_RunCopies)
+        copy.position = -1;
 }
 
 void TfrmMain::RunEnded(const TBatchSummary& summary) {
@@ -329,6 +341,7 @@ void TfrmMain::RunEnded(const TBatchSummary& summary) {
     SetListButtonsEnabled(true);
     btnStop->setEnabled(false);
     btnStop->setToolTip(QString());
+    btnOutputFolder->setEnabled(true);
     // After a stop the user may still be pressing Space: the file list
     // takes it harmlessly, where Exit would close the program.
     if (m_StopHeard)

@@ -66,6 +66,9 @@ void TfrmMain::ShowFileListMenu(const QPoint& position) {
     menu.addSeparator();
     QAction* remove = menu.addAction(QStringLiteral("&Remove file"));
     QAction* clear = menu.addAction(QStringLiteral("&Clear list"));
+    menu.addSeparator();
+    QAction* undo = menu.addAction(QStringLiteral("&Move this run's copies to the Trash\tCtrl+Z"));
+    undo->setEnabled(btnUndoRun->isEnabled());
     addFile->setEnabled(btnAdd->isEnabled());
     addFolder->setEnabled(btnAdd->isEnabled());
     remove->setEnabled(btnRemove->isEnabled());
@@ -81,6 +84,8 @@ void TfrmMain::ShowFileListMenu(const QPoint& position) {
         btnRemoveClick();
     else if (chosen == clear)
         btnClearClick();
+    else if (chosen == undo)
+        UndoRunClick();
 }
 
 void TfrmMain::AddFolderClick() {
@@ -90,7 +95,10 @@ void TfrmMain::AddFolderClick() {
     std::optional<TFolderChoice> choice = OpenDialog1->ExecuteFolder(m_Settings.WorkingDir);
     if (!choice)
         return;
-    AddFolderFiles({choice->folder}, {choice->pattern, choice->includeOutputs}, {});
+    // An output folder inside the tree holds copies, not files to convert.
+    const std::string skip =
+        m_State.outputFolder.isEmpty() ? "" : m_State.outputFolder.toStdString() + "/";
+    AddFolderFiles({choice->folder}, {choice->pattern, choice->includeOutputs, skip}, {});
 }
 
 void TfrmMain::AddFolderFiles(const std::vector<std::string>& folders,

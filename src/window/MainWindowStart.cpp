@@ -64,6 +64,7 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     OpenDialog1 = startup.openDialog != nullptr ? startup.openDialog : new TFileOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     ConnectHandlers();
+    SetUpLookTools();
 
     ShowErrors(*m_ErrorBox, [this] { FormCreate(); });
     ShowErrors(*m_ErrorBox, [this, &startup] { AddCommandLineFiles(startup.files); });
@@ -132,8 +133,9 @@ void TfrmMain::FormCreate() {
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(colours);
 
-    StartSessionSettings(m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment,
-                         m_Settings);
+    const TSettingsPlace place = StartSessionSettings(
+        m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment, m_Settings);
+    LoadState(place.installed);
     StartSession();
     StartLog();
     ListSessionTables();
