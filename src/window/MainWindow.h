@@ -165,7 +165,7 @@ public:
     const QString& StateFile() const { return m_StateFile; }
     /// The work on files that the window hands off its thread: measuring and
     /// trashing copies, saving its state. Tests wait for it.
-    QThreadPool& FileWork() { return m_FileWork; }
+    QThreadPool& BackgroundWork() { return m_BackgroundWork; }
 
     /// The folders settled at start-up.
     const TSettings& Settings() const { return m_Settings; }
@@ -348,7 +348,7 @@ private:
     QString m_StateFile;
     TWindowState m_State;
     // One thread, so that the state is saved in the order it changed.
-    QThreadPool m_FileWork;
+    QThreadPool m_BackgroundWork;
     // The copies the last run wrote, for taking them back.
     std::vector<TRunCopy> m_RunCopies;
 };

@@ -62,7 +62,7 @@ void TfrmMain::SetUpLookTools() {
         m_State.toCharset = pnlPreview->ToCharset();
         SaveState();
     };
-    m_FileWork.setMaxThreadCount(1);
+    m_BackgroundWork.setMaxThreadCount(1);
 }
 
 void TfrmMain::LoadState(bool installed) {
@@ -77,7 +77,7 @@ void TfrmMain::LoadState(bool installed) {
 
 void TfrmMain::SaveState() {
     // Written off the window's thread: a slow home folder never holds it.
-    m_FileWork.start([file = m_StateFile, state = m_State] { SaveWindowState(file, state); });
+    m_BackgroundWork.start([file = m_StateFile, state = m_State] { SaveWindowState(file, state); });
 }
 
 void TfrmMain::PreviewClick() {

@@ -15,7 +15,7 @@ void TfrmMain::RecordCopy(int position, const std::string& outputName) {
     const std::size_t index = m_RunCopies.size() - 1;
     QPointer<TfrmMain> window(this);
     TRunCopy copy = m_RunCopies.back();
-    m_FileWork.start([window, index, copy]() mutable {
+    m_BackgroundWork.start([window, index, copy]() mutable {
         if (!MeasureCopy(copy))
             return;
         QMetaObject::invokeMethod(
@@ -36,7 +36,7 @@ void TfrmMain::UndoRunClick() {
     QPointer<TfrmMain> window(this);
     // The measures are queued before this on the same thread, so each copy
     // was measured by the time it is compared.
-    m_FileWork.start([window, copies = m_RunCopies] {
+    m_BackgroundWork.start([window, copies = m_RunCopies] {
         const TTrashResult result = MoveCopiesToTrash(copies);
         QMetaObject::invokeMethod(
             window,

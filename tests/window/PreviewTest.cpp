@@ -111,7 +111,7 @@ TEST_F(PreviewTest, ShowsEachSideThroughTheCharsetTypedIntoItsList) {
     EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("a\u00E9\n"));
 
     // The choice is kept for the next start, outside the settings file.
-    window.FileWork().waitForDone();
+    window.BackgroundWork().waitForDone();
     m_Window.reset();
     TfrmMain& again = Start();
     EXPECT_TRUE(again.pnlPreview->isVisibleTo(&again));
@@ -202,7 +202,7 @@ TEST_F(PreviewTest, UndoMovesTheRunsUnchangedCopiesToTheTrashAndLeavesAChangedOn
     Click(window.btnConvert);
     ASSERT_TRUE(Exists(ProgramDir() + "C1_a.txt"));
     ASSERT_TRUE(window.btnUndoRun->isEnabled());
-    window.FileWork().waitForDone();
+    window.BackgroundWork().waitForDone();
     QApplication::processEvents();
     WriteFile("C1_b.txt", "changed by the user\n");
     const std::string log = LogText();
