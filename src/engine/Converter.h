@@ -48,10 +48,10 @@ public:
     void Run(const std::function<void()>& work, IConvertHost& host);
 
     /// Called on the caller's thread (from a host call): the conversion under
-    /// way returns with crSeriousError and kAbandonedReason once its output,
-    /// with a reservation, is removed; when a file operation under way holds
-    /// it for long, at once with kAbandonedPendingReason, and the output is
-    /// removed when that operation ends. The next conversion does not wait
+    /// way returns marked TAbandoned::OutputRemoved once its output, with a
+    /// reservation, is removed; when a file operation under way holds it for
+    /// long, at once marked TAbandoned::OutputNotYetRemoved, and the output
+    /// is removed when that operation ends. The next conversion does not wait
     /// for that.
     void Abandon();
 
