@@ -315,6 +315,16 @@ void TConverter::Abandon() {
     m_AbandonAsked = true;
 }
 
+void TConverter::AwaitAbandonedWork() {
+    std::vector<std::shared_ptr<TCore>> cores = std::move(m_Abandoned);
+    m_Abandoned.clear();
+    cores.push_back(m_Core);
+    for (const std::shared_ptr<TCore>& core : cores) {
+        std::unique_lock lock(core->mutex);
+        core->toCaller.wait(lock, [&] { return core->done; });
+    }
+}
+
 TConvertOutcome TConverter::Submit(TConvertJob job,
                                    const std::function<void(const std::string&)>& named,
                                    IConvertHost& host, std::function<void()> work) {
@@ -343,6 +353,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
         // The thread is still held by an abandoned file operation: it ends
         // on its own, and a new one takes the next job.
         m_Thread.detach();
+        m_Abandoned.push_back(m_Core);
         StartCore();
         if (!m_Thread.joinable())
             return Submit(std::move(job), named, host, std::move(work));

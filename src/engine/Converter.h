@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class TConverter {
 public:
@@ -55,6 +56,10 @@ public:
     /// for that.
     void Abandon();
 
+    /// Waits until the file operations of every conversion abandoned with
+    /// its output not yet removed have ended and removed it.
+    void AwaitAbandonedWork();
+
 private:
     struct TCore;
     class TThreadEvents;
@@ -69,6 +74,8 @@ private:
 
     TThreadStarter m_StartThread;
     std::shared_ptr<TCore> m_Core;
+    // The cores whose threads were left to an abandoned file operation.
+    std::vector<std::shared_ptr<TCore>> m_Abandoned;
     std::thread m_Thread;
     bool m_AbandonAsked = false;
 };
