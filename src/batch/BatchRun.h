@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TConverter;
 class TSessionLog;
@@ -30,6 +31,10 @@ public:
     /// Called with each output name before its creation is tried (a seam
     /// for tests of a name taken meanwhile).
     std::function<void(const std::string& outputName)> BeforeOutputCreated;
+    /// Called off the caller's thread with each file's name before its size
+    /// is measured at the run's start (a seam for tests of a disk that
+    /// hangs).
+    std::function<void(const std::string& input)> BeforeFileMeasured;
 
     /// False once a stop was asked, until the next run starts or ends.
     bool KeepRunning() const { return m_KeepRunning; }
@@ -42,6 +47,7 @@ public:
     const TBatchSummary& Summary() const { return m_Summary; }
 
 private:
+    std::vector<TRunFile> MeasureFiles(TConverter& converter, std::vector<std::string>& leftovers);
     void ConvertOne(const TRunFile& file, const std::string& tablePath);
     void AbortOne(const TRunFile& file, const std::string& tablePath);
     bool Abandoned(const TConvertOutcome& outcome) const;

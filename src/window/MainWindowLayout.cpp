@@ -91,7 +91,7 @@ std::string TfrmMain::Caption(const QLabel* label) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_Scroller->setGeometry(rect());
+    PlacePreview();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "charsets/CharsetList.h"
 #include "charsets/Iconv.h"
 #include "runtime/FileCopy.h"
+#include "window/FileWork.h"
 #include "window/LegacyText.h"
 #include "window/TableFindings.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -75,8 +77,8 @@ std::string TableFileName(const QString& given) {
 
 } // namespace
 
-TTableDialog::TTableDialog(QWidget* parent, const std::string& tablesDir)
-    : QDialog(parent), m_TablesDir(tablesDir) {
+TTableDialog::TTableDialog(QWidget* parent, const std::string& tablesDir, TFileWork* fileWork)
+    : QDialog(parent), m_TablesDir(tablesDir), m_FileWork(fileWork) {
     setObjectName(QStringLiteral("dlgNewTable"));
     setWindowTitle(QStringLiteral("New table"));
     CreateGrid();
@@ -263,16 +265,34 @@ void TTableDialog::Save() {
         lblStatus->setText(QStringLiteral("Give the table a file name without \"/\"."));
         return;
     }
+    const std::string path = m_TablesDir + name;
+    const std::string text = MadeTableText(*m_Table);
+    std::optional<bool> written;
+    // Save cannot be pressed again while the table is written, off the
+    // window's thread; the dialog may be closed meanwhile.
+    QPointer<TTableDialog> self(this);
+    btnSave->setEnabled(false);
     try {
-        if (!WriteFileNoReplace(m_TablesDir + name, MadeTableText(*m_Table))) {
-            lblStatus->setText(QStringLiteral("The tables folder holds a file named \"%1\" "
-                                              "already: choose another name.")
-                                   .arg(LegacyText(name)));
-            return;
-        }
+        written = m_FileWork == nullptr ? WriteFileNoReplace(path, text)
+                                        : m_FileWork->Run<bool>(path, [path, text] {
+                                              return WriteFileNoReplace(path, text);
+                                          });
     } catch (const std::exception& error) {
+        if (self.isNull())
+            return;
+        btnSave->setEnabled(true);
         lblStatus->setText(QStringLiteral("The table cannot be written: ") +
                            QString::fromStdString(error.what()));
+        return;
+    }
+    // The window is closing.
+    if (self.isNull() || !written)
+        return;
+    btnSave->setEnabled(true);
+    if (!*written) {
+        lblStatus->setText(QStringLiteral("The tables folder holds a file named \"%1\" "
+                                          "already: choose another name.")
+                               .arg(LegacyText(name)));
         return;
     }
     if (OnSaved)

@@ -26,13 +26,16 @@ enum TCellKind { ckSame, ckChanged, ckNoCounterpart };
 /// The item data role of a grid cell that holds its TCellKind.
 inline constexpr int kCellKindRole = Qt::UserRole + 1;
 
+class TFileWork;
+
 class TTableDialog : public QDialog {
     Q_OBJECT
 
 public:
     /// "New table...": two filterable lists of charsets, the file name and
-    /// the grid; Save writes the table into the folder prefix `tablesDir`.
-    TTableDialog(QWidget* parent, const std::string& tablesDir);
+    /// the grid; Save writes the table into the folder prefix `tablesDir`,
+    /// through `fileWork` when given, else on the window's thread.
+    TTableDialog(QWidget* parent, const std::string& tablesDir, TFileWork* fileWork = nullptr);
     /// "Show table": the grid of the table `tableName` as `check` found it,
     /// with the checker's findings beside it.
     TTableDialog(QWidget* parent, const std::string& tableName, const TTableCheck& check);
@@ -63,6 +66,7 @@ private:
     void Save();
 
     std::string m_TablesDir;
+    TFileWork* m_FileWork = nullptr;
     std::optional<TMadeTable> m_Table;
     bool m_NameEdited = false;
 };

@@ -3,6 +3,7 @@
 #include "batch/BatchRun.h"
 
 #include "Files.h"
+#include "HeldDisk.h"
 #include "IoErrorAssert.h"
 #include "RecordingBatchHost.h"
 #include "TempDir.h"
@@ -309,6 +310,54 @@ TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
                       AbortedEntry(inputs[2], dataDir + "C1_f3.txt", tablePath),
                       AbortedEntry(inputs[3], dataDir + "C2_f4.txt", tablePath),
                       AbortedEntry(inputs[4], dataDir + "C1_f5.txt", tablePath)}));
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, AbandonWhileTheFilesAreMeasuredOnAHungDiskAbortsEveryFileAtOnce) {
+    const std::string first = AddInput("f1.txt", 100);
+    const std::string held = AddInput("held.txt", 100);
+    THeldDisk disk("held");
+    run.BeforeFileMeasured = disk.Gate();
+    // The host hears the waits before the run starts, and stops it, then
+    // abandons it, while the disk still holds the measuring.
+    host.onEvents = [&] {
+        if (disk.Holding() && host.runFiles.empty()) {
+            run.RequestStop();
+            run.AbandonFile();
+        }
+    };
+
+    run.Run();
+
+    EXPECT_TRUE(disk.Holding()) << "the run did not wait for the disk";
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(2, 0), FileAbortedEvent(0, first, dataDir + "C1_f1.txt"),
+                      kListenForStop, FileAbortedEvent(1, held, dataDir + "C1_held.txt"),
+                      RunEndedEvent(0, 0, 2)}));
+    EXPECT_EQ(LogEntries(), Joined({AbortedEntry(first, dataDir + "C1_f1.txt", tablePath),
+                                    AbortedEntry(held, dataDir + "C1_held.txt", tablePath)}));
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, StopWhileTheFilesAreMeasuredConvertsTheFirstFileAndAbortsTheRest) {
+    const std::string held = AddInput("held.txt", 100);
+    const std::string second = AddInput("second.txt", 100);
+    THeldDisk disk("held");
+    run.BeforeFileMeasured = disk.Gate();
+    host.onEvents = [&] {
+        if (disk.Holding() && host.runFiles.empty()) {
+            run.RequestStop();
+            disk.Release();
+        }
+    };
+
+    run.Run();
+
+    EXPECT_EQ(host.events, (TLines{RunStartedEvent(2, 200), FileStartedEvent(0, held),
+                                   FileFinishedEvent(0, crDone, "Done"), kListenForStop,
+                                   FileAbortedEvent(1, second, dataDir + "C1_second.txt"),
+                                   RunEndedEvent(1, 0, 1)}));
+    EXPECT_EQ(ReadBytes(dataDir + "C1_held.txt"), ConvertedBytes(100));
     ExpectEndedNormally();
 }
 

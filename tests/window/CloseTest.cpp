@@ -112,7 +112,8 @@ TEST_F(WindowClose, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
     // No log was ever created: the close has no closing lines to write and
     // no second error to show.
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
+    EXPECT_EQ(m_ErrorBox.shown[0].message,
+              "Cannot write the settings file " + ProgramDir() + "convertor.INI: Is a directory.");
     EXPECT_FALSE(window.isVisible());
 }
 

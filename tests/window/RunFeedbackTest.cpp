@@ -157,8 +157,8 @@ TEST_F(RunFeedbackTest, TheBarOfTheWholeRunGrowsDuringTheRunOnly) {
     EXPECT_TRUE(alwaysVisible);
     ASSERT_FALSE(values.empty());
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
-    EXPECT_GE(values.back(), kBatchBarSteps / 2) << "the second file was reached";
-    EXPECT_LE(values.back(), kBatchBarSteps);
+    EXPECT_GE(values.back(), window.pbBatch->maximum() / 2) << "the second file was reached";
+    EXPECT_LE(values.back(), window.pbBatch->maximum());
     // Under the status lines, left of Exit, inside the window.
     const QRect bar = window.pbBatch->geometry();
     EXPECT_GT(bar.top(), window.lblRes2->geometry().bottom());
@@ -168,12 +168,14 @@ TEST_F(RunFeedbackTest, TheBarOfTheWholeRunGrowsDuringTheRunOnly) {
 }
 
 TEST_F(RunFeedbackTest, TheBarShowsItsPercentageAndThenTheTimeLeft) {
+    // The run's clock moves a tenth of a second at each look: the run goes
+    // on long enough for an estimate.
+    std::int64_t now = 0;
+    m_PacerClock = [&now] { return now += 100'000'000; };
     TfrmMain& window = StartWithFiles(WriteLongFiles(3));
     std::vector<QString> texts;
     QObject::connect(window.pbBatch, &QProgressBar::valueChanged,
                      [&] { texts.push_back(window.pbBatch->text()); });
-    // A slow start: the run has gone on long enough for an estimate.
-    QTimer::singleShot(0, &window, [] { QTest::qSleep(2 * kTimeLeftAfterMs); });
     Click(window.btnConvert);
 
     ASSERT_FALSE(texts.empty());

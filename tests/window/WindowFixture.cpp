@@ -96,6 +96,7 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.environment = m_Environment;
     startup.pacerClock = m_PacerClock;
     startup.files = m_CommandLineFiles;
+    startup.fileGate = m_FileGate;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
 }

@@ -120,6 +120,9 @@ protected:
     /// The clock that Start gives the window's event pacing; empty for the
     /// steady clock.
     std::function<std::int64_t()> m_PacerClock;
+    /// The gate that Start gives the window's file operations; empty for
+    /// none.
+    TFileWork::TGate m_FileGate;
     /// The files that Start names on the window's command line; none by default.
     std::vector<std::string> m_CommandLineFiles;
     std::unique_ptr<TfrmMain> m_Window;
