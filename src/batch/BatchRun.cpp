@@ -68,8 +68,12 @@ void TBatchRun::Run() {
     m_Converter = &converter;
     struct TConverterGuard {
         TConverter*& converter;
-        ~TConverterGuard() { converter = nullptr; }
-    } converterGuard{m_Converter};
+        TAbandonedWork& abandonedWork;
+        ~TConverterGuard() {
+            abandonedWork = converter->AbandonedWork();
+            converter = nullptr;
+        }
+    } converterGuard{m_Converter, m_AbandonedWork};
 
     // The files and the table are taken once: the list cannot change and no
     // other table can be chosen while the run is under way.

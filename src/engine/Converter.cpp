@@ -75,7 +75,7 @@ bool WatchThenWait(std::unique_lock<std::mutex>& lock, std::condition_variable& 
 // What the caller's thread and the converting thread share, under its mutex.
 // The converting thread holds it too, so that an abandoned thread that
 // outlives its converter still has it.
-struct TConverter::TCore {
+struct TAbandonedWork::TCore {
     std::mutex mutex;
     std::condition_variable toWorker;
     std::condition_variable toCaller;
@@ -315,13 +315,22 @@ void TConverter::Abandon() {
     m_AbandonAsked = true;
 }
 
-void TConverter::AwaitAbandonedWork() {
-    std::vector<std::shared_ptr<TCore>> cores = std::move(m_Abandoned);
-    m_Abandoned.clear();
-    cores.push_back(m_Core);
-    for (const std::shared_ptr<TCore>& core : cores) {
-        std::unique_lock lock(core->mutex);
-        core->toCaller.wait(lock, [&] { return core->done; });
+TAbandonedWork TConverter::AbandonedWork() const {
+    TAbandonedWork work;
+    work.m_Cores = m_Abandoned;
+    // Held by an abandoned file operation, the thread is left to it when
+    // the converter goes.
+    work.m_Cores.push_back(m_Core);
+    return work;
+}
+
+void TAbandonedWork::Await() {
+    for (const std::weak_ptr<TCore>& held : m_Cores) {
+        // A core whose thread has ended is gone with it.
+        if (const std::shared_ptr<TCore> core = held.lock()) {
+            std::unique_lock lock(core->mutex);
+            core->toCaller.wait(lock, [&] { return core->done; });
+        }
     }
 }
 

@@ -17,6 +17,19 @@
 #include <thread>
 #include <vector>
 
+/// The file operations that abandoned conversions left running, to be
+/// waited for, also once their converter is gone.
+class TAbandonedWork {
+public:
+    /// Waits until each has ended and removed its output.
+    void Await();
+
+private:
+    friend class TConverter;
+    struct TCore;
+    std::vector<std::weak_ptr<TCore>> m_Cores;
+};
+
 class TConverter {
 public:
     /// A converter whose threads come from `startThread`; where it gives
@@ -56,12 +69,12 @@ public:
     /// for that.
     void Abandon();
 
-    /// Waits until the file operations of every conversion abandoned with
-    /// its output not yet removed have ended and removed it.
-    void AwaitAbandonedWork();
+    /// The file operations of the conversions abandoned with their output
+    /// not yet removed.
+    TAbandonedWork AbandonedWork() const;
 
 private:
-    struct TCore;
+    using TCore = TAbandonedWork::TCore;
     class TThreadEvents;
     class TInlineEvents;
 
@@ -75,7 +88,7 @@ private:
     TThreadStarter m_StartThread;
     std::shared_ptr<TCore> m_Core;
     // The cores whose threads were left to an abandoned file operation.
-    std::vector<std::shared_ptr<TCore>> m_Abandoned;
+    std::vector<std::weak_ptr<TCore>> m_Abandoned;
     std::thread m_Thread;
     bool m_AbandonAsked = false;
 };

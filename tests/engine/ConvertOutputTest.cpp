@@ -320,7 +320,7 @@ TEST_F(ConvertOutput, AHungFileOperationKeepsTheHostCalledAndCanBeAbandoned) {
         // The next file does not wait for the hung one.
         EXPECT_EQ(converter.Convert(table, input, TOutputTarget{output, false}, host).code, crDone);
         gate.Open();
-        converter.AwaitAbandonedWork();
+        converter.AbandonedWork().Await();
     }
     EXPECT_FALSE(Exists(reserved));
     EXPECT_EQ(ReadBytes(output), "aBaC");
