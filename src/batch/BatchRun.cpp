@@ -68,8 +68,12 @@ void TBatchRun::Run() {
     m_Converter = &converter;
     struct TConverterGuard {
         TConverter*& converter;
-        ~TConverterGuard() { converter = nullptr; }
-    } converterGuard{m_Converter};
+        TAbandonedWork& abandonedWork;
+        ~TConverterGuard() {
+            abandonedWork = converter->AbandonedWork();
+            converter = nullptr;
+        }
+    } converterGuard{m_Converter, m_AbandonedWork};
 
     // The files and the table are taken once: the list cannot change and no
     // other table can be chosen while the run is under way.
@@ -188,7 +192,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         }
         result.abandoned = true;
         result.text = kAbandonedText;
-        result.reason = AbandonedText(result.outputName, outcome.reason == kAbandonedReason);
+        result.reason =
+            AbandonedText(result.outputName, outcome.abandoned == TAbandoned::OutputRemoved);
         ++m_Summary.abandoned;
     } else {
         result.text = ResultText(outcome.code);
@@ -205,10 +210,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
 
 bool TBatchRun::Abandoned(const TConvertOutcome& outcome) const {
     // A conversion that ended before the converter heard of the abandon
-    // keeps its own result; the converter tells an abandoned one by this
-    // code and reason.
-    return m_AbandonAsked && outcome.code == crSeriousError &&
-           (outcome.reason == kAbandonedReason || outcome.reason == kAbandonedPendingReason);
+    // keeps its own result.
+    return m_AbandonAsked && outcome.abandoned != TAbandoned::No;
 }
 
 void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {

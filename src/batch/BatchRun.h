@@ -3,12 +3,12 @@
 #pragma once
 
 #include "batch/BatchHost.h"
+#include "engine/Converter.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class TConverter;
 class TSessionLog;
 
 class TBatchRun {
@@ -43,6 +43,9 @@ public:
     /// The file being converted, or last converted, in the run under way;
     /// empty between runs.
     const std::string& CurrentFile() const { return m_CurrentFile; }
+    /// Waits until the file operations of a file abandoned in the last run
+    /// have ended and removed its output; the run itself does not wait.
+    void AwaitAbandonedWork() { m_AbandonedWork.Await(); }
     /// What the last run did, so far as it got.
     const TBatchSummary& Summary() const { return m_Summary; }
 
@@ -62,4 +65,5 @@ private:
     bool m_Running = false;
     std::string m_CurrentFile;
     TBatchSummary m_Summary;
+    TAbandonedWork m_AbandonedWork;
 };

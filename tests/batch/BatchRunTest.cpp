@@ -638,14 +638,6 @@ TLines FolderNames(const std::string& folder) {
     return names;
 }
 
-// Waits, for a few seconds at most, until `name` holds nothing: an abandoned
-// conversion's output is removed by the converter's thread once the file
-// operation under way lets it.
-void AwaitGone(const std::string& name) {
-    for (int i = 0; i < 500 && Exists(name); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
 TEST_F(BatchRunTest, AbandonDuringTheSecondOfThreeFilesDeletesItsOutputAndAbortsTheRest) {
     const std::string a = AddInput("a.txt", 40);
     const std::string b = AddInput("b.txt", 100000);
@@ -674,7 +666,9 @@ TEST_F(BatchRunTest, AbandonDuringTheSecondOfThreeFilesDeletesItsOutputAndAborts
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(b, bOutput, tablePath, "Abandoned by user"),
                                     AbortedEntry(c, dataDir + "C1_c.txt", tablePath)}));
-    AwaitGone(bOutput);
+    // The converter removes it on its own thread once the file operation under
+    // way lets it.
+    run.AwaitAbandonedWork();
     // Nothing of b's conversion is left, under its name or any other.
     EXPECT_EQ(FolderNames(dataDir), (TLines{"C1_a.txt", "a.txt", "b.txt", "c.txt"}));
     ASSERT_TRUE(host.summary.has_value());
@@ -796,7 +790,8 @@ TEST_F(BatchRunTest, AFileAbandonedWhileItsOutputIsReservedGetsItsEntry) {
     EXPECT_EQ(host.results[0].reason, "Abandoned by user");
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, "", tablePath, "Abandoned by user"),
                                     AbortedEntry(b, dataDir + "C1_b.txt", tablePath)}));
-    AwaitGone(dataDir + "C1_a.txt");
+    run.AwaitAbandonedWork();
+    EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
     ExpectEndedNormally();
 }
 
