@@ -133,6 +133,8 @@ public:
     /// Opens the grid of the table at `row` of the table list, with the
     /// checker's findings.
     void ShowTableClick(int row);
+    /// Opens the help page (F1, the window's context menu).
+    void HelpClick();
 
     /// The folders settled at start-up.
     const TSettings& Settings() const { return m_Settings; }
@@ -184,6 +186,11 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void ConnectTableActions();
+    void ConnectHelp();
+    void SetAccessibleTexts();
+    /// Tells a screen reader what the status line `line` now says.
+    void AnnounceStatus(QLabel* line);
+    void ShowWindowMenu(const QPoint& position);
     void ShowTableMenu(const QPoint& position);
     void AddMadeTable(const std::string& name);
     void SetCaption(QLabel* label, const std::string& text);
@@ -236,6 +243,8 @@ private:
     std::unique_ptr<IErrorBox> m_OwnErrorBox;
     IErrorBox* m_ErrorBox;
     TSettings m_Settings;
+    // The settings file that start-up read; empty when start-up ended first.
+    std::string m_SettingsFile;
     std::optional<TSessionLog> m_Log;
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;

@@ -61,11 +61,11 @@ void TfrmMain::SetUpFileListMenu() {
 void TfrmMain::ShowFileListMenu(const QPoint& position) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuFiles"));
-    QAction* addFile = menu.addAction(QStringLiteral("&Add file..."));
-    QAction* addFolder = menu.addAction(QStringLiteral("Add &folder...\tCtrl+Shift+A"));
+    QAction* addFile = menu.addAction(tr("&Add file..."));
+    QAction* addFolder = menu.addAction(tr("Add &folder...\tCtrl+Shift+A"));
     menu.addSeparator();
-    QAction* remove = menu.addAction(QStringLiteral("&Remove file"));
-    QAction* clear = menu.addAction(QStringLiteral("&Clear list"));
+    QAction* remove = menu.addAction(tr("&Remove file"));
+    QAction* clear = menu.addAction(tr("&Clear list"));
     addFile->setEnabled(btnAdd->isEnabled());
     addFolder->setEnabled(btnAdd->isEnabled());
     remove->setEnabled(btnRemove->isEnabled());

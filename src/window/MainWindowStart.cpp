@@ -114,6 +114,7 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::ClearFileMarks);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearFileMarks);
     ConnectTableActions();
+    ConnectHelp();
     SetUpFileListMenu();
 }
 
@@ -130,8 +131,9 @@ void TfrmMain::FormCreate() {
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(colours);
 
-    StartSessionSettings(m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment,
-                         m_Settings);
+    m_SettingsFile = StartSessionSettings(m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)),
+                                          m_Environment, m_Settings)
+                         .fileName;
     StartSession();
     StartLog();
     ListSessionTables(*m_Log, m_Settings.TablesDir,
@@ -197,8 +199,8 @@ void TfrmMain::FormActivate() {
         btnExit->setFocus();
         return;
     }
-    SetCaption(lblRes1, "Converter could not find any tables to use!");
-    SetCaption(lblRes2, "Install tables before running the software.");
+    SetCaption(lblRes1, tr("Converter could not find any tables to use!").toStdString());
+    SetCaption(lblRes2, tr("Install tables before running the software.").toStdString());
     lblRes1->show();
     lblRes2->show();
     btnExit->setFocus();
