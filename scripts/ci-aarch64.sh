@@ -29,8 +29,10 @@ readelf -h build/aarch64/tests/engine/engine_test | grep -q "AArch64"
 # would pay it for every test.
 # tables_test is left out: it checks the shipped tables against the C
 # library's iconv, whose code page modules Debian's aarch64 cross libc does
-# not ship; the x86-64 run checks them. For the same reason cli_tests leaves
-# out the tables it makes from charsets (MakeTable, MadeTable, ListCharsets),
+# not ship; the x86-64 run checks them. charsets_test is left out for the
+# same reason (the charset detection decodes through those modules). So
+# cli_tests leaves out the tables it makes from charsets (MakeTable,
+# MadeTable, ListCharsets) and the charset detection (Detect, Rank),
 # and it leaves out the tests that start the built convertor-cli as a process
 # (named "Process"): the kernel cannot run it without a binfmt registration of
 # the emulator, which a CI machine need not allow. Its other tests call the
@@ -38,8 +40,8 @@ readelf -h build/aarch64/tests/engine/engine_test | grep -q "AArch64"
 while IFS= read -r program; do
     filter=()
     case "$(basename "$program")" in
-        tables_test) continue ;;
-        cli_tests) filter=(--gtest_filter='-*Process*:*MakeTable*:*MadeTable*:*ListCharsets*') ;;
+        tables_test | charsets_test) continue ;;
+        cli_tests) filter=(--gtest_filter='-*Process*:*MakeTable*:*MadeTable*:*ListCharsets*:*Detect*:*Rank*') ;;
     esac
     echo "== ${program#build/aarch64/}"
     qemu-aarch64 -L /usr/aarch64-linux-gnu "$program" --gtest_brief=1 "${filter[@]}"

@@ -32,6 +32,11 @@ struct TFileResult {
     /// The output's name; empty when the conversion ended before one was
     /// reserved.
     std::string outputName;
+    /// The bytes the output kept under `outputName`; -1 when no output was
+    /// left.
+    std::int64_t outputBytes = -1;
+    /// Some byte of the input became another in the conversion.
+    bool bytesChanged = false;
     /// The user abandoned the file while it was being converted: `text` is
     /// kAbandonedText, nothing of the output was kept, and `code` is the
     /// conversion's crSeriousError.

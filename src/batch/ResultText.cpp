@@ -34,8 +34,11 @@ std::string ResultText(const TConvertOutcome& outcome) {
     return text;
 }
 
-std::string AbandonedText(const std::string& outputName) {
+std::string AbandonedText(const std::string& outputName, bool removed) {
     if (outputName.empty())
         return kAbandonedText;
+    if (!removed)
+        return std::string(kAbandonedText) + "; " + outputName +
+               " is deleted when the file operation under way ends";
     return std::string(kAbandonedText) + "; deleted " + outputName;
 }

@@ -18,6 +18,7 @@ std::string ResultText(const TConvertOutcome& outcome);
 /// session log keeps it.
 inline constexpr char kAbandonedText[] = "Abandoned by user";
 
-/// The abandoned file's result as a person reads it, naming the output that
-/// was deleted, if one had been named: "Abandoned by user; deleted <name>".
-std::string AbandonedText(const std::string& outputName);
+/// The abandoned file's result as a person reads it, naming the output, if
+/// one had been named: "Abandoned by user; deleted <name>" once it is
+/// `removed`, else that it is deleted when the file operation under way ends.
+std::string AbandonedText(const std::string& outputName, bool removed = true);

@@ -1,6 +1,8 @@
 // The command line of convertor-cli.
 #include "cli/CliOptions.h"
 
+#include "runtime/IntegerSyntax.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -14,7 +16,7 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-constexpr std::array<TLongOption, 14> kLongOptions{{
+constexpr std::array<TLongOption, 18> kLongOptions{{
     {"table", true, 't'},
     {"quiet", false, 'q'},
     {"list-tables", false, 'l'},
@@ -29,7 +31,19 @@ constexpr std::array<TLongOption, 14> kLongOptions{{
     {"include-outputs", false, 'O'},
     {"files-from", true, 'F'},
     {"null", false, '0'},
+    {"detect", false, 'D'},
+    {"rank", false, 'R'},
+    {"all", false, 'A'},
+    {"sample", true, 'S'},
 }};
+
+// The byte count of --sample: a whole number from 1 on.
+std::size_t SampleSize(const std::string& argument) {
+    const std::optional<std::int32_t> size = TryStrToInt(argument);
+    if (!size || *size < 1)
+        throw EUsageError("invalid sample size '" + argument + "': give a number of bytes from 1");
+    return static_cast<std::size_t>(*size);
+}
 
 // Sets the option `shortName` (the long-only ones stand in under capitals).
 void Apply(char shortName, const std::string& argument, TCliOptions& options) {
@@ -37,6 +51,7 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     case 't':
         options.table = argument;
         options.tableGiven = true;
+        options.tables.push_back(argument);
         break;
     case 'q':
         options.quiet = true;
@@ -77,6 +92,19 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     case 'o':
         options.output = argument;
         options.outputGiven = true;
+        break;
+    case 'D':
+        options.detect = true;
+        break;
+    case 'R':
+        options.rank = true;
+        break;
+    case 'A':
+        options.all = true;
+        break;
+    case 'S':
+        options.sampleSize = SampleSize(argument);
+        options.sampleGiven = true;
         break;
     }
 }
@@ -143,18 +171,31 @@ void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOption
     }
 }
 
+// --detect (with --all) and --rank (with -t) read a sample of their files.
+void CheckDetectOptions(const TCliOptions& options) {
+    if (options.all && !options.detect)
+        throw EUsageError("--all is for --detect only");
+    if (options.sampleGiven && !options.detect && !options.rank)
+        throw EUsageError("--sample is for --detect and --rank only");
+    if (options.detect && options.files.empty())
+        throw EUsageError("--detect needs a FILE");
+    if (options.rank && options.files.size() != 1)
+        throw EUsageError("--rank takes one FILE");
+}
+
 // The tasks of the table options: --check, --list-charsets, --make-table
-// (with -o) each stand alone.
+// (with -o), --detect and --rank each stand alone.
 void CheckTableOptions(const TCliOptions& options) {
     const int tasks = int(options.listTables) + int(options.check) + int(options.listCharsets) +
-                      int(options.makeTable);
+                      int(options.makeTable) + int(options.detect) + int(options.rank);
     if (tasks > 1)
-        throw EUsageError("--list-tables, --check, --list-charsets and --make-table each stand "
-                          "alone");
+        throw EUsageError("--list-tables, --check, --list-charsets, --make-table, --detect and "
+                          "--rank each stand alone");
     if (options.outputGiven && !options.makeTable)
         throw EUsageError("-o is for --make-table only");
-    if (tasks == 1 && !options.listTables && options.tableGiven)
-        throw EUsageError("-t is not for --check, --list-charsets or --make-table");
+    if (tasks == 1 && !options.listTables && !options.rank && options.tableGiven)
+        throw EUsageError("-t is not for --check, --list-charsets, --make-table or --detect");
+    CheckDetectOptions(options);
     if (options.check && options.files.empty())
         throw EUsageError("--check needs a TABLE");
     if (options.listCharsets && !options.files.empty())
@@ -185,13 +226,14 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
 void CheckCliOptions(const TCliOptions& options) {
     const bool filesFrom = options.filesFrom.has_value();
     CheckTableOptions(options);
-    const bool otherTask =
-        options.listTables || options.check || options.listCharsets || options.makeTable;
+    const bool otherTask = options.listTables || options.check || options.listCharsets ||
+                           options.makeTable || options.detect || options.rank;
     if (otherTask && (options.recursive || filesFrom || options.nullSeparated ||
                       !options.pattern.empty() || options.includeOutputs))
         throw EUsageError("-r, --name, --include-outputs, --files-from and -0 are for "
                           "converting files");
-    if (options.check || options.listCharsets || options.makeTable)
+    if (options.check || options.listCharsets || options.makeTable || options.detect ||
+        options.rank)
         return;
     if (options.listTables) {
         if (!options.files.empty() || filesFrom)

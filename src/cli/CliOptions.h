@@ -2,6 +2,7 @@
 // short and long forms, bundled short options, "--" ends the options.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 struct TCliOptions {
     std::string table;
     bool tableGiven = false;
+    /// Every -t in the order given (--rank takes several).
+    std::vector<std::string> tables;
     bool quiet = false;
     bool listTables = false;
     bool help = false;
@@ -23,6 +26,15 @@ struct TCliOptions {
     /// -o FILE: where --make-table writes the table.
     std::string output;
     bool outputGiven = false;
+    /// --detect: the charsets and languages of the FILE operands.
+    bool detect = false;
+    /// --rank: the tables ranked by how their output of the FILE reads.
+    bool rank = false;
+    /// --all: every reading of --detect, not only the best five.
+    bool all = false;
+    /// --sample BYTES: how much of a file --detect and --rank read.
+    std::size_t sampleSize = 65536;
+    bool sampleGiven = false;
     /// The FILE operands in the order given; "-" stands for the standard streams.
     std::vector<std::string> files;
     /// Folder operands (and listed folders) stand for the files under them.
@@ -49,7 +61,8 @@ public:
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 /// Raises EUsageError when the options do not make one task: --list-tables
-/// or --list-charsets alone, --check with tables, --make-table with two
+/// or --list-charsets alone, --detect with files (--all, --sample), --rank
+/// with one file (-t, --sample), --check with tables, --make-table with two
 /// charsets (and -o), or a table and files (FILE operands or --files-from),
 /// "-" only as the one FILE; the options of folders only with -r, -0 only
 /// with --files-from.

@@ -9,6 +9,7 @@
 #include "cli/CharsetModes.h"
 #include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
+#include "cli/DetectModes.h"
 #include "cli/FileOperands.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
@@ -21,6 +22,7 @@
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -94,6 +96,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress);
     TBatchRun run(host, log, table.folder);
     host.onStop = [&run] { run.RequestStop(); };
+    host.onAbandon = [&run] { run.AbandonFile(); };
     InstallStopSignals();
     // A reader of the result lines that goes away (as "| head -1" does) must
     // not end the program between a conversion and its log entry's result:
@@ -127,8 +130,10 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     }
     if (const int outputError = OutputError(streams, host))
         status = ReportOutputError(streams, outputError);
+    // As a shell reports a program that a signal ended: 130 after Ctrl-C,
+    // 143 after SIGTERM.
     if (host.Stopped())
-        return exStopped;
+        return kSignalledBase + StopSignalNumber();
     if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
         return exFailed;
     return status;
@@ -141,6 +146,15 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     if (options.makeTable)
         return RunMakeTable(streams, options.files[0], options.files[1], options.outputGiven,
                             options.output);
+    if (options.detect)
+        return RunDetect(streams, options.files, options.sampleSize, options.all);
+    // Tables given by their paths need no settings either.
+    const bool tablesByPath =
+        !options.tables.empty() &&
+        std::all_of(options.tables.begin(), options.tables.end(),
+                    [](const std::string& name) { return name.find('/') != std::string::npos; });
+    if (options.rank && tablesByPath)
+        return RunRank(streams, options.files[0], options.tables, "", options.sampleSize);
     // A filter through a table given by its path needs no settings, as tr
     // needs none: nothing is read and no folder is made.
     const bool filter = !options.check && options.files.size() == 1 && options.files[0] == "-";
@@ -163,6 +177,9 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     }
     if (options.check)
         return RunCheck(streams, options.files, settings.TablesDir);
+    if (options.rank)
+        return RunRank(streams, options.files[0], options.tables, settings.TablesDir,
+                       options.sampleSize);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), streams.out);
         const int error = FlushOutput(streams);
@@ -182,10 +199,8 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
         return RunFilter(streams, table->Path());
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
-    if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
-        return Report(streams, exUsage,
-                      "table '" + TerminalText(table->Path()) +
-                          "' does not load: " + TerminalText(problem));
+    if (const int status = ReportTableLoadProblem(streams, table->Path()); status != exDone)
+        return status;
     const std::optional<TFileOperands> files = FileOperands(streams, options);
     if (!files)
         return exUsage;
@@ -206,13 +221,11 @@ int RunCli(const TCliStreams& streams, const std::string& exeName,
         std::fputs(TryHelpText().c_str(), streams.err);
         return exUsage;
     }
-    if (options.help) {
-        std::fputs(HelpText().c_str(), streams.out);
-        return exDone;
-    }
-    if (options.version) {
-        std::fputs(VersionText().c_str(), streams.out);
-        return exDone;
+    if (options.help || options.version) {
+        // A text that did not reach its reader (a full disk) is no success.
+        std::fputs((options.help ? HelpText() : VersionText()).c_str(), streams.out);
+        const int error = FlushOutput(streams);
+        return error == 0 ? exDone : ReportOutputError(streams, error);
     }
     return RunTask(streams, exeName, options);
 }

@@ -76,7 +76,7 @@ std::string HelpText() {
            " 2    a usage error (an unknown or multi-byte charset too), a table that\n"
            "      does not load, or the settings, folders or session log could not be\n"
            "      set up\n"
-           " 130  the run was stopped by a signal\n"
+           " 130  the run was stopped by Ctrl-C (SIGINT); 143 by SIGTERM\n"
            "\n"
            "Examples:\n"
            "  convertor-cli -t ebcdic037-to-latin1 *.dat\n"

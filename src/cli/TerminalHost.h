@@ -27,6 +27,10 @@ public:
     /// Called once when a stop signal is first seen: the run's RequestStop.
     std::function<void()> onStop;
 
+    /// Called once when a second stop signal is seen: the run's
+    /// AbandonFile.
+    std::function<void()> onAbandon;
+
     /// True once a stop signal was seen during the run.
     bool Stopped() const { return m_Stopped; }
     /// The number of converted files whose result was not "Done", as the
@@ -67,6 +71,7 @@ private:
     bool m_PollDue = false;
     bool m_Converting = false;
     bool m_Stopped = false;
+    bool m_Abandoned = false;
     int m_Failures = 0;
     int m_LastPrinted = -1;
     int m_ResultsError = 0;

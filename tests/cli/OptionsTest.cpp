@@ -30,6 +30,18 @@ TEST_F(CliTest, VersionPrintsTheProgramsVersion) {
     EXPECT_EQ(result.err, "");
 }
 
+// Text that did not reach its reader is no success, as for every other
+// output of the program.
+TEST_F(CliTest, HelpAndVersionToAFullDiskFail) {
+    for (const char* option : {"--help", "--version"}) {
+        TStreams streams;
+        streams.out = "/dev/full";
+        const TCliResult result = Run({option}, streams);
+        EXPECT_EQ(result.status, 1) << option;
+        EXPECT_THAT(result.err, HasSubstr("write error on standard output")) << option;
+    }
+}
+
 struct TUsageCase {
     const char* name;
     std::vector<std::string> args;
