@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kTableExtension[] = ".tbl";
@@ -88,6 +90,13 @@ void Filter(QListWidget* list, const QString& filter) {
 std::string SelectedText(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
     return item != nullptr && item->isSelected() ? item->text().toStdString() : std::string();
+}
+
+// A wrapped label as tall as its text at its width, and at least two lines:
+// a dialog cut to a small screen takes the room from the grid instead.
+void KeepWholeText(QLabel* label) {
+    const int twoLines = 2 * label->fontMetrics().lineSpacing() + 4;
+    label->setMinimumHeight(std::max(twoLines, label->heightForWidth(label->width())));
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {},
@@ -228,7 +237,8 @@ TTableDialog::TTableDialog(QWidget* parent, const std::string& tableName, const 
 void TTableDialog::CreateGrid() {
     // A made table's description takes two lines at the grid's width.
     lblDescription = NewLabel(this, "lblDescription", {}, true);
-    lblDescription->setMinimumHeight(2 * lblDescription->fontMetrics().lineSpacing() + 4);
+    KeepWholeText(lblDescription);
+    lblDescription->installEventFilter(this);
     gridMap = new TMapGrid(this);
     gridMap->setObjectName(QStringLiteral("gridMap"));
     gridMap->setAccessibleName(tr("Byte map"));
@@ -254,6 +264,8 @@ void TTableDialog::CreateGrid() {
 QListWidget* TTableDialog::NewCharsetList(const char* name, QLineEdit*& filter) {
     auto* list = new QListWidget(this);
     list->setObjectName(QString::fromLatin1(name));
+    // The grid takes the width the lists do not need.
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const std::string& charset : SingleByteCharsets())
         list->addItem(QString::fromStdString(charset));
@@ -269,6 +281,8 @@ QListWidget* TTableDialog::NewCharsetList(const char* name, QLineEdit*& filter) 
 }
 
 bool TTableDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblDescription && event->type() == QEvent::Resize)
+        KeepWholeText(lblDescription);
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     QListWidget* list = watched == edFromFilter ? LBFrom : watched == edToFilter ? LBTo : nullptr;
@@ -332,6 +346,7 @@ void TTableDialog::ChooseCharsets() {
     }
     ShowMapping(targets, kinds);
     lblDescription->setText(QString::fromStdString(m_Table->description));
+    KeepWholeText(lblDescription);
     if (!m_NameEdited)
         edFileName->setText(QString::fromStdString(MadeTableFileName(from, to)));
     btnSave->setEnabled(true);
