@@ -81,5 +81,7 @@ TEST_F(AccessibleTest, EveryControlOfTheTableDialogsHasAName) {
         ExpectEveryControlNamed(dialog);
         dialog->close();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<TTableDialog*>() == nullptr; }));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 }

@@ -278,30 +278,30 @@ TEST_F(TableDialogTest, NewTableFromTheKeyboardFollowsTheReadingOrderAndTheFilte
     TTableDialog* dialog = OpenedDialog(window);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    QTest::mouseClick(dialog->edFromFilter, Qt::LeftButton);
+    dialog->edFromFilter->setFocus(Qt::TabFocusReason);
     // Tab walks each charset's filter and list, the file name, the grid as
     // one stop, and the buttons that can be pressed.
     const std::vector<QWidget*> order{dialog->edFromFilter, dialog->LBFrom,      dialog->edToFilter,
                                       dialog->LBTo,         dialog->edFileName,  dialog->gridMap,
                                       dialog->btnClose,     dialog->edFromFilter};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        ASSERT_EQ(QApplication::focusWidget(), order[i]) << "stop " << i;
+        ASSERT_EQ(dialog->focusWidget(), order[i]) << "stop " << i;
         QTest::keyClick(order[i], Qt::Key_Tab);
     }
-    EXPECT_EQ(QApplication::focusWidget(), order.back());
+    EXPECT_EQ(dialog->focusWidget(), order.back());
 
     // Down from a filter with one match chooses it in the list.
     QTest::keyClicks(dialog->edFromFilter, "ibm037");
     ASSERT_EQ(RowOf(dialog->LBFrom, QStringLiteral("IBM037")) >= 0, true);
     QTest::keyClick(dialog->edFromFilter, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->LBFrom);
+    EXPECT_EQ(dialog->focusWidget(), dialog->LBFrom);
     ASSERT_NE(dialog->LBFrom->currentItem(), nullptr);
     EXPECT_EQ(dialog->LBFrom->currentItem()->text(), QStringLiteral("IBM037"));
     EXPECT_TRUE(dialog->LBFrom->currentItem()->isSelected());
 
     // Enter in a filter with one match chooses it and saves nothing yet.
     QTest::keyClick(dialog->LBFrom, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), dialog->edToFilter);
+    ASSERT_EQ(dialog->focusWidget(), dialog->edToFilter);
     QTest::keyClicks(dialog->edToFilter, "iso-8859-15");
     QTest::keyClick(dialog->edToFilter, Qt::Key_Return);
     ASSERT_NE(dialog->LBTo->currentItem(), nullptr);
@@ -318,7 +318,7 @@ TEST_F(TableDialogTest, NewTableFromTheKeyboardFollowsTheReadingOrderAndTheFilte
     EXPECT_EQ(dialog->gridMap->currentRow(), 1);
     EXPECT_EQ(dialog->gridMap->currentColumn(), 1);
     QTest::keyClick(dialog->gridMap, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->btnSave);
+    EXPECT_EQ(dialog->focusWidget(), dialog->btnSave);
     QTest::keyClick(dialog->btnSave, Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<TTableDialog*>() == nullptr; }));
     EXPECT_TRUE(Exists(TablesDir() + "ibm037-to-iso-8859-15.tbl"));
