@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # dpkg-dev brings dpkg-buildflags and dpkg-shlibdeps (the package's
 # dependencies); help2man makes the manual pages, which a package must not
 # lack; lintian checks the package (scripts/ci-package.sh).
-scripts/install-deps.sh cmake make g++ qt6-base-dev dpkg-dev file help2man gzip lintian
+scripts/install-deps.sh cmake make g++ qt6-base-dev qt6-l10n-tools dpkg-dev file help2man gzip lintian
 
 # Debian's flags with every hardening feature: the stack protector,
 # _FORTIFY_SOURCE, full RELRO and BIND_NOW, PIE.

@@ -151,6 +151,8 @@ public:
     /// Opens the grid of the table at `row` of the table list, with the
     /// checker's findings.
     void ShowTableClick(int row);
+    /// Opens the help page (F1, the window's context menu).
+    void HelpClick();
 
     /// Shows or hides the preview pane, and keeps the choice for the next start.
     void PreviewClick();
@@ -219,6 +221,11 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void ConnectTableActions();
+    void ConnectHelp();
+    void SetAccessibleTexts();
+    /// Tells a screen reader what the status line `line` now says.
+    void AnnounceStatus(QLabel* line);
+    void ShowWindowMenu(const QPoint& position);
     void ShowTableMenu(const QPoint& position);
     void AddMadeTable(const std::string& name);
     void SetCaption(QLabel* label, const std::string& text);
@@ -288,6 +295,8 @@ private:
     std::unique_ptr<IErrorBox> m_OwnErrorBox;
     IErrorBox* m_ErrorBox;
     TSettings m_Settings;
+    // The settings file that start-up read; empty when start-up ended first.
+    std::string m_SettingsFile;
     std::optional<TSessionLog> m_Log;
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;

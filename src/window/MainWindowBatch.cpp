@@ -135,8 +135,12 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
     counts.LogFileName.clear();
     QString head = DisplayText(SummaryText(counts));
     QFontMetrics metrics = lblRes2->fontMetrics();
-    QString logName = metrics.elidedText(DisplayText(summary.LogFileName), Qt::ElideMiddle,
-                                         CaptionRoom(lblRes2) - metrics.horizontalAdvance(head));
+    const std::size_t nameStart = summary.LogFileName.rfind('/') + 1;
+    const QString ownName = DisplayText(summary.LogFileName.substr(nameStart));
+    QString logName =
+        metrics.elidedText(DisplayText(summary.LogFileName.substr(0, nameStart)), Qt::ElideMiddle,
+                           CaptionRoom(lblRes2) - metrics.horizontalAdvance(head + ownName)) +
+        ownName;
     SetCaption(lblRes2, SummaryText(summary), head + logName);
     // The log's name is a link that opens the log; spaces stay as they are.
     lblRes2->setTextFormat(Qt::RichText);
@@ -144,6 +148,8 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
                      QStringLiteral("<a href=\"log\">") + logName.toHtmlEscaped() +
                      QStringLiteral("</a></span>"));
     lblRes2->setToolTip(DisplayText(SummaryText(summary)));
+    // Tab reaches the link, and Enter opens the log.
+    lblRes2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lblRes2->resize(lblRes2->sizeHint().width(), m_Scale(kLayoutLineHeight));
 }
 
@@ -348,6 +354,8 @@ void TfrmMain::RunEnded(const TBatchSummary& summary) {
         LBFiles->setFocus(Qt::OtherFocusReason);
     else
         btnExit->setFocus(Qt::OtherFocusReason);
-    if (m_RunFileCount > 1)
+    if (m_RunFileCount > 1) {
         ShowSummary(summary);
+        AnnounceStatus(lblRes2);
+    }
 }

@@ -61,13 +61,13 @@ void TfrmMain::SetUpFileListMenu() {
 void TfrmMain::ShowFileListMenu(const QPoint& position) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuFiles"));
-    QAction* addFile = menu.addAction(QStringLiteral("&Add file..."));
-    QAction* addFolder = menu.addAction(QStringLiteral("Add &folder...\tCtrl+Shift+A"));
+    QAction* addFile = menu.addAction(tr("&Add file..."));
+    QAction* addFolder = menu.addAction(tr("Add &folder...\tCtrl+Shift+A"));
     menu.addSeparator();
-    QAction* remove = menu.addAction(QStringLiteral("&Remove file"));
-    QAction* clear = menu.addAction(QStringLiteral("&Clear list"));
+    QAction* remove = menu.addAction(tr("&Remove file"));
+    QAction* clear = menu.addAction(tr("&Clear list"));
     menu.addSeparator();
-    QAction* undo = menu.addAction(QStringLiteral("&Move this run's copies to the Trash\tCtrl+Z"));
+    QAction* undo = menu.addAction(tr("&Move this run's copies to the Trash\tCtrl+Z"));
     undo->setEnabled(btnUndoRun->isEnabled());
     addFile->setEnabled(btnAdd->isEnabled());
     addFolder->setEnabled(btnAdd->isEnabled());

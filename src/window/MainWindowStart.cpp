@@ -117,6 +117,7 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::ClearFileMarks);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearFileMarks);
     ConnectTableActions();
+    ConnectHelp();
     SetUpFileListMenu();
 }
 
@@ -135,6 +136,7 @@ void TfrmMain::FormCreate() {
 
     const TSettingsPlace place = StartSessionSettings(
         m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment, m_Settings);
+    m_SettingsFile = place.fileName;
     LoadState(place.installed);
     StartSession();
     StartLog();
@@ -223,8 +225,8 @@ void TfrmMain::FormActivate() {
         btnExit->setFocus();
         return;
     }
-    SetCaption(lblRes1, "Converter could not find any tables to use!");
-    SetCaption(lblRes2, "Install tables before running the software.");
+    SetCaption(lblRes1, tr("Converter could not find any tables to use!").toStdString());
+    SetCaption(lblRes2, tr("Install tables before running the software.").toStdString());
     lblRes1->show();
     lblRes2->show();
     btnExit->setFocus();

@@ -40,11 +40,11 @@ void TfrmMain::ShowTableMenu(const QPoint& position) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("mnuTables"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* newTable = menu->addAction(QStringLiteral("&New table..."));
+    QAction* newTable = menu->addAction(tr("&New table..."));
     newTable->setShortcut(QKeySequence::New);
     connect(newTable, &QAction::triggered, this,
             [this] { ShowErrors(*m_ErrorBox, [this] { NewTableClick(); }); });
-    QAction* show = menu->addAction(QStringLiteral("&Show table"));
+    QAction* show = menu->addAction(tr("&Show table"));
     show->setEnabled(row >= 0);
     connect(show, &QAction::triggered, this,
             [this, row] { ShowErrors(*m_ErrorBox, [this, row] { ShowTableClick(row); }); });

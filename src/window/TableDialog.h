@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -57,7 +58,14 @@ public:
     QPushButton* btnSave = nullptr;
     QPushButton* btnClose = nullptr;
 
+protected:
+    /// Down in a charset's filter goes into its list, choosing its first
+    /// match; Enter chooses the filter's only match.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static std::vector<int> VisibleRows(const QListWidget* list);
+    void EnterList(QListWidget* list);
     void CreateGrid();
     QListWidget* NewCharsetList(const char* name, QLineEdit*& filter);
     void ChooseCharsets();

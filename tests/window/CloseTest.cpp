@@ -38,6 +38,7 @@ struct TCloseWay {
 const TCloseWay kWays[] = {
     {"ExitButton", [](TfrmMain& window) { QTest::mouseClick(window.btnExit, Qt::LeftButton); }},
     {"CloseBox", [](TfrmMain& window) { window.windowHandle()->close(); }},
+    {"CtrlQ", [](TfrmMain& window) { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); }},
 };
 
 // Alt+E clicks Exit after the button's short press animation.

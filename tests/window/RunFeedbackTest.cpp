@@ -219,6 +219,20 @@ TEST_F(RunFeedbackTest, TheSessionLogsNameInTheSummaryOpensTheLog) {
                                                window.SessionLog().LogFileName() + ".");
 }
 
+TEST_F(RunFeedbackTest, TabReachesTheSessionLogsNameAndEnterOpensTheLog) {
+    TfrmMain& window = StartWithFiles({WriteFile("a.txt", "A"), WriteFile("b.txt", "B")});
+    Click(window.btnConvert);
+    // The status line is a stop of Tab after the run's buttons; inside it,
+    // Tab goes to the link, and Enter opens the log.
+    window.btnClear->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != window.lblRes2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.lblRes2);
+    QTest::keyClick(window.lblRes2, Qt::Key_Tab);
+    QTest::keyClick(window.lblRes2, Qt::Key_Return);
+    EXPECT_EQ(m_FileViewer.shown, std::vector<std::string>{window.SessionLog().LogFileName()});
+}
+
 TEST_F(RunFeedbackTest, SpaceOnStopAndSpaceAgainLeaveTheProgramOpen) {
     TfrmMain& window = StartWithFiles(WriteLongFiles(3));
     QWidget* focusAfterStop = nullptr;

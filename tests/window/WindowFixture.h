@@ -66,6 +66,11 @@ QString FullText(const QLabel* label);
 /// The text `label` shows, as plain text also where it holds a link.
 QString ShownText(const QLabel* label);
 
+/// With CONVERTOR_SCREENSHOTS naming a folder, saves a picture of the
+/// window of `widget` there as `name`.png, for a person to look at;
+/// without it, does nothing.
+void SaveScreenshot(QWidget* widget, const char* name);
+
 /// How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
 
