@@ -360,4 +360,5 @@ private:
     QThreadPool m_BackgroundWork;
     // The copies the last run wrote, for taking them back.
     std::vector<TRunCopy> m_RunCopies;
+    std::shared_ptr<TCopyMeasures> m_CopyMeasures = std::make_shared<TCopyMeasures>();
 };

@@ -248,6 +248,7 @@ void TfrmMain::ShowRunControls() {
     ClearFileMarks();
     // A new run's copies replace the last run's as the ones Undo takes back.
     m_RunCopies.clear();
+    m_CopyMeasures = std::make_shared<TCopyMeasures>();
     btnUndoRun->setEnabled(false);
     btnOutputFolder->setEnabled(false);
     LBTables->setEnabled(false);

@@ -11,21 +11,11 @@
 void TfrmMain::RecordCopy(int position, const std::string& outputName) {
     m_RunCopies.push_back({position, QString::fromStdString(outputName), false, 0, {}});
     btnUndoRun->setEnabled(true);
-    // Measured off the window's thread, right after the copy was written.
-    const std::size_t index = m_RunCopies.size() - 1;
-    QPointer<TfrmMain> window(this);
-    TRunCopy copy = m_RunCopies.back();
-    m_BackgroundWork.start([window, index, copy]() mutable {
-        if (!MeasureCopy(copy))
-            return;
-        QMetaObject::invokeMethod(
-            window,
-            [window, index, copy] {
-                if (window && index < window->m_RunCopies.size() &&
-                    window->m_RunCopies[index].output == copy.output)
-                    window->m_RunCopies[index] = copy;
-            },
-            Qt::QueuedConnection);
+    // Measured off the window's thread, right after the copy was written;
+    // the measure stays there, so the run is sent no event for it.
+    m_BackgroundWork.start([measures = m_CopyMeasures, copy = m_RunCopies.back()]() mutable {
+        if (MeasureCopy(copy))
+            measures->Keep(copy);
     });
 }
 
@@ -36,8 +26,8 @@ void TfrmMain::UndoRunClick() {
     QPointer<TfrmMain> window(this);
     // The measures are queued before this on the same thread, so each copy
     // was measured by the time it is compared.
-    m_BackgroundWork.start([window, copies = m_RunCopies] {
-        const TTrashResult result = MoveCopiesToTrash(copies);
+    m_BackgroundWork.start([window, measures = m_CopyMeasures, copies = m_RunCopies] {
+        const TTrashResult result = MoveCopiesToTrash(measures->Measured(copies));
         QMetaObject::invokeMethod(
             window,
             [window, result] {

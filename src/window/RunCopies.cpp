@@ -34,3 +34,21 @@ TTrashResult MoveCopiesToTrash(const std::vector<TRunCopy>& copies) {
     }
     return result;
 }
+
+void TCopyMeasures::Keep(const TRunCopy& copy) {
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ByOutput[copy.output] = copy;
+}
+
+std::vector<TRunCopy> TCopyMeasures::Measured(std::vector<TRunCopy> copies) const {
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    for (TRunCopy& copy : copies) {
+        const auto found = m_ByOutput.find(copy.output);
+        if (found == m_ByOutput.end())
+            continue;
+        copy.measured = found->second.measured;
+        copy.size = found->second.size;
+        copy.modified = found->second.modified;
+    }
+    return copies;
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <mutex>
 #include <vector>
 
 /// One copy a run wrote.
@@ -22,6 +24,22 @@ struct TRunCopy {
 
 /// Measures `copy` now; false when it is gone.
 bool MeasureCopy(TRunCopy& copy);
+
+/// The measures that the window's file work takes of a run's copies. They
+/// are taken and read off the window's thread only, so that a run of many
+/// files sends the window no event per file.
+class TCopyMeasures {
+public:
+    /// Keeps what `copy` looked like when written.
+    void Keep(const TRunCopy& copy);
+    /// `copies` with what each looked like when written; a copy that was
+    /// gone by then stays unmeasured.
+    std::vector<TRunCopy> Measured(std::vector<TRunCopy> copies) const;
+
+private:
+    mutable std::mutex m_Mutex;
+    std::map<QString, TRunCopy> m_ByOutput;
+};
 
 /// What moving the copies to the Trash did.
 struct TTrashResult {

@@ -11,6 +11,14 @@
 
 namespace {
 
+// The walk's options with a pattern and the choice of earlier outputs.
+TFolderFilesOptions Options(const std::string& pattern, bool includeOutputs) {
+    TFolderFilesOptions options;
+    options.pattern = pattern;
+    options.includeOutputs = includeOutputs;
+    return options;
+}
+
 struct TOutputNameCase {
     const char* name;
     bool isOutput;
@@ -58,7 +66,7 @@ TEST(FolderFiles, EarlierOutputsAreLeftOutUnlessAskedFor) {
 
     EXPECT_EQ(FindFolderFiles(dir.Path(), {}).files,
               (std::vector<std::string>{dir / "a.txt", dir / "sub/C0_b.txt"}));
-    EXPECT_EQ(FindFolderFiles(dir.Path(), {"*", true}).files,
+    EXPECT_EQ(FindFolderFiles(dir.Path(), Options("*", true)).files,
               (std::vector<std::string>{dir / "a.txt", dir / "C1_a.txt", dir / "sub/C0_b.txt",
                                         dir / "sub/C12_C1_b.txt"}));
 }
@@ -71,9 +79,10 @@ TEST(FolderFiles, ThePatternMatchesFileNamesWithoutRegardToCase) {
     WriteBytes(dir / "two.dat", "");
     WriteBytes(dir / "three.dat.bak", "");
 
-    EXPECT_EQ(FindFolderFiles(dir.Path(), {"*.dat", false}).files,
+    EXPECT_EQ(FindFolderFiles(dir.Path(), Options("*.dat", false)).files,
               (std::vector<std::string>{dir / "ONE.DAT", dir / "two.dat"}));
-    EXPECT_EQ(FindFolderFiles(dir.Path(), {"", false}).files.size(), 4u) << "empty takes all";
+    EXPECT_EQ(FindFolderFiles(dir.Path(), Options("", false)).files.size(), 4u)
+        << "empty takes all";
 }
 
 TEST(FolderFiles, FilesAreSortedWithoutRegardToCaseThenByTheirBytes) {

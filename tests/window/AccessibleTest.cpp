@@ -45,9 +45,11 @@ void ExpectEveryControlNamed(QWidget* window) {
     std::set<const QWidget*> met;
     CollectUnnamed(root, unnamed, met);
     EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
-    for (const QWidget* widget : window->findChildren<QWidget*>())
-        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
             EXPECT_TRUE(met.count(widget) > 0) << widget->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

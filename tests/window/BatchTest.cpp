@@ -111,7 +111,11 @@ TEST_F(WindowBatch, EventsPassedOverLateInAFileAreHandledBeforeTheRunGoesOn) {
     window.ProcessPendingEvents();
     EXPECT_TRUE(window.lblRes2->text() == QStringLiteral("32 of 64 processed.") ||
                 window.lblRes2->text() == QStringLiteral("64 of 64 processed."));
-    window.FileFinished(TRunFile{0, "a.txt", 64}, TFileResult{crDone, "Done", "Done", "a.txt"});
+    TFileResult done;
+    done.text = "Done";
+    done.reason = "Done";
+    done.outputName = "a.txt";
+    window.FileFinished(TRunFile{0, "a.txt", 64}, done);
     EXPECT_TRUE(stopClicked);
     EXPECT_FALSE(window.BatchRun().KeepRunning());
 }

@@ -124,7 +124,7 @@ TEST_P(HungDiskAction, ExitClosesTheWindowWhileTheDiskHangs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, HungDiskAction, testing::ValuesIn(kHeldActions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(HungDiskTest, SpaceOnStopIsHeardAndExitEndsARunWhoseStartWaits) {
     const std::string first = WriteFile("first.txt", "A");

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "window/Layout.h"
+#include "window/PreviewPane.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -114,9 +115,18 @@ TEST_F(WindowLayout, TabOrderRunsFromExitToStop) {
             order.push_back(widget);
         widget = widget->nextInFocusChain();
     } while (widget != window.btnExit);
-    EXPECT_EQ(order, (std::vector<QWidget*>{window.btnExit, window.btnConvert, window.LBTables,
-                                            window.LBFiles, window.btnAdd, window.btnRemove,
-                                            window.btnClear, window.Memo1, window.btnStop}));
+    const std::vector<QWidget*> windowOrder{
+        window.btnExit,         window.btnConvert, window.LBTables, window.LBFiles,
+        window.btnAdd,          window.btnRemove,  window.btnClear, window.btnPreview,
+        window.btnOutputFolder, window.btnUndoRun, window.Memo1,    window.btnStop};
+    ASSERT_GE(order.size(), windowOrder.size());
+    EXPECT_EQ(std::vector<QWidget*>(
+                  order.begin(), order.begin() + static_cast<std::ptrdiff_t>(windowOrder.size())),
+              windowOrder);
+    // Then the preview pane's own controls, and nothing else.
+    for (std::size_t i = windowOrder.size(); i < order.size(); ++i)
+        EXPECT_TRUE(window.pnlPreview->isAncestorOf(order[i]) || order[i] == window.lblRes2)
+            << order[i]->objectName().toStdString();
 }
 
 TEST_F(WindowLayout, WindowHasButtonFaceColourIconAndBorderlessMemo) {

@@ -225,7 +225,7 @@ TEST_F(RunFeedbackTest, TabReachesTheSessionLogsNameAndEnterOpensTheLog) {
     // The status line is a stop of Tab after the run's buttons; inside it,
     // Tab goes to the link, and Enter opens the log.
     window.btnClear->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 4 && QApplication::focusWidget() != window.lblRes2; ++i)
+    for (int i = 0; i < 8 && QApplication::focusWidget() != window.lblRes2; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window.lblRes2);
     QTest::keyClick(window.lblRes2, Qt::Key_Tab);
