@@ -20,6 +20,7 @@
 #include "runtime/Signals.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
+#include "session/VersionText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -211,7 +212,7 @@ int RunCli(const TCliStreams& streams, const std::string& exeName,
         return exDone;
     }
     if (options.version) {
-        std::fputs(VersionText().c_str(), streams.out);
+        std::fputs(VersionText("convertor-cli", CONVERTOR_VERSION).c_str(), streams.out);
         return exDone;
     }
     return RunTask(streams, exeName, options);
