@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=("$@")
 if [ ${#packages[@]} -eq 0 ]; then
-    packages=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev libc-bin coreutils help2man)
+    packages=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev libc-bin coreutils help2man
+        shared-mime-info libfile-mimeinfo-perl)
 fi
 
 missing=()
