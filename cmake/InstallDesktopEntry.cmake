@@ -22,4 +22,5 @@ if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
 endif()
 set(staged "${CONVERTOR_STAGING}/${entryName}")
 file(WRITE "${staged}" "${entry}")
-file(INSTALL "${staged}" DESTINATION "$ENV{DESTDIR}${applications}")
+# file(INSTALL) puts DESTDIR in front itself.
+file(INSTALL "${staged}" DESTINATION "${applications}")
