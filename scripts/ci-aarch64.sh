@@ -17,7 +17,7 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     apt-get update -qq
 fi
 scripts/install-deps.sh crossbuild-essential-arm64 qemu-user dpkg-dev debhelper cmake \
-    qt6-base-dev qt6-base-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+    qt6-base-dev qt6-base-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 zlib1g-dev:arm64
 root="$(pwd -P)"
 jobs="$(nproc)"
 
@@ -46,9 +46,11 @@ readelf -h "$objects/tests/engine/engine_test" | grep -q "AArch64"
 # would pay it for every test.
 # tables_test is not built: it checks the shipped tables against the C
 # library's iconv, whose code page modules an arm64 libc installed beside
-# this machine's may lack; the x86-64 run checks them. For the same reason
-# cli_tests leaves out the tables it makes from charsets (MakeTable,
-# MadeTable, ListCharsets), and it leaves out the tests that start the built
+# this machine's may lack; the x86-64 run checks them. charsets_test is not
+# built for the same reason (the charset detection decodes through those
+# modules). So cli_tests leaves out the tables it makes from charsets
+# (MakeTable, MadeTable, ListCharsets) and the charset detection (Detect,
+# Rank), and it leaves out the tests that start the built
 # convertor-cli as a process (named "Process"): the kernel cannot run it
 # without a binfmt registration of the emulator, which a CI machine need not
 # allow. Its other tests call the command line's entry inside the test
@@ -57,7 +59,7 @@ for program in runtime/runtime_tests engine/engine_test session/session_tests \
     batch/batch_tests cli/cli_tests; do
     filter=()
     case "$program" in
-        cli/cli_tests) filter=(--gtest_filter='-*Process*:*MakeTable*:*MadeTable*:*ListCharsets*') ;;
+        cli/cli_tests) filter=(--gtest_filter='-*Process*:*MakeTable*:*MadeTable*:*ListCharsets*:*Detect*:*Rank*') ;;
     esac
     echo "== $program"
     qemu-aarch64 "$objects/tests/$program" --gtest_brief=1 "${filter[@]}"

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever of the given Debian packages is missing;
-# with no arguments, what building and testing need.
+# with no arguments, what building and testing need: among them the
+# packages whose text the language models of models/ are made from (their
+# test regenerates the models), as tools/generate-models/ModelSources.cpp
+# names them.
 set -euo pipefail
+
+model_sources=(manpages manpages-cs manpages-da manpages-de manpages-el manpages-es manpages-fi
+    manpages-fr manpages-hu manpages-it manpages-nb manpages-nl manpages-pl manpages-pt-br
+    manpages-ro manpages-ru manpages-sv manpages-tr manpages-uk hunspell-ar hunspell-bg
+    hunspell-he hunspell-hr hunspell-lt hunspell-lv hunspell-sk hunspell-sl myspell-et)
 
 packages=("$@")
 if [ ${#packages[@]} -eq 0 ]; then
     packages=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev libc-bin coreutils help2man
-        shared-mime-info libfile-mimeinfo-perl)
+        zlib1g-dev shared-mime-info libfile-mimeinfo-perl "${model_sources[@]}")
 fi
 
 missing=()

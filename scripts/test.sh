@@ -3,6 +3,8 @@
 #   scripts/test.sh              normal build, in build/test
 #   scripts/test.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize
 #   scripts/test.sh --core-only  only the Qt-free folders, in build/core
+# With CONVERTOR_WARNINGS_AS_ERRORS=ON in the environment (CI sets it) a
+# compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,12 +12,15 @@ name=test
 options=()
 case "${1:-}" in
     "") ;;
-    --sanitize) name=sanitize; options+=(-DCONVERTOR_SANITIZE=ON) ;;
+    # The benchmarks are built, and so checked, by the normal build; no test
+    # runs them, so the sanitizer build leaves them out.
+    --sanitize) name=sanitize; options+=(-DCONVERTOR_SANITIZE=ON -DCONVERTOR_BENCH=OFF) ;;
     --core-only) name=core; options+=(-DCONVERTOR_CORE_ONLY=ON) ;;
     *) echo "usage: $0 [--sanitize | --core-only]" >&2; exit 2 ;;
 esac
 
 scripts/install-deps.sh
+options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR="${CONVERTOR_WARNINGS_AS_ERRORS:-OFF}")
 cmake -S . -B "build/$name" "${options[@]}" > /dev/null
 cmake --build "build/$name" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

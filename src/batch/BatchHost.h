@@ -32,6 +32,11 @@ struct TFileResult {
     /// The output's name; empty when the conversion ended before one was
     /// reserved.
     std::string outputName;
+    /// The bytes the output kept under `outputName`; -1 when no output was
+    /// left.
+    std::int64_t outputBytes = -1;
+    /// Some byte of the input became another in the conversion.
+    bool bytesChanged = false;
     /// The user abandoned the file while it was being converted: `text` is
     /// kAbandonedText, nothing of the output was kept, and `code` is the
     /// conversion's crSeriousError.
@@ -46,6 +51,13 @@ public:
     virtual std::vector<std::string> Files() const = 0;
     /// The file name of the chosen table, without folder.
     virtual std::string ChosenTable() const = 0;
+    /// The folder prefix (ending in "/") that the output of `file` is
+    /// written into, made when missing; empty, by default, for beside the
+    /// input.
+    virtual std::string OutputFolder(const TRunFile& file) const {
+        (void)file;
+        return {};
+    }
     /// Between two files of a run: the host lets the user ask for a stop,
     /// which reaches the run as TBatchRun::RequestStop, so that a run of many
     /// small files still hears Stop. By default as inside a file.

@@ -2,6 +2,7 @@
 // logs each, honouring a stop between files.
 #include "batch/BatchRun.h"
 
+#include "batch/LeftoverParts.h"
 #include "batch/OutputName.h"
 #include "batch/ResultText.h"
 #include "engine/Converter.h"
@@ -70,9 +71,16 @@ void TBatchRun::Run() {
     // The sizes are measured before the front end hears of the run, so it
     // handles no events meanwhile: its controls are still those of no run.
     std::vector<TRunFile> files;
+    std::vector<std::string> leftovers;
     const std::vector<std::string> names = m_Host.Files();
     TSilentHost silent;
-    converter.Run([&] { files = RunFiles(names); }, silent);
+    converter.Run(
+        [&] {
+            files = RunFiles(names);
+            leftovers = RemoveLeftoverParts(names);
+        },
+        silent);
+    m_Log.LogRemovedLeftovers(leftovers);
     const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
     std::int64_t totalSize = 0;
     for (const TRunFile& file : files)
@@ -118,9 +126,12 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     TFileResult result;
     bool entryBegun = false;
     // The output is reserved before its name is logged, off this thread.
+    const std::string outputFolder = m_Host.OutputFolder(file);
     const TConvertOutcome outcome = m_Converter->Convert(
         tablePath, file.input,
-        [this](const std::string& input) { return ReserveOutputName(input, BeforeOutputCreated); },
+        [&](const std::string& input) {
+            return ReserveOutputName(input, outputFolder, BeforeOutputCreated);
+        },
         [&](const std::string& outputName) {
             result.outputName = outputName;
             m_Log.BeginConversionEntry(file.input, outputName, tablePath);
@@ -128,6 +139,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         },
         m_Host);
     result.code = outcome.code;
+    result.outputBytes = outcome.outputBytes;
+    result.bytesChanged = outcome.bytesChanged;
     if (Abandoned(outcome)) {
         // A file abandoned while its output was being reserved has no entry
         // yet; it gets one, naming the output if the converter had named it.
@@ -137,30 +150,33 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         }
         result.abandoned = true;
         result.text = kAbandonedText;
-        result.reason = AbandonedText(result.outputName);
+        result.reason = AbandonedText(result.outputName, outcome.reason == kAbandonedReason);
         ++m_Summary.abandoned;
     } else {
         result.text = ResultText(outcome.code);
         result.reason = ResultText(outcome);
         ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
     }
-    m_Host.FileFinished(file, result);
-    // The log keeps the fixed text of the result; the person reads the reason.
+    // The log keeps the fixed text of the result; the person reads the
+    // reason, once the log holds the result.
     m_Log.EndConversionEntry(result.text);
+    m_Host.FileFinished(file, result);
 }
 
 bool TBatchRun::Abandoned(const TConvertOutcome& outcome) const {
     // A conversion that ended before the converter heard of the abandon
     // keeps its own result; the converter tells an abandoned one by this
     // code and reason.
-    return m_AbandonAsked && outcome.code == crSeriousError && outcome.reason == "abandoned";
+    return m_AbandonAsked && outcome.code == crSeriousError &&
+           (outcome.reason == kAbandonedReason || outcome.reason == kAbandonedPendingReason);
 }
 
 void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {
     // The name this file would have been given now, so that its entry names
     // its own output rather than another file's; nothing is created.
     std::string outputName;
-    m_Converter->Run([&] { outputName = OutputNameFor(file.input); }, m_Host);
+    const std::string outputFolder = m_Host.OutputFolder(file);
+    m_Converter->Run([&] { outputName = OutputNameFor(file.input, outputFolder, {}); }, m_Host);
     m_Log.LogAbortedEntry(file.input, outputName, tablePath);
     ++m_Summary.aborted;
     m_Host.FileAborted(file, outputName);

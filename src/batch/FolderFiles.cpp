@@ -2,6 +2,7 @@
 #include "batch/FolderFiles.h"
 
 #include "runtime/FileSystem.h"
+#include "runtime/FullFileName.h"
 
 #include <algorithm>
 #include <climits>
@@ -53,6 +54,12 @@ TFolderTree FindFolderFiles(const std::string& folder, const TFolderFilesOptions
             return (includeOutputs || !IsOutputName(name)) && MatchesPattern(name, pattern);
         },
         beforeFolder);
+    if (!options.skipFolder.empty()) {
+        const std::string current = CurrentFolderName();
+        std::erase_if(tree.files, [&](const std::string& file) {
+            return FullFileName(file, current).starts_with(options.skipFolder);
+        });
+    }
     std::sort(tree.files.begin(), tree.files.end(), SortsBefore);
     std::sort(tree.problems.begin(), tree.problems.end(),
               [](const TFolderProblem& one, const TFolderProblem& other) {

@@ -21,6 +21,9 @@ struct TFolderFilesOptions {
     std::string pattern = "*";
     /// Takes the names of earlier outputs too.
     bool includeOutputs = false;
+    /// A folder whose files are left out, as a full name ending in "/":
+    /// the output folder of a run, which may stand inside the tree.
+    std::string skipFolder = {};
 };
 
 /// The regular files under `folder` (see WalkFolderTree) that `options`

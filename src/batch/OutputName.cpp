@@ -13,12 +13,14 @@ std::string NumberedName(const std::string& folder, const std::string& fileName,
     return folder + "C" + std::to_string(n) + "_" + fileName;
 }
 
-// The first name from `n` on that the test finds free; a folder of the name
-// does not count, so the name is taken and the conversion fails on it.
-std::string FreeName(const std::string& folder, const std::string& fileName, int& n) {
+// The first name from `n` on that the test finds free and that `taken`
+// holds not; a folder of the name does not count, so the name is taken and
+// the conversion fails on it.
+std::string FreeName(const std::string& folder, const std::string& fileName, int& n,
+                     const std::set<std::string>& taken = {}) {
     for (;; ++n) {
         std::string candidate = NumberedName(folder, fileName, n);
-        if (!FileExists(candidate))
+        if (!taken.contains(candidate) && !FileExists(candidate))
             return candidate;
     }
 }
@@ -33,9 +35,35 @@ std::string OutputNameFor(const std::string& inputName) {
     return FreeName(ExtractFilePath(inputName), ExtractFileName(inputName), n);
 }
 
+std::string OutputNameFor(const std::string& inputName, const std::string& outputFolder,
+                          const std::set<std::string>& taken) {
+    int n = 1;
+    const std::string folder = outputFolder.empty() ? ExtractFilePath(inputName) : outputFolder;
+    return FreeName(folder, ExtractFileName(inputName), n, taken);
+}
+
+bool MakeFolderPath(const std::string& folder) {
+    if (folder.empty() || DirectoryExists(folder))
+        return true;
+    std::string parent = folder;
+    while (!parent.empty() && parent.back() == '/')
+        parent.pop_back();
+    parent = ExtractFilePath(parent);
+    if (!parent.empty() && !MakeFolderPath(parent))
+        return false;
+    // Made meanwhile by another run: as good as made here.
+    return CreateDir(folder) || DirectoryExists(folder);
+}
+
 TOutputTarget ReserveOutputName(const std::string& inputName,
                                 const std::function<void(const std::string&)>& beforeCreate) {
-    const std::string folder = ExtractFilePath(inputName);
+    return ReserveOutputName(inputName, "", beforeCreate);
+}
+
+TOutputTarget ReserveOutputName(const std::string& inputName, const std::string& outputFolder,
+                                const std::function<void(const std::string&)>& beforeCreate) {
+    const std::string folder = outputFolder.empty() ? ExtractFilePath(inputName) : outputFolder;
+    MakeFolderPath(outputFolder);
     const std::string fileName = ExtractFileName(inputName);
     // The first name is created at once, its creation being its test: in a
     // folder without earlier outputs it is free, and a test before it would

@@ -5,10 +5,18 @@
 #include "engine/ConvertResult.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 /// The output name for the input file `inputName`.
 std::string OutputNameFor(const std::string& inputName);
+
+/// The output name for `inputName` in the folder prefix `outputFolder`
+/// (empty: beside the input), passing over the names in `taken` as over
+/// existing files: a run that creates nothing still gives no two inputs one
+/// output.
+std::string OutputNameFor(const std::string& inputName, const std::string& outputFolder,
+                          const std::set<std::string>& taken);
 
 /// Names the output of `inputName` and reserves the name with an empty file
 /// created exclusively: a name taken between the test and the creation, by
@@ -18,3 +26,12 @@ std::string OutputNameFor(const std::string& inputName);
 /// with each name before its creation is tried.
 TOutputTarget ReserveOutputName(const std::string& inputName,
                                 const std::function<void(const std::string&)>& beforeCreate = {});
+
+/// As above, in the folder prefix `outputFolder` (empty: beside the input),
+/// made first with the folders above it where they are missing.
+TOutputTarget ReserveOutputName(const std::string& inputName, const std::string& outputFolder,
+                                const std::function<void(const std::string&)>& beforeCreate);
+
+/// Makes the folder `folder` and each missing folder above it; false when
+/// one cannot be made (the output's creation then says why).
+bool MakeFolderPath(const std::string& folder);

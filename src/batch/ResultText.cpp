@@ -27,15 +27,18 @@ std::string ResultText(TConvertResult code) {
 std::string ResultText(const TConvertOutcome& outcome) {
     std::string text = ResultText(outcome.code);
     if (outcome.code == crDone)
-        return text;
+        return outcome.bytesChanged ? text : kNoByteChangedText;
     text += ": " + outcome.file + ": " + outcome.reason;
     if (outcome.outputBytes >= 0)
         text += " (" + std::to_string(outcome.outputBytes) + " bytes written)";
     return text;
 }
 
-std::string AbandonedText(const std::string& outputName) {
+std::string AbandonedText(const std::string& outputName, bool removed) {
     if (outputName.empty())
         return kAbandonedText;
+    if (!removed)
+        return std::string(kAbandonedText) + "; " + outputName +
+               " is deleted when the file operation under way ends";
     return std::string(kAbandonedText) + "; deleted " + outputName;
 }

@@ -7,6 +7,7 @@
 #include "engine/TableCheck.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -21,16 +22,16 @@ std::string FindingLine(const std::string& table, const char* kind, const TTable
     return place + " " + kind + ": " + TerminalText(message) + "\n";
 }
 
-// The checker's findings for the table `name`; a name that finds no table
-// is an error of the whole table.
-TTableCheck CheckNamedTable(const std::string& name, const std::string& tablesDir) {
+// Checks the table `name`, handing each finding to `sink`; a name that
+// finds no table is an error of the whole table. True when it loads.
+bool CheckNamedTable(const std::string& name, const std::string& tablesDir,
+                     const TFindingSink& sink) {
     if (const std::optional<TTableChoice> table = FindTable(name, tablesDir))
-        return CheckConversionTable(table->Path());
+        return CheckConversionTable(table->Path(), sink);
     if (name.find('/') != std::string::npos)
-        return CheckConversionTable(name);
-    TTableCheck missing;
-    missing.errors.push_back({0, "", "no table of that name in " + tablesDir});
-    return missing;
+        return CheckConversionTable(name, sink);
+    sink(true, {0, "", "no table of that name in " + tablesDir});
+    return false;
 }
 
 } // namespace
@@ -38,15 +39,20 @@ TTableCheck CheckNamedTable(const std::string& name, const std::string& tablesDi
 int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
              const std::string& tablesDir) {
     bool allLoad = true;
+    // Each finding is printed as it is found: a table of a hundred megabytes
+    // may have millions. A reader that went away (| head) stops the check.
+    bool written = true;
     for (const std::string& name : tables) {
-        const TTableCheck check = CheckNamedTable(name, tablesDir);
-        std::string text;
-        for (const TTableFinding& finding : check.errors)
-            text += FindingLine(name, "error", finding);
-        for (const TTableFinding& finding : check.warnings)
-            text += FindingLine(name, "warning", finding);
-        std::fputs(text.c_str(), streams.out);
-        allLoad = allLoad && check.Loads();
+        const bool loads =
+            CheckNamedTable(name, tablesDir, [&](bool isError, const TTableFinding& finding) {
+                std::fputs(FindingLine(name, isError ? "error" : "warning", finding).c_str(),
+                           streams.out);
+                written = !std::ferror(streams.out);
+                return written;
+            });
+        allLoad = allLoad && loads;
+        if (!written)
+            break;
     }
     if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
         return Report(streams, exFailed, "write error on standard output");
@@ -54,15 +60,35 @@ int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
 }
 
 std::string TableLoadProblem(const std::string& path) {
-    const TTableCheck check = CheckConversionTable(path);
-    if (check.Loads())
+    // The first problem and a count of the others: a table of a hundred
+    // megabytes may have millions.
+    std::optional<TTableFinding> first;
+    std::size_t more = 0;
+    CheckConversionTable(path, [&first, &more](bool isError, const TTableFinding& finding) {
+        // The warnings of a table that loads are not wanted here.
+        if (!isError)
+            return false;
+        if (first)
+            ++more;
+        else
+            first = finding;
+        return true;
+    });
+    if (!first)
         return {};
-    std::string problem = FindingText(check.errors.front());
-    const std::size_t more = check.errors.size() - 1;
+    std::string problem = FindingText(*first);
     if (more == 1)
         problem += " (and 1 more problem: convertor-cli --check lists it)";
     else if (more > 1)
         problem += " (and " + std::to_string(more) + " more problems: convertor-cli --check " +
                    "lists them)";
     return problem;
+}
+
+int ReportTableLoadProblem(const TCliStreams& streams, const std::string& path) {
+    const std::string problem = TableLoadProblem(path);
+    if (problem.empty())
+        return exDone;
+    return Report(streams, exUsage,
+                  "table '" + TerminalText(path) + "' does not load: " + TerminalText(problem));
 }

@@ -17,3 +17,8 @@ int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
 /// Why the table file `path` does not load, with the line at fault; empty
 /// when it loads.
 std::string TableLoadProblem(const std::string& path);
+
+/// Tells on standard error that the table file `path` does not load, with
+/// the line at fault, and returns exUsage; returns exDone, telling nothing,
+/// when it loads.
+int ReportTableLoadProblem(const TCliStreams& streams, const std::string& path);

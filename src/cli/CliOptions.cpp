@@ -1,6 +1,8 @@
 // The command line of convertor-cli.
 #include "cli/CliOptions.h"
 
+#include "runtime/IntegerSyntax.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -14,22 +16,24 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-constexpr std::array<TLongOption, 14> kLongOptions{{
-    {"table", true, 't'},
-    {"quiet", false, 'q'},
-    {"list-tables", false, 'l'},
-    {"help", false, 'H'},
-    {"version", false, 'V'},
-    {"check", false, 'C'},
-    {"list-charsets", false, 'L'},
-    {"make-table", false, 'M'},
-    {"output", true, 'o'},
-    {"recursive", false, 'r'},
-    {"name", true, 'N'},
-    {"include-outputs", false, 'O'},
-    {"files-from", true, 'F'},
-    {"null", false, '0'},
+constexpr std::array<TLongOption, 24> kLongOptions{{
+    {"table", true, 't'},          {"quiet", false, 'q'},       {"list-tables", false, 'l'},
+    {"help", false, 'H'},          {"version", false, 'V'},     {"check", false, 'C'},
+    {"list-charsets", false, 'L'}, {"make-table", false, 'M'},  {"output", true, 'o'},
+    {"recursive", false, 'r'},     {"name", true, 'N'},         {"include-outputs", false, 'I'},
+    {"files-from", true, 'F'},     {"null", false, '0'},        {"preview", false, 'P'},
+    {"hex", false, 'X'},           {"from-charset", true, 'A'}, {"to-charset", true, 'B'},
+    {"dry-run", false, 'D'},       {"output-dir", true, 'O'},   {"detect", false, 'E'},
+    {"rank", false, 'R'},          {"all", false, 'W'},         {"sample", true, 'S'},
 }};
+
+// The byte count of --sample: a whole number from 1 on.
+std::size_t SampleSize(const std::string& argument) {
+    const std::optional<std::int32_t> size = TryStrToInt(argument);
+    if (!size || *size < 1)
+        throw EUsageError("invalid sample size '" + argument + "': give a number of bytes from 1");
+    return static_cast<std::size_t>(*size);
+}
 
 // Sets the option `shortName` (the long-only ones stand in under capitals).
 void Apply(char shortName, const std::string& argument, TCliOptions& options) {
@@ -37,6 +41,7 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     case 't':
         options.table = argument;
         options.tableGiven = true;
+        options.tables.push_back(argument);
         break;
     case 'q':
         options.quiet = true;
@@ -56,8 +61,27 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     case 'N':
         options.pattern = argument;
         break;
-    case 'O':
+    case 'I':
         options.includeOutputs = true;
+        break;
+    case 'P':
+        options.preview = true;
+        break;
+    case 'X':
+        options.hex = true;
+        break;
+    case 'A':
+        options.fromCharset = argument;
+        break;
+    case 'B':
+        options.toCharset = argument;
+        break;
+    case 'D':
+        options.dryRun = true;
+        break;
+    case 'O':
+        options.outputDir = argument;
+        options.outputDirGiven = true;
         break;
     case 'F':
         options.filesFrom = argument;
@@ -77,6 +101,19 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     case 'o':
         options.output = argument;
         options.outputGiven = true;
+        break;
+    case 'E':
+        options.detect = true;
+        break;
+    case 'R':
+        options.rank = true;
+        break;
+    case 'W':
+        options.all = true;
+        break;
+    case 'S':
+        options.sampleSize = SampleSize(argument);
+        options.sampleGiven = true;
         break;
     }
 }
@@ -128,7 +165,7 @@ void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOption
         const char c = word[j];
         if (c == 'q' || c == 'l' || c == 'r' || c == '0') {
             Apply(c, "", options);
-        } else if (c == 't' || c == 'o') {
+        } else if (c == 't' || c == 'o' || c == 'O') {
             if (j + 1 < word.size()) {
                 Apply(c, word.substr(j + 1), options);
             } else {
@@ -143,24 +180,56 @@ void ParseShort(const std::vector<std::string>& args, std::size_t& i, TCliOption
     }
 }
 
+// --detect (with --all) and --rank (with -t) read a sample of their files.
+void CheckDetectOptions(const TCliOptions& options) {
+    if (options.all && !options.detect)
+        throw EUsageError("--all is for --detect only");
+    if (options.sampleGiven && !options.detect && !options.rank)
+        throw EUsageError("--sample is for --detect and --rank only");
+    if (options.detect && options.files.empty())
+        throw EUsageError("--detect needs a FILE");
+    if (options.rank && options.files.size() != 1)
+        throw EUsageError("--rank takes one FILE");
+}
+
 // The tasks of the table options: --check, --list-charsets, --make-table
-// (with -o) each stand alone.
+// (with -o), --detect and --rank each stand alone.
 void CheckTableOptions(const TCliOptions& options) {
     const int tasks = int(options.listTables) + int(options.check) + int(options.listCharsets) +
-                      int(options.makeTable);
+                      int(options.makeTable) + int(options.detect) + int(options.rank);
     if (tasks > 1)
-        throw EUsageError("--list-tables, --check, --list-charsets and --make-table each stand "
-                          "alone");
+        throw EUsageError("--list-tables, --check, --list-charsets, --make-table, --detect and "
+                          "--rank each stand alone");
     if (options.outputGiven && !options.makeTable)
         throw EUsageError("-o is for --make-table only");
-    if (tasks == 1 && !options.listTables && options.tableGiven)
-        throw EUsageError("-t is not for --check, --list-charsets or --make-table");
+    if (tasks == 1 && !options.listTables && !options.rank && options.tableGiven)
+        throw EUsageError("-t is not for --check, --list-charsets, --make-table or --detect");
+    CheckDetectOptions(options);
     if (options.check && options.files.empty())
         throw EUsageError("--check needs a TABLE");
     if (options.listCharsets && !options.files.empty())
         throw EUsageError("--list-charsets takes no operand");
     if (options.makeTable && options.files.size() != 2)
         throw EUsageError("--make-table needs two charsets, FROM and TO");
+}
+
+// The options that look before writing, or write elsewhere: --preview with
+// its charsets and --hex, --dry-run and -O.
+void CheckLookOptions(const TCliOptions& options) {
+    const bool filter = options.files.size() == 1 && options.files[0] == "-";
+    if ((options.hex || !options.fromCharset.empty() || !options.toCharset.empty()) &&
+        !options.preview)
+        throw EUsageError("--hex, --from-charset and --to-charset are for --preview");
+    if (options.preview) {
+        if (options.files.size() != 1 || filter || options.filesFrom || options.recursive)
+            throw EUsageError("--preview shows one FILE");
+        if (options.dryRun || options.outputDirGiven)
+            throw EUsageError("--preview writes nothing: --dry-run and -O are not for it");
+    }
+    if (filter && (options.dryRun || options.outputDirGiven))
+        throw EUsageError("--dry-run and -O are for files, not the standard streams");
+    if (options.outputDirGiven && options.outputDir.empty())
+        throw EUsageError("-O needs a folder");
 }
 
 } // namespace
@@ -185,13 +254,17 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
 void CheckCliOptions(const TCliOptions& options) {
     const bool filesFrom = options.filesFrom.has_value();
     CheckTableOptions(options);
-    const bool otherTask =
-        options.listTables || options.check || options.listCharsets || options.makeTable;
+    const bool otherTask = options.listTables || options.check || options.listCharsets ||
+                           options.makeTable || options.detect || options.rank;
     if (otherTask && (options.recursive || filesFrom || options.nullSeparated ||
                       !options.pattern.empty() || options.includeOutputs))
         throw EUsageError("-r, --name, --include-outputs, --files-from and -0 are for "
                           "converting files");
-    if (options.check || options.listCharsets || options.makeTable)
+    if (otherTask && (options.preview || options.hex || options.dryRun || options.outputDirGiven ||
+                      !options.fromCharset.empty() || !options.toCharset.empty()))
+        throw EUsageError("--preview, --dry-run and -O are for converting files");
+    if (options.check || options.listCharsets || options.makeTable || options.detect ||
+        options.rank)
         return;
     if (options.listTables) {
         if (!options.files.empty() || filesFrom)
@@ -210,4 +283,5 @@ void CheckCliOptions(const TCliOptions& options) {
         throw EUsageError("--name and --include-outputs choose files under folders: add -r");
     if (options.nullSeparated && !filesFrom)
         throw EUsageError("-0 reads the names of --files-from: give --files-from FILE");
+    CheckLookOptions(options);
 }

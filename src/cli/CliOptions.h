@@ -2,6 +2,7 @@
 // short and long forms, bundled short options, "--" ends the options.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 struct TCliOptions {
     std::string table;
     bool tableGiven = false;
+    /// Every -t in the order given (--rank takes several).
+    std::vector<std::string> tables;
     bool quiet = false;
     bool listTables = false;
     bool help = false;
@@ -23,6 +26,15 @@ struct TCliOptions {
     /// -o FILE: where --make-table writes the table.
     std::string output;
     bool outputGiven = false;
+    /// --detect: the charsets and languages of the FILE operands.
+    bool detect = false;
+    /// --rank: the tables ranked by how their output of the FILE reads.
+    bool rank = false;
+    /// --all: every reading of --detect, not only the best five.
+    bool all = false;
+    /// --sample BYTES: how much of a file --detect and --rank read.
+    std::size_t sampleSize = 65536;
+    bool sampleGiven = false;
     /// The FILE operands in the order given; "-" stands for the standard streams.
     std::vector<std::string> files;
     /// Folder operands (and listed folders) stand for the files under them.
@@ -35,6 +47,19 @@ struct TCliOptions {
     std::optional<std::string> filesFrom;
     /// The names in filesFrom end with NUL bytes instead of line ends.
     bool nullSeparated = false;
+    /// --preview: the start of the one FILE before and after the table.
+    bool preview = false;
+    /// --hex: the preview as a hex dump instead of text.
+    bool hex = false;
+    /// The charsets the preview shows the file before and after through;
+    /// empty for the default.
+    std::string fromCharset;
+    std::string toCharset;
+    /// --dry-run: every input is read and nothing written.
+    bool dryRun = false;
+    /// -O DIR: the folder that outputs go into instead of beside their input.
+    std::string outputDir;
+    bool outputDirGiven = false;
 };
 
 /// A command line that cannot be understood; the text says why.
@@ -49,8 +74,10 @@ public:
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 /// Raises EUsageError when the options do not make one task: --list-tables
-/// or --list-charsets alone, --check with tables, --make-table with two
+/// or --list-charsets alone, --detect with files (--all, --sample), --rank
+/// with one file (-t, --sample), --check with tables, --make-table with two
 /// charsets (and -o), or a table and files (FILE operands or --files-from),
 /// "-" only as the one FILE; the options of folders only with -r, -0 only
-/// with --files-from.
+/// with --files-from; --preview with one FILE, its charsets and --hex only
+/// with it; --dry-run and -O with files, not with the standard streams.
 void CheckCliOptions(const TCliOptions& options);

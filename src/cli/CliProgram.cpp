@@ -6,22 +6,28 @@
 #include "batch/BatchRun.h"
 #include "batch/ErrorReason.h"
 #include "batch/SessionStart.h"
+#include "charsets/DisplayCharset.h"
 #include "cli/CharsetModes.h"
 #include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
+#include "cli/DetectModes.h"
+#include "cli/DryRunMode.h"
 #include "cli/FileOperands.h"
 #include "cli/FilterMode.h"
 #include "cli/HelpText.h"
 #include "cli/InputFiles.h"
+#include "cli/PreviewMode.h"
 #include "cli/ProgressLine.h"
 #include "cli/TableChoice.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalText.h"
 #include "runtime/Signals.h"
+#include "runtime/Terminal.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 #include "session/VersionText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,9 +98,11 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
 
     const bool showProgress = !options.quiet && streams.errIsTerminal;
     TProgressLine progress(showProgress, fileno(streams.err), streams.errWidth);
-    TTerminalHost host(InputFiles(files.names), table.fileName, streams, progress);
+    TTerminalHost host(InputFiles(files.names, files.trees, options.outputDir), table.fileName,
+                       streams, progress);
     TBatchRun run(host, log, table.folder);
     host.onStop = [&run] { run.RequestStop(); };
+    host.onAbandon = [&run] { run.AbandonFile(); };
     InstallStopSignals();
     // A reader of the result lines that goes away (as "| head -1" does) must
     // not end the program between a conversion and its log entry's result:
@@ -128,11 +136,24 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     }
     if (const int outputError = OutputError(streams, host))
         status = ReportOutputError(streams, outputError);
+    // As a shell reports a program that a signal ended: 130 after Ctrl-C,
+    // 143 after SIGTERM.
     if (host.Stopped())
-        return exStopped;
+        return kSignalledBase + StopSignalNumber();
     if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
         return exFailed;
     return status;
+}
+
+// How --preview shows the file: the charsets given, Latin-1 for one not
+// given, in the terminal's charset.
+TPreviewView PreviewView(const TCliOptions& options) {
+    TPreviewView view;
+    view.hex = options.hex;
+    view.fromCharset = options.fromCharset.empty() ? kDefaultDisplayCharset : options.fromCharset;
+    view.toCharset = options.toCharset.empty() ? kDefaultDisplayCharset : options.toCharset;
+    view.terminalCharset = LocaleCharset();
+    return view;
 }
 
 int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOptions& options) {
@@ -142,6 +163,15 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     if (options.makeTable)
         return RunMakeTable(streams, options.files[0], options.files[1], options.outputGiven,
                             options.output);
+    if (options.detect)
+        return RunDetect(streams, options.files, options.sampleSize, options.all);
+    // Tables given by their paths need no settings either.
+    const bool tablesByPath =
+        !options.tables.empty() &&
+        std::all_of(options.tables.begin(), options.tables.end(),
+                    [](const std::string& name) { return name.find('/') != std::string::npos; });
+    if (options.rank && tablesByPath)
+        return RunRank(streams, options.files[0], options.tables, "", options.sampleSize);
     // A filter through a table given by its path needs no settings, as tr
     // needs none: nothing is read and no folder is made.
     const bool filter = !options.check && options.files.size() == 1 && options.files[0] == "-";
@@ -164,6 +194,9 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     }
     if (options.check)
         return RunCheck(streams, options.files, settings.TablesDir);
+    if (options.rank)
+        return RunRank(streams, options.files[0], options.tables, settings.TablesDir,
+                       options.sampleSize);
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), streams.out);
         const int error = FlushOutput(streams);
@@ -183,13 +216,19 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
         return RunFilter(streams, table->Path());
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
-    if (const std::string problem = TableLoadProblem(table->Path()); !problem.empty())
-        return Report(streams, exUsage,
-                      "table '" + TerminalText(table->Path()) +
-                          "' does not load: " + TerminalText(problem));
+    if (const int status = ReportTableLoadProblem(streams, table->Path()); status != exDone)
+        return status;
+    if (options.preview)
+        return RunPreview(streams, table->Path(), options.files[0], PreviewView(options));
     const std::optional<TFileOperands> files = FileOperands(streams, options);
     if (!files)
         return exUsage;
+    if (options.dryRun) {
+        const int status =
+            RunDryRun(streams, table->Path(),
+                      InputFiles(files->names, files->trees, options.outputDir), options.outputDir);
+        return status == exDone && !files->problems.empty() ? exFailed : status;
+    }
     return RunBatch(streams, options, settings, *table, *files);
 }
 
@@ -207,13 +246,13 @@ int RunCli(const TCliStreams& streams, const std::string& exeName,
         std::fputs(TryHelpText().c_str(), streams.err);
         return exUsage;
     }
-    if (options.help) {
-        std::fputs(HelpText().c_str(), streams.out);
-        return exDone;
-    }
-    if (options.version) {
-        std::fputs(VersionText("convertor-cli", CONVERTOR_VERSION).c_str(), streams.out);
-        return exDone;
+    if (options.help || options.version) {
+        // A text that did not reach its reader (a full disk) is no success.
+        std::fputs(
+            (options.help ? HelpText() : VersionText("convertor-cli", CONVERTOR_VERSION)).c_str(),
+            streams.out);
+        const int error = FlushOutput(streams);
+        return error == 0 ? exDone : ReportOutputError(streams, error);
     }
     return RunTask(streams, exeName, options);
 }

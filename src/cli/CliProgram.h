@@ -14,6 +14,9 @@ enum TExitStatus : int {
     exStopped = 130,
 };
 
+/// A run that a stop signal ended exits with this plus the signal's number.
+inline constexpr int kSignalledBase = 128;
+
 /// Runs convertor-cli, whose executable is `exeName`, with the command-line
 /// arguments `args` (without the program's name) on `streams`; returns the
 /// exit status.

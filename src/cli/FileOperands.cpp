@@ -2,6 +2,7 @@
 #include "cli/FileOperands.h"
 
 #include "batch/FolderFiles.h"
+#include "cli/InputFiles.h"
 #include "runtime/FileSystem.h"
 #include "runtime/WholeFile.h"
 
@@ -32,10 +33,12 @@ TFileOperands CollectFileOperands(const TCliOptions& options, int standardInput)
         given.insert(given.end(), listed.begin(), listed.end());
     }
     TFileOperands operands;
-    const TFolderFilesOptions folderOptions{options.pattern, options.includeOutputs};
+    const TFolderFilesOptions folderOptions{options.pattern, options.includeOutputs,
+                                            OutputFolderPrefix(options.outputDir)};
     for (std::string& name : given) {
         if (!options.recursive || !DirectoryExists(name)) {
             operands.names.push_back(std::move(name));
+            operands.trees.emplace_back();
             continue;
         }
         TFolderTree tree = FindFolderFiles(name, folderOptions);
@@ -43,6 +46,7 @@ TFileOperands CollectFileOperands(const TCliOptions& options, int standardInput)
             operands.emptyFolders.push_back(name);
         operands.names.insert(operands.names.end(), std::make_move_iterator(tree.files.begin()),
                               std::make_move_iterator(tree.files.end()));
+        operands.trees.resize(operands.names.size(), name);
         operands.problems.insert(operands.problems.end(), tree.problems.begin(),
                                  tree.problems.end());
     }

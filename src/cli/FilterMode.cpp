@@ -2,6 +2,7 @@
 #include "cli/FilterMode.h"
 
 #include "batch/ResultText.h"
+#include "cli/CheckMode.h"
 #include "cli/CliProgram.h"
 #include "cli/TerminalText.h"
 #include "engine/ConversionTable.h"
@@ -38,9 +39,12 @@ private:
 } // namespace
 
 int RunFilter(const TCliStreams& streams, const std::string& tablePath) {
+    // Told with the line at fault and status 2, as a run with files tells it.
+    if (const int status = ReportTableLoadProblem(streams, tablePath); status != exDone)
+        return status;
     TTranslationMap map;
     if (!LoadConversionTable(tablePath, map))
-        return Report(streams, exFailed,
+        return Report(streams, exUsage,
                       ResultText(crTableCorrupt) + ": " + TerminalText(tablePath));
     const TTranslateFunction translate = BestTranslator();
     std::vector<std::uint8_t> buffer(kBlockSize);

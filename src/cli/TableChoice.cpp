@@ -24,7 +24,9 @@ std::string DescriptionOf(const std::string& path) {
 
 std::optional<TTableChoice> FindTable(const std::string& name, const std::string& tablesDir) {
     if (name.find('/') != std::string::npos) {
-        if (!FileExists(name))
+        // Any entry is taken, a folder or a link loop too: its loading then
+        // says what is wrong with it, where "no table file" would not.
+        if (EntryKindOf(name) == TEntryKind::None)
             return std::nullopt;
         // Made absolute, so that the session log names the table in full.
         const std::string path = FullFileName(name);

@@ -15,7 +15,8 @@ struct TTableChoice {
 
 /// The table that `name` names: a file of that name in the folder prefix
 /// `tablesDir`, or of that name and ".tbl"; or, when `name` holds a "/", the
-/// file at that path. Nothing when no such file exists.
+/// entry at that path, whatever its kind. Nothing when no such file or entry
+/// exists.
 std::optional<TTableChoice> FindTable(const std::string& name, const std::string& tablesDir);
 
 /// One line per table of `tablesDir`: its name and its description line.

@@ -16,6 +16,8 @@ constexpr std::int64_t kRedrawPeriod = 100'000'000;
 
 constexpr char kStopMessage[] =
     "convertor-cli: stopping: the current file is being finished, the rest will be skipped\n";
+constexpr char kAbandonMessage[] =
+    "convertor-cli: stopping now: the current file is abandoned and its output removed\n";
 
 } // namespace
 
@@ -63,13 +65,21 @@ void TTerminalHost::Poll() {
 }
 
 void TTerminalHost::PollStop() {
-    if (m_Stopped || !StopSignalled())
-        return;
-    m_Stopped = true;
-    m_Progress.Clear();
-    std::fputs(kStopMessage, m_Messages);
-    if (onStop)
-        onStop();
+    if (!m_Stopped && StopSignalled()) {
+        m_Stopped = true;
+        m_Progress.Clear();
+        std::fputs(kStopMessage, m_Messages);
+        if (onStop)
+            onStop();
+    }
+    // A second signal is the window's second Stop.
+    if (m_Stopped && !m_Abandoned && AbandonSignalled()) {
+        m_Abandoned = true;
+        m_Progress.Clear();
+        std::fputs(kAbandonMessage, m_Messages);
+        if (onAbandon)
+            onAbandon();
+    }
 }
 
 std::vector<std::string> TTerminalHost::Files() const {
@@ -82,6 +92,10 @@ std::vector<std::string> TTerminalHost::Files() const {
 
 std::string TTerminalHost::ChosenTable() const {
     return m_ChosenTable;
+}
+
+std::string TTerminalHost::OutputFolder(const TRunFile& file) const {
+    return m_Files.at(static_cast<std::size_t>(file.position)).outputFolder;
 }
 
 void TTerminalHost::ListenForStop() {

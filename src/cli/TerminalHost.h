@@ -27,6 +27,10 @@ public:
     /// Called once when a stop signal is first seen: the run's RequestStop.
     std::function<void()> onStop;
 
+    /// Called once when a second stop signal is seen: the run's
+    /// AbandonFile.
+    std::function<void()> onAbandon;
+
     /// True once a stop signal was seen during the run.
     bool Stopped() const { return m_Stopped; }
     /// The number of converted files whose result was not "Done", as the
@@ -45,6 +49,7 @@ public:
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
     std::vector<std::string> Files() const override;
     std::string ChosenTable() const override;
+    std::string OutputFolder(const TRunFile& file) const override;
     void ListenForStop() override;
     void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
     void FileStarted(const TRunFile& file) override;
@@ -67,6 +72,7 @@ private:
     bool m_PollDue = false;
     bool m_Converting = false;
     bool m_Stopped = false;
+    bool m_Abandoned = false;
     int m_Failures = 0;
     int m_LastPrinted = -1;
     int m_ResultsError = 0;

@@ -1,54 +1,16 @@
 // Text about names and descriptions as the terminal shows it.
 #include "cli/TerminalText.h"
 
+#include "cli/Utf8.h"
+
 #include <array>
 #include <vector>
 
 namespace {
 
-// The length of the UTF-8 character that starts at `text[at]` and its code
-// point; 0 when the bytes there are no valid UTF-8 (an overlong form, a
-// surrogate, a code point past U+10FFFF or a cut sequence).
-std::size_t DecodeCharacter(std::string_view text, std::size_t at, char32_t& codePoint) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (byte(at + i) & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 // The length of the character at `text[at]`, an invalid byte counting as one.
 std::size_t CharacterLength(std::string_view text, std::size_t at, char32_t& codePoint) {
-    const std::size_t length = DecodeCharacter(text, at, codePoint);
+    const std::size_t length = DecodeUtf8(text, at, codePoint);
     if (length == 0)
         codePoint = 0xFFFD;
     return length == 0 ? 1 : length;
@@ -111,7 +73,7 @@ std::string TerminalText(std::string_view text) {
     shown.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         char32_t codePoint = 0;
-        const std::size_t length = DecodeCharacter(text, at, codePoint);
+        const std::size_t length = DecodeUtf8(text, at, codePoint);
         const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
         if (length == 0 || control || codePoint == '\\') {
             // A C1 control is escaped byte by byte, like an invalid one.

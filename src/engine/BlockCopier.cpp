@@ -3,6 +3,9 @@
 #include "engine/Translate.h"
 #include "runtime/IoError.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Blocks of 256 KiB, four in the ring: 1 MiB in all, whatever the file's
@@ -13,6 +16,10 @@ namespace {
 // copy, cat and tr on the same file, with the peak memory.
 constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr std::size_t kRingSize = 4;
+// Until a byte is found that the table changes, stretches this size are
+// translated beside the bytes read and compared with them: small enough to
+// stay in the first-level cache for the compare.
+constexpr std::size_t kScratchSize = 16 * 1024;
 
 void Failed(TCopyEnd& end, const std::string& file, const std::string& reason) {
     end.failed = true;
@@ -26,6 +33,7 @@ TBlockCopier::TBlockCopier(const TThreadStarter& startThread) : m_Translate(Best
     // One ring for the whole run: allocating and freeing 1 MiB per file cost
     // a brk and madvise pair each (bench/SmallFilesBench).
     m_Ring.resize(kRingSize);
+    m_Scratch.resize(kScratchSize);
     for (TBlock& block : m_Ring)
         block.bytes.resize(kBlockSize);
     try {
@@ -51,11 +59,36 @@ std::size_t TBlockCopier::BlockSize() const {
 
 TCopyEnd TBlockCopier::Copy(TByteFile& input, TByteFile& output, const TTranslationMap& map,
                             ICopySink& sink, std::size_t firstLength) {
+    m_Changed = false;
+    TCopyEnd end = CopyBlocks(input, output, map, sink, firstLength);
+    end.changed = m_Changed;
+    return end;
+}
+
+// Translates `length` bytes in place, noting whether any of them changed.
+void TBlockCopier::Translate(const TTranslationMap& map, std::uint8_t* bytes, std::size_t length) {
+    std::size_t at = 0;
+    // An unchanged stretch needs no copy back; once one byte changed, the
+    // rest is translated in place without a look.
+    while (!m_Changed && at < length) {
+        const std::size_t part = std::min(kScratchSize, length - at);
+        m_Translate(map, bytes + at, m_Scratch.data(), part);
+        if (std::memcmp(bytes + at, m_Scratch.data(), part) != 0) {
+            std::memcpy(bytes + at, m_Scratch.data(), part);
+            m_Changed = true;
+        }
+        at += part;
+    }
+    m_Translate(map, bytes + at, bytes + at, length - at);
+}
+
+TCopyEnd TBlockCopier::CopyBlocks(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                                  ICopySink& sink, std::size_t firstLength) {
     TCopyEnd end;
     TBlock& first = m_Ring[0];
     if (firstLength > 0) {
         first.length = firstLength;
-        m_Translate(map, first.bytes.data(), first.bytes.data(), firstLength);
+        Translate(map, first.bytes.data(), firstLength);
     } else if (!ReadBlock(first, input, map, end)) {
         return end;
     }
@@ -146,7 +179,7 @@ bool TBlockCopier::ReadBlock(TBlock& block, TByteFile& input, const TTranslation
     }
     if (block.length == 0)
         return false;
-    m_Translate(map, block.bytes.data(), block.bytes.data(), block.length);
+    Translate(map, block.bytes.data(), block.length);
     return true;
 }
 

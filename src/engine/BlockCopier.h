@@ -36,6 +36,9 @@ struct TCopyEnd {
     bool failed = false;
     std::string file;
     std::string reason;
+    /// Some byte read was translated into another: false when the map left
+    /// every byte of the copy as it was.
+    bool changed = false;
 };
 
 class TBlockCopier {
@@ -68,6 +71,9 @@ private:
         std::size_t length = 0;
     };
 
+    TCopyEnd CopyBlocks(TByteFile& input, TByteFile& output, const TTranslationMap& map,
+                        ICopySink& sink, std::size_t firstLength);
+    void Translate(const TTranslationMap& map, std::uint8_t* bytes, std::size_t length);
     TCopyEnd CopyAlone(TByteFile& input, TByteFile& output, const TTranslationMap& map,
                        ICopySink& sink, std::size_t firstLength);
     TCopyEnd CopyTwo(TByteFile& input, TByteFile& output, const TTranslationMap& map,
@@ -80,6 +86,10 @@ private:
 
     const TTranslateFunction m_Translate;
     std::vector<TBlock> m_Ring;
+    // Of the reading thread: whether the copy changed a byte yet, and where
+    // a stretch is translated until it has.
+    bool m_Changed = false;
+    std::vector<std::uint8_t> m_Scratch;
     std::mutex m_Mutex;
     // Guarded by m_Mutex: the copy handed to the writer, the blocks filled
     // and emptied in it (a block's place in the ring is its number modulo the

@@ -1,6 +1,7 @@
 // The work of converting one file.
 #include "engine/ConvertJob.h"
 
+#include "engine/InputChange.h"
 #include "engine/OutputFile.h"
 #include "runtime/FileSystem.h"
 #include "runtime/IoError.h"
@@ -50,6 +51,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
                               const std::string& outputName) {
     std::int64_t count = 0;
     TCopyEnd end;
+    bool changed = false;
     std::size_t firstLength = input.firstLength;
     // An output that is the input itself converts to nothing, as creating it
     // anew would have emptied it before the first read.
@@ -66,6 +68,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         } counting(events, count);
         for (;;) {
             end = context.copier.Copy(*input.file, output.File(), map, counting, firstLength);
+            changed = changed || end.changed;
             if (!end.reachedEnd || events.AtEnd(count) == TVerdict::Finish)
                 break;
             try {
@@ -82,7 +85,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
     const std::int64_t keep = events.Stopped() ? events.KeepBytes() : -1;
     if (keep == -2) {
         output.Discard();
-        return Failure(crSeriousError, outputName, "abandoned");
+        return Failure(crSeriousError, outputName, kAbandonedReason);
     }
     const std::int64_t bytes = keep >= 0 && keep < count ? keep : count;
     TConvertOutcome outcome{crDone, "", "", bytes};
@@ -91,15 +94,36 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         // by its own.
         const std::string& file = end.file == input.file->Name() ? end.file : outputName;
         outcome = TConvertOutcome{crSeriousError, file, end.reason, bytes};
-    } else if (keep >= 0)
+    } else if (keep >= 0) {
         outcome = TConvertOutcome{crSeriousError, outputName, "the conversion was stopped", bytes};
+    } else if (!output.SameAsInput()) {
+        // The output is kept as after any failure: it is what was read.
+        try {
+            if (InputChanged(*input.file, input.info, count))
+                outcome =
+                    TConvertOutcome{crSeriousError, input.file->Name(), kInputChangedReason, bytes};
+        } catch (const EInOutError& error) {
+            outcome = TConvertOutcome{crSeriousError, input.file->Name(),
+                                      "read failed: " + error.Reason(), bytes};
+        }
+    }
+    outcome.bytesChanged = changed;
     try {
         // The probe byte stands at the start until the copy overwrites it.
         output.Finish(bytes, bytes != count || bytes == 0);
+    } catch (const EInOutError& error) {
+        // The output did not take its name: nothing of it is left.
+        if (outcome.code == crDone)
+            outcome = TConvertOutcome{crSeriousError, outputName, error.Reason(), -1};
+        outcome.outputBytes = -1;
+        return outcome;
+    }
+    try {
         input.file->Close();
     } catch (const EInOutError& error) {
         if (outcome.code == crDone)
-            outcome = TConvertOutcome{crSeriousError, outputName, error.Reason(), bytes};
+            outcome = TConvertOutcome{crSeriousError, input.file->Name(), error.Reason(), bytes};
+        outcome.bytesChanged = changed;
     }
     return outcome;
 }
@@ -136,7 +160,7 @@ TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
     events.Measured(input.info.size);
     if (events.Stopped() && events.KeepBytes() == -2) {
         DropReservation(target);
-        return Failure(crSeriousError, target.name, "abandoned");
+        return Failure(crSeriousError, target.name, kAbandonedReason);
     }
     std::optional<TOutputFile> output;
     try {

@@ -26,7 +26,17 @@ struct TConvertOutcome {
     /// The bytes the output holds after the conversion; -1 when no output
     /// was left.
     std::int64_t outputBytes = -1;
+    /// Some byte converted became another: false when the table left every
+    /// byte of the input as it was.
+    bool bytesChanged = false;
 };
+
+/// The reason of a conversion that its caller abandoned once its output was
+/// removed.
+inline constexpr char kAbandonedReason[] = "abandoned";
+/// The reason of a conversion that its caller abandoned while a file
+/// operation still held it: its output is removed when that operation ends.
+inline constexpr char kAbandonedPendingReason[] = "abandoned, its output not yet removed";
 
 /// Where a conversion writes: a name, and whether the conversion's caller
 /// has reserved it with an empty file of its own that the output replaces

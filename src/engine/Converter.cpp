@@ -21,9 +21,15 @@ constexpr std::chrono::milliseconds kLongestWait{10};
 constexpr std::int64_t kKeepAll = -1;
 constexpr std::int64_t kDrop = -2;
 
-TConvertOutcome Abandoned(const std::string& outputName) {
-    return TConvertOutcome{crSeriousError, outputName, "abandoned", -1};
+TConvertOutcome Abandoned(const std::string& outputName, bool removed = true) {
+    return TConvertOutcome{crSeriousError, outputName,
+                           removed ? kAbandonedReason : kAbandonedPendingReason, -1};
 }
+
+// How many of the host's waits an abandoned conversion is given to remove
+// its output before the caller goes on without it: long enough for a copy
+// between two blocks to see the abandon, short enough for a person.
+constexpr int kRemovalWaits = 50;
 
 // How long a thread that waits for the other's answer watches for it before
 // it sleeps. A small file is a few quick hand-overs between the caller and
@@ -410,7 +416,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
             m_Core->stopped = true;
             m_Core->keep = kDrop;
             m_Core->TellWorker();
-            return Abandoned(m_Core->outputName);
+            return AwaitAbandoned(lock, host, told, total);
         }
         if (done) {
             m_Core->work = nullptr;
@@ -426,4 +432,31 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
             answerDue = true;
         }
     }
+}
+
+// The abandoned conversion removes its output on its own thread; the host
+// is called meanwhile as while it converted, so that the caller says
+// "deleted" only of an output that is gone. A file operation that hangs
+// leaves it to be removed when the operation ends.
+TConvertOutcome TConverter::AwaitAbandoned(std::unique_lock<std::mutex>& lock, IConvertHost& host,
+                                           std::int64_t told, std::int64_t total) {
+    const auto done = [&] { return m_Core->done; };
+    for (int wait = 0; wait < kRemovalWaits && !done(); ++wait) {
+        if (m_Core->toCaller.wait_for(lock, kLongestWait, done))
+            break;
+        lock.unlock();
+        try {
+            host.ShowProgressUpTo(told, told, total);
+        } catch (...) {
+            // The host failed already or fails now: the output goes all the same.
+        }
+        lock.lock();
+    }
+    if (!done())
+        return Abandoned(m_Core->outputName, false);
+    m_Core->work = nullptr;
+    // A conversion that had ended before it heard of the abandon keeps its
+    // own result.
+    return m_Core->outcome.reason == kAbandonedReason ? Abandoned(m_Core->outputName)
+                                                      : m_Core->outcome;
 }

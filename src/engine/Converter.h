@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -47,9 +48,11 @@ public:
     void Run(const std::function<void()>& work, IConvertHost& host);
 
     /// Called on the caller's thread (from a host call): the conversion under
-    /// way returns at once with crSeriousError ("abandoned"), and its output,
-    /// with a reservation, is removed as soon as the file operation under way
-    /// lets it; the next conversion does not wait for that.
+    /// way returns with crSeriousError and kAbandonedReason once its output,
+    /// with a reservation, is removed; when a file operation under way holds
+    /// it for long, at once with kAbandonedPendingReason, and the output is
+    /// removed when that operation ends. The next conversion does not wait
+    /// for that.
     void Abandon();
 
 private:
@@ -59,6 +62,8 @@ private:
 
     TConvertOutcome Submit(TConvertJob job, const std::function<void(const std::string&)>& named,
                            IConvertHost& host, std::function<void()> work = nullptr);
+    TConvertOutcome AwaitAbandoned(std::unique_lock<std::mutex>& lock, IConvertHost& host,
+                                   std::int64_t told, std::int64_t total);
     void StartCore();
     static void Work(std::shared_ptr<TCore> core);
 

@@ -1,21 +1,13 @@
 // The output of one conversion while it is written.
 #include "engine/OutputFile.h"
 
+#include "engine/PartFile.h"
 #include "runtime/FileSystem.h"
 #include "runtime/IoError.h"
 
 #include <cerrno>
-#include <chrono>
 
 namespace {
-
-// A hidden name beside `name` that no entry has now, or had when tried.
-std::string HiddenNameBeside(const std::string& name, unsigned attempt) {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return ExtractFilePath(name) + "." + ExtractFileName(name) + "." +
-           std::to_string((static_cast<unsigned long long>(now) + attempt) % 1000000007ULL) +
-           ".part";
-}
 
 bool IsTaken(const EInOutError& error) {
     return error.SystemError() == EEXIST;
@@ -47,6 +39,9 @@ TOutputFile::TOutputFile(const TOutputTarget& target, unsigned permissions, TByt
         case TEntryKind::None:
             break;
         }
+        // A name too long to be made fails now, not after the whole file was
+        // converted under a name that could be.
+        CheckNameFits(m_Name);
     }
     OpenTemporary(permissions, unnamedFiles);
 }
@@ -56,10 +51,14 @@ TOutputFile::~TOutputFile() {
 }
 
 void TOutputFile::OpenTemporary(unsigned permissions, bool unnamedFiles) {
+    const std::string folder = ExtractFilePath(m_Name);
     if (unnamedFiles) {
         try {
-            m_File =
-                TByteFile::Of(TFileDescriptor::CreateUnnamed(ExtractFilePath(m_Name), permissions));
+            TFileDescriptor file = TFileDescriptor::CreateUnnamed(folder, permissions);
+            // Held from the start, so that once the file has a name a
+            // clean-up at another run's start leaves it alone.
+            file.TryLock();
+            m_File = TByteFile::Of(std::move(file));
             m_Unnamed = true;
             return;
         } catch (const EInOutError& error) {
@@ -67,17 +66,9 @@ void TOutputFile::OpenTemporary(unsigned permissions, bool unnamedFiles) {
                 throw;
         }
     }
-    for (unsigned attempt = 0;; ++attempt) {
-        std::string hidden = HiddenNameBeside(m_Name, attempt);
-        try {
-            m_File = TByteFile::Of(TFileDescriptor::CreateExclusive(hidden, permissions));
-            m_Hidden = hidden;
-            return;
-        } catch (const EInOutError& error) {
-            if (!IsTaken(error) || attempt == 100)
-                throw;
-        }
-    }
+    TFileDescriptor file = CreatePartFile(folder, permissions);
+    m_Hidden = file.Path();
+    m_File = TByteFile::Of(std::move(file));
 }
 
 void TOutputFile::WriteProbe(std::uint8_t byte) {
@@ -118,7 +109,7 @@ void TOutputFile::NameUnnamed() {
         }
     }
     for (unsigned attempt = 0;; ++attempt) {
-        std::string hidden = HiddenNameBeside(m_Name, attempt);
+        std::string hidden = PartFileName(ExtractFilePath(m_Name), attempt);
         try {
             m_File->Descriptor().LinkAs(hidden);
             m_Hidden = hidden;

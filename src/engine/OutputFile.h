@@ -1,6 +1,6 @@
 // The output of one conversion while it is written: a file without a name in
-// the output's folder (a hidden one where the file system has no unnamed
-// files) that takes the output's name only when the conversion ends, so that
+// the output's folder (a hidden part file where the file system has no
+// unnamed files) that takes the output's name only when the conversion ends, so that
 // the name never holds a part of a conversion; or, where the name is a pipe
 // or a device, that file itself.
 #pragma once

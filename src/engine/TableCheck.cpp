@@ -3,6 +3,7 @@
 
 #include "engine/TableLine.h"
 #include "runtime/IntegerSyntax.h"
+#include "runtime/IoError.h"
 
 #include <algorithm>
 #include <array>
@@ -22,10 +23,20 @@ std::string ShownText(std::string_view text) {
     return std::string(text.substr(0, kShownLineLength)) + "...";
 }
 
-// The line that last mapped each source byte: its number (0 for none) and text.
+// The line that last mapped each source byte: its number (0 for none) and
+// its text as findings show it.
 struct TMappingLine {
     std::int64_t number = 0;
-    std::string text;
+    std::string shownText;
+};
+
+// What the first reading of a table settles.
+struct TFirstReading {
+    std::string description;
+    TTranslationMap map{};
+    std::array<TMappingLine, 256> lines;
+    bool loads = true;
+    bool stopped = false;
 };
 
 // Why a description that holds line feeds took the whole table: lone LFs in
@@ -38,9 +49,9 @@ std::string NothingMappedReason(const std::string& description) {
     return reason;
 }
 
-// Warnings for lines whose bytes become the same target.
-void WarnOfSharedTargets(const std::array<TMappingLine, 256>& lines, const TTranslationMap& map,
-                         std::vector<TTableFinding>& warnings) {
+// Warnings for lines whose bytes become the same target, in line order.
+std::vector<TTableFinding> SharedTargets(const TFirstReading& reading) {
+    const std::array<TMappingLine, 256>& lines = reading.lines;
     // The first source of each target, in line order.
     std::map<std::uint8_t, std::size_t> firstSource;
     std::vector<std::size_t> sources;
@@ -50,17 +61,19 @@ void WarnOfSharedTargets(const std::array<TMappingLine, 256>& lines, const TTran
     std::sort(sources.begin(), sources.end(), [&lines](std::size_t one, std::size_t other) {
         return lines[one].number < lines[other].number;
     });
+    std::vector<TTableFinding> warnings;
     for (std::size_t source : sources) {
-        auto [first, isNew] = firstSource.emplace(map[source], source);
+        auto [first, isNew] = firstSource.emplace(reading.map[source], source);
         if (isNew)
             continue;
         const TMappingLine& earlier = lines[first->second];
         warnings.push_back(
-            {lines[source].number, ShownText(lines[source].text),
-             "byte " + std::to_string(source) + " becomes " + std::to_string(map[source]) +
+            {lines[source].number, lines[source].shownText,
+             "byte " + std::to_string(source) + " becomes " + std::to_string(reading.map[source]) +
                  " as byte " + std::to_string(first->second) + " does (line " +
                  std::to_string(earlier.number) + "): the table cannot be reversed"});
     }
+    return warnings;
 }
 
 bool IsIdentity(const TTranslationMap& map) {
@@ -70,43 +83,99 @@ bool IsIdentity(const TTranslationMap& map) {
     return true;
 }
 
-} // namespace
-
-TTableCheck CheckConversionTable(const std::string& fileName) {
-    TTableCheck check;
-    for (std::size_t i = 0; i < check.map.size(); ++i)
-        check.map[i] = static_cast<std::uint8_t>(i);
-    std::array<TMappingLine, 256> lines;
-    std::vector<TTableFinding> repeats;
+// Reads the table, handing each problem to `sink` as it is found.
+TFirstReading ReadForProblems(const std::string& fileName, const TFindingSink& sink) {
+    TFirstReading reading;
+    for (std::size_t i = 0; i < reading.map.size(); ++i)
+        reading.map[i] = static_cast<std::uint8_t>(i);
+    auto problem = [&reading, &sink](const TTableFinding& finding) {
+        reading.loads = false;
+        reading.stopped = !sink(true, finding);
+        return !reading.stopped;
+    };
     try {
-        check.description = ReadTableLines(
+        reading.description = ReadTableLines(
             fileName, [&](std::int64_t number, std::string_view text, const TTableLine& line) {
-                if (line.kind == lkFault) {
-                    check.errors.push_back({number, ShownText(text), line.reason});
-                } else if (line.kind == lkMapping) {
-                    TMappingLine& last = lines[line.source];
-                    if (last.number != 0)
-                        repeats.push_back({number, ShownText(text),
-                                           "byte " + std::to_string(line.source) +
-                                               " is mapped on line " + std::to_string(last.number) +
-                                               " too; this later line wins"});
-                    last = {number, std::string(text)};
-                    check.map[line.source] = line.target;
+                if (line.kind == lkFault)
+                    return problem({number, ShownText(text), line.reason});
+                if (line.kind == lkMapping) {
+                    reading.lines[line.source] = {number, ShownText(text)};
+                    reading.map[line.source] = line.target;
                 }
                 return true;
             });
+    } catch (const EInOutError& error) {
+        // The system's reason says what is wrong with the file ("not a
+        // regular file", "Is a directory"); the code's message would not.
+        problem({0, "", "the file cannot be read: " + error.Reason()});
     } catch (const std::exception& error) {
-        check.errors.push_back({0, "", error.what()});
+        problem({0, "", error.what()});
     }
-    if (!check.Loads())
-        return check;
-    if (IsIdentity(check.map))
-        check.warnings.push_back({0, "", NothingMappedReason(check.description)});
-    check.warnings.insert(check.warnings.end(), repeats.begin(), repeats.end());
-    WarnOfSharedTargets(lines, check.map, check.warnings);
-    std::stable_sort(
-        check.warnings.begin(), check.warnings.end(),
-        [](const TTableFinding& one, const TTableFinding& other) { return one.line < other.line; });
+    return reading;
+}
+
+// Reads the table that loads a second time, handing its warnings to `sink`
+// in line order; a table of a hundred megabytes may hold millions, so none
+// is held. Returns false when `sink` stopped it.
+bool WarnInLineOrder(const std::string& fileName, const TFirstReading& reading,
+                     const TFindingSink& sink) {
+    if (IsIdentity(reading.map) && !sink(false, {0, "", NothingMappedReason(reading.description)}))
+        return false;
+    const std::vector<TTableFinding> shared = SharedTargets(reading);
+    std::size_t nextShared = 0;
+    std::array<std::int64_t, 256> lastLine{};
+    bool going = true;
+    try {
+        ReadTableLines(fileName, [&](std::int64_t number, std::string_view text,
+                                     const TTableLine& line) {
+            if (line.kind == lkMapping) {
+                // Stored as the low 8 bits, as the loader stores it; a target
+                // of 300 is most likely a typing mistake.
+                if (line.writtenTarget != line.target)
+                    going = sink(false, {number, ShownText(text),
+                                         "target " + std::to_string(line.writtenTarget) +
+                                             " is stored as " + std::to_string(line.target)});
+                if (going && lastLine[line.source] != 0)
+                    going =
+                        sink(false, {number, ShownText(text),
+                                     "byte " + std::to_string(line.source) + " is mapped on line " +
+                                         std::to_string(lastLine[line.source]) +
+                                         " too; this later line wins"});
+                lastLine[line.source] = number;
+            }
+            while (going && nextShared < shared.size() && shared[nextShared].line <= number)
+                going = sink(false, shared[nextShared++]);
+            return going;
+        });
+    } catch (const std::exception&) {
+        // The file changed since its first reading: its warnings end here.
+    }
+    return going;
+}
+
+} // namespace
+
+bool CheckConversionTable(const std::string& fileName, const TFindingSink& sink) {
+    const TFirstReading reading = ReadForProblems(fileName, sink);
+    if (reading.loads)
+        WarnInLineOrder(fileName, reading, sink);
+    return reading.loads;
+}
+
+TTableCheck CheckConversionTable(const std::string& fileName) {
+    TTableCheck check;
+    const TFirstReading reading =
+        ReadForProblems(fileName, [&check](bool, const TTableFinding& finding) {
+            check.errors.push_back(finding);
+            return true;
+        });
+    check.description = reading.description;
+    check.map = reading.map;
+    if (reading.loads)
+        WarnInLineOrder(fileName, reading, [&check](bool, const TTableFinding& finding) {
+            check.warnings.push_back(finding);
+            return true;
+        });
     return check;
 }
 

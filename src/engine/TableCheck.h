@@ -5,6 +5,7 @@
 #include "engine/ConversionTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,20 @@ struct TTableCheck {
 
 /// Reads the table file `fileName` as LoadConversionTable does, going on
 /// past faulty lines to find them all. Warns of a table that maps nothing,
+/// of a target outside 0..255 (stored as its low 8 bits),
 /// of a byte mapped on two lines (the later wins) and of two lines that make
 /// different bytes the same (the table cannot be reversed). Raises nothing.
 TTableCheck CheckConversionTable(const std::string& fileName);
+
+/// Takes each finding of a check as it is found: `isError` for a problem
+/// that keeps the table from loading, else a warning. False stops the check.
+using TFindingSink = std::function<bool(bool isError, const TTableFinding& finding)>;
+
+/// Checks the table file `fileName` as the form above does, but hands each
+/// finding to `sink` as it is found and holds none: the problems in line
+/// order while the file is read, then, when the table loads, the warnings in
+/// line order from a second reading. True when the table loads.
+bool CheckConversionTable(const std::string& fileName, const TFindingSink& sink);
 
 /// "line 7: '65=97x': the target is not a number"; the reason alone for line 0.
 std::string FindingText(const TTableFinding& finding);

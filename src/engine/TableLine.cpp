@@ -45,6 +45,7 @@ TTableLine ParseTableLine(std::string_view line) {
     mapping.source = static_cast<std::uint8_t>(*source);
     // The low 8 bits in two's complement: 256 stores 0, -1 stores 255.
     mapping.target = static_cast<std::uint8_t>(*target);
+    mapping.writtenTarget = *target;
     return mapping;
 }
 

@@ -17,6 +17,9 @@ struct TTableLine {
     std::uint8_t source = 0;
     /// The byte that a mapping line puts in its source's place.
     std::uint8_t target = 0;
+    /// The target as the line writes it, of which `target` keeps the low 8
+    /// bits.
+    std::int32_t writtenTarget = 0;
     /// Why a faulty line is no mapping line, in plain words.
     std::string reason;
 };

@@ -5,6 +5,7 @@
 #include "runtime/RetriedOnInterrupt.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +36,6 @@ TFileDescriptor TFileDescriptor::Open(const std::string& path, int flags) {
     if (fd < 0)
         ThrowIoError(errno, path);
     return TFileDescriptor(path, fd);
-}
-
-TFileDescriptor TFileDescriptor::CreateUnique(std::string& pattern) {
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        ThrowIoError(errno, pattern);
-    return TFileDescriptor(pattern, fd);
 }
 
 TFileDescriptor TFileDescriptor::CreateExclusive(const std::string& path, unsigned mode) {
@@ -83,6 +77,10 @@ TFileDescriptor::TInfo InfoOf(const struct stat& info) {
     result.regular = S_ISREG(info.st_mode);
     result.device = static_cast<std::uint64_t>(info.st_dev);
     result.inode = static_cast<std::uint64_t>(info.st_ino);
+    constexpr std::int64_t kNs = 1000000000;
+    result.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNs + info.st_mtim.tv_nsec;
+    result.changedNs = static_cast<std::int64_t>(info.st_ctim.tv_sec) * kNs + info.st_ctim.tv_nsec;
+    result.links = static_cast<std::uint64_t>(info.st_nlink);
     return result;
 }
 
@@ -103,20 +101,46 @@ TFileDescriptor TFileDescriptor::OpenForWritingNoLink(const std::string& path) {
     return Open(path, O_WRONLY | O_NOFOLLOW);
 }
 
+TFileDescriptor TFileDescriptor::OpenToLock(const std::string& path) {
+    return Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+}
+
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path) {
     TInfo info;
     return OpenRegularForReading(path, info);
 }
 
+namespace {
+
+[[noreturn]] void ThrowNotRegular() {
+    throw EInOutError(ioAccessDenied, IoErrorMessage(ioAccessDenied), 0, "not a regular file");
+}
+
+// Opens `path` for reading without waiting. A socket cannot be opened at
+// all: the system's "No such device or address" would hide what it is.
+int OpenForReadingNoWait(const std::string& path) {
+    const int fd =
+        RetriedOnInterrupt([&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    if (fd >= 0)
+        return fd;
+    const int error = errno;
+    struct stat status {};
+    if (error == ENXIO && stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        ThrowNotRegular();
+    ThrowIoError(error, path);
+}
+
+} // namespace
+
 TFileDescriptor TFileDescriptor::OpenRegularForReading(const std::string& path, TInfo& info) {
-    TFileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK);
+    TFileDescriptor file(path, OpenForReadingNoWait(path));
     struct stat status {};
     if (fstat(file.m_Fd, &status) != 0)
         file.ThrowLastError();
     if (S_ISDIR(status.st_mode))
         ThrowIoError(EISDIR, path);
     if (!S_ISREG(status.st_mode))
-        throw EInOutError(ioAccessDenied, IoErrorMessage(ioAccessDenied), 0, "not a regular file");
+        ThrowNotRegular();
     // The file was opened with no status flag but O_NONBLOCK, so clearing
     // them all clears it without asking for them first: where the files
     // are a few KiB, every system call saved counts (bench/SmallFilesBench).
@@ -222,6 +246,25 @@ bool TFileDescriptor::IsSameFile(const TFileDescriptor& other) const {
     if (fstat(theirs, &theirInfo) != 0)
         other.ThrowLastError();
     return mineInfo.st_dev == theirInfo.st_dev && mineInfo.st_ino == theirInfo.st_ino;
+}
+
+bool TFileDescriptor::TryLock() {
+    const int fd = OpenFd();
+    if (RetriedOnInterrupt([&] { return flock(fd, LOCK_EX | LOCK_NB); }) == 0)
+        return true;
+    if (errno != EWOULDBLOCK)
+        ThrowLastError();
+    return false;
+}
+
+bool TFileDescriptor::IsNamed(const std::string& path) const {
+    struct stat mine {};
+    struct stat named {};
+    if (fstat(OpenFd(), &mine) != 0)
+        ThrowLastError();
+    if (lstat(path.c_str(), &named) != 0)
+        return false;
+    return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }
 
 void TFileDescriptor::Truncate(std::int64_t size) {

@@ -18,6 +18,12 @@ public:
         bool regular = false;
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
+        /// The times of the last change of the content and of the entry,
+        /// in nanoseconds.
+        std::int64_t modifiedNs = 0;
+        std::int64_t changedNs = 0;
+        /// The names the file has; 0 once the last was removed.
+        std::uint64_t links = 0;
     };
 
     /// Opens `path` with the open(2) `flags` (new files get mode 0666 less
@@ -35,11 +41,10 @@ public:
     /// Opens the existing `path` for writing only; a link at `path` is not
     /// followed but fails.
     static TFileDescriptor OpenForWritingNoLink(const std::string& path);
-    /// Creates a new file for reading and writing named `pattern` with its
-    /// last six characters, "XXXXXX", replaced so that no existing entry has
-    /// the name; `pattern` then holds the name made.
-    static TFileDescriptor CreateUnique(std::string& pattern);
-
+    /// Opens the existing `path` for reading only, to lock it: a link at
+    /// `path` is not followed but fails, and a pipe is opened without
+    /// waiting for a writer.
+    static TFileDescriptor OpenToLock(const std::string& path);
     /// Creates the new file `path` for reading and writing with the
     /// permission bits `mode` less the umask; an entry of that name of any
     /// kind, a link among them, makes it fail with EEXIST: a final link is
@@ -86,6 +91,12 @@ public:
     bool IsSameFile(const TFileDescriptor& other) const;
     /// What the system says of the file now.
     TInfo Info() const;
+    /// Takes the file's exclusive lock, which every other opening of it
+    /// (in this process too) is then refused, until the file is closed;
+    /// false at once when another holds it.
+    bool TryLock();
+    /// True when the entry `path` itself (a link not followed) is this file.
+    bool IsNamed(const std::string& path) const;
     /// Gives the file made by CreateUnnamed the name `path`, which must be
     /// free; raises the input/output error with EEXIST when it is taken.
     void LinkAs(const std::string& path);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -50,8 +51,24 @@ TEntryKind EntryKindOf(const std::string& path) {
     return TEntryKind::Other;
 }
 
+void CheckNameFits(const std::string& path) {
+    const std::string folder = ExtractFilePath(path);
+    errno = 0;
+    long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    // A folder that cannot be asked fails the name's creation with its own
+    // reason; the common limit stands in meanwhile.
+    if (longest <= 0)
+        longest = NAME_MAX;
+    if (ExtractFileName(path).size() > static_cast<std::size_t>(longest) || path.size() >= PATH_MAX)
+        ThrowIoError(ENAMETOOLONG, path);
+}
+
 bool RemoveFile(const std::string& path) {
     return unlink(path.c_str()) == 0;
+}
+
+bool RemoveEmptyFolder(const std::string& path) {
+    return rmdir(path.c_str()) == 0;
 }
 
 void RenameReplacing(const std::string& from, const std::string& to) {

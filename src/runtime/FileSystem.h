@@ -27,6 +27,14 @@ TEntryKind EntryKindOf(const std::string& path);
 /// Removes the entry `path`, which must not be a folder; true when removed.
 bool RemoveFile(const std::string& path);
 
+/// Removes the empty folder `path`; true when removed.
+bool RemoveEmptyFolder(const std::string& path);
+
+/// Raises the input/output error of ENAMETOOLONG on `path` when its last
+/// part is longer than its folder's file system takes, or the whole name
+/// longer than the system takes: such a name cannot be made.
+void CheckNameFits(const std::string& path);
+
 /// Gives the entry `from` the name `to`, replacing what had that name (not a
 /// folder) at once; raises the input/output error.
 void RenameReplacing(const std::string& from, const std::string& to);

@@ -1,38 +1,62 @@
-// The program's signals: stop signals as a flag, a closed pipe as a failed write.
+// The program's signals: stop signals as flags, a closed pipe as a failed write.
 #include "runtime/Signals.h"
 
 #include <csignal>
 
 namespace {
 
-// A signal handler can reach nothing but a flag of this type that outlives
-// it, so this one flag is the program's only global state. Constant
-// initialisation makes it safe to reach from the handler on first use.
+// A signal handler can reach nothing but flags of this type that outlive
+// it, so these two flags are the program's only global state. Constant
+// initialisation makes them safe to reach from the handler on first use.
 volatile std::sig_atomic_t& StopFlag() {
     static volatile std::sig_atomic_t stopFlag = 0;
     return stopFlag;
 }
 
-extern "C" void SetStopFlag(int) {
-    StopFlag() = 1;
+volatile std::sig_atomic_t& AbandonFlag() {
+    static volatile std::sig_atomic_t abandonFlag = 0;
+    return abandonFlag;
+}
+
+void SetHandler(void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+extern "C" void SetStopFlags(int signal) {
+    if (StopFlag() == 0) {
+        StopFlag() = signal;
+        return;
+    }
+    AbandonFlag() = 1;
+    // The user asked twice; should the program still not end, a third
+    // signal ends it at once (sigaction may be called from a handler).
+    SetHandler(SIG_DFL, 0);
 }
 
 } // namespace
 
 void InstallStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = SetStopFlag;
-    sigemptyset(&action.sa_mask);
-    // SA_RESETHAND: the first signal asks for a stop; a second one, the user
-    // having changed their mind about waiting, ends the program at once.
+    StopFlag() = 0;
+    AbandonFlag() = 0;
     // SA_RESTART: no system call of the conversion fails as interrupted.
-    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    SetHandler(SetStopFlags, static_cast<int>(SA_RESTART));
 }
 
 bool StopSignalled() {
     return StopFlag() != 0;
+}
+
+int StopSignalNumber() {
+    return static_cast<int>(StopFlag());
+}
+
+bool AbandonSignalled() {
+    return AbandonFlag() != 0;
 }
 
 void IgnoreBrokenPipe() {

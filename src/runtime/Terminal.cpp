@@ -1,6 +1,8 @@
 // The terminal's facts and a plain write to a descriptor.
 #include "runtime/Terminal.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -28,4 +30,15 @@ bool WriteAll(int fd, std::string_view text) {
         written += static_cast<std::size_t>(length);
     }
     return true;
+}
+
+std::string LocaleCharset() {
+    // A locale object of its own: the program's global locale, and with it
+    // every other piece of text handling, stays as it is.
+    locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0))
+        return "ANSI_X3.4-1968";
+    std::string charset = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return charset;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 /// The descriptors of standard input, output and error.
@@ -19,3 +20,8 @@ std::size_t TerminalWidth(int fd);
 /// Writes all of `text` to `fd`; false when the descriptor takes no more.
 /// Async-signal-safe: it allocates nothing and takes no lock.
 bool WriteAll(int fd, std::string_view text);
+
+/// The charset of the user's locale for text (LC_ALL, LC_CTYPE, LANG), as
+/// iconv knows it: what a terminal shows; "ANSI_X3.4-1968" (ASCII) for the C
+/// locale or one the system lacks.
+std::string LocaleCharset();

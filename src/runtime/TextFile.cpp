@@ -54,6 +54,11 @@ bool HoldsCarriageReturn(TFileDescriptor& file, std::vector<char>& buffer) {
 
 } // namespace
 
+ELineTooLongError::ELineTooLongError(std::int64_t line)
+    : std::runtime_error("line " + std::to_string(line) + " is longer than " +
+                         std::to_string(kMaxTextLineLength) + " bytes: this is no text file"),
+      m_Line(line) {}
+
 TTextReader::TTextReader(const std::string& path)
     : m_File(TFileDescriptor::OpenRegularForReading(path)), m_Buffer(kReadBufferSize) {
     m_LineEnd = HoldsCarriageReturn(m_File, m_Buffer) ? kCarriageReturn : kLineFeed;
@@ -77,11 +82,14 @@ bool TTextReader::Eof() {
 
 std::string TTextReader::ReadLine() {
     std::string line;
+    ++m_LineNumber;
     while (!Eof()) {
         const char* begin = m_Buffer.data() + m_Pos;
         const char* end = m_Buffer.data() + m_End;
         const char* stop =
             std::find_if(begin, end, [this](char c) { return c == m_LineEnd || c == kEndOfText; });
+        if (line.size() + static_cast<std::size_t>(stop - begin) > kMaxTextLineLength)
+            throw ELineTooLongError(m_LineNumber);
         line.append(begin, stop);
         m_Pos = static_cast<std::size_t>(stop - m_Buffer.data());
         if (stop == end)
@@ -111,7 +119,7 @@ TTextWriter TTextWriter::Create(const std::string& path) {
 }
 
 TTextWriter TTextWriter::CreateNew(const std::string& path) {
-    return TTextWriter(TFileDescriptor::Open(path, O_WRONLY | O_CREAT | O_EXCL));
+    return TTextWriter(TFileDescriptor::Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW));
 }
 
 TTextWriter TTextWriter::Append(const std::string& path) {

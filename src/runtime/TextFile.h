@@ -9,9 +9,27 @@
 #include "runtime/FileDescriptor.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+/// The longest line a text file may hold, in bytes: far more than any
+/// settings line or table line needs, and little enough that a file that is
+/// no text (one line of a gigabyte) is refused without being held whole.
+inline constexpr std::size_t kMaxTextLineLength = 64 * 1024;
+
+/// A line longer than kMaxTextLineLength.
+class ELineTooLongError : public std::runtime_error {
+public:
+    explicit ELineTooLongError(std::int64_t line);
+    /// The line's number, the first line being 1.
+    std::int64_t Line() const { return m_Line; }
+
+private:
+    std::int64_t m_Line;
+};
 
 /// A text file open for reading. Every failure raises EInOutError.
 class TTextReader {
@@ -22,7 +40,9 @@ public:
 
     /// True when the text has ended: the end of the file or a Ctrl-Z.
     bool Eof();
-    /// The next line without its line end; an empty text when the text has ended.
+    /// The next line without its line end; an empty text when the text has
+    /// ended. Raises ELineTooLongError for a line longer than
+    /// kMaxTextLineLength, having read no more of it than that.
     std::string ReadLine();
     /// Closes the file; the destructor closes it too, ignoring errors.
     void Close();
@@ -35,6 +55,7 @@ private:
     std::size_t m_Pos = 0;
     std::size_t m_End = 0;
     bool m_Ended = false;
+    std::int64_t m_LineNumber = 0;
     // The character that ends a line: CR (a LF right after it belongs to the
     // same end), or LF in a text without any CR.
     char m_LineEnd = '\r';
@@ -46,7 +67,8 @@ public:
     /// Creates `path`, replacing a file of that name.
     static TTextWriter Create(const std::string& path);
     /// Creates `path`; fails with the system's EEXIST code when anything of
-    /// that name exists, so that no file is ever replaced.
+    /// that name exists, a link included, so that no file is ever replaced
+    /// and no link followed.
     static TTextWriter CreateNew(const std::string& path);
     /// Opens the existing file `path` for appending, after cutting it at the
     /// first Ctrl-Z among its last 128 bytes. A missing file is "File not found".
@@ -59,6 +81,8 @@ public:
     void WriteLines(const std::vector<std::string_view>& lines);
     /// Closes the file; the destructor closes it too, ignoring errors.
     void Close();
+    /// The file's descriptor, for what only it offers.
+    TFileDescriptor& Descriptor() { return m_File; }
 
 private:
     explicit TTextWriter(TFileDescriptor file);

@@ -1,5 +1,5 @@
 // The sample tables installed with the program, and the first filling of a
-// user's empty tables folder with them.
+// user's new tables folder with them.
 #pragma once
 
 #include <string>
@@ -9,9 +9,11 @@
 /// Empty when the program folder has no parent.
 std::string InstalledSampleTablesFolder(const std::string& programFolder);
 
-/// Copies every "*.tbl" file of the folder prefix `samplesDir` into the
-/// existing folder prefix `tablesDir` when that folder holds no "*.tbl"
-/// entry; a folder with any table, or a missing one, is left alone, and a
-/// copy never replaces a file. Returns how many tables were copied. Raises
-/// EInOutError when a copy fails.
-int SeedSampleTables(const std::string& samplesDir, const std::string& tablesDir);
+/// Makes the missing folder prefix `tablesDir`, with its parents, holding a
+/// copy of every "*.tbl" file of the folder prefix `samplesDir`. The folder
+/// appears at once with all its tables: they are copied into a hidden folder
+/// beside it, which then takes its name. When another start made the folder
+/// meanwhile, that one is kept and this copy removed. Does nothing for an
+/// empty `samplesDir`, or a `tablesDir` without folder part. Raises EInOutError when a folder
+/// cannot be made or a copy fails; nothing of this call is then left.
+void MakeSampleTablesFolder(const std::string& samplesDir, const std::string& tablesDir);

@@ -7,6 +7,7 @@
 #include "session/LoggedName.h"
 #include "session/SessionNumber.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kBanner = "Korvantile Converter 1.0";
 constexpr std::string_view kTableListTitle = "Getting list of tables :";
 constexpr std::string_view kIndent = "     ";
+constexpr std::string_view kLeftoverReason = "reason : left by a conversion that was interrupted";
 
 } // namespace
 
@@ -46,21 +48,25 @@ void TSessionLog::CreateLog() {
     }
 }
 
-void TSessionLog::OpenForAppend() {
-    m_LogFile = TTextWriter::Append(m_LogFileName);
+// A group goes on in the file that the log created, wherever it was moved;
+// a log that no name leads to any more fails as its name would.
+void TSessionLog::BeginGroup() {
+    if (!m_LogFile || m_LogFile->Descriptor().Info().links == 0)
+        ThrowIoError(ENOENT, m_LogFileName);
+    m_InGroup = true;
 }
 
 void TSessionLog::WriteLines(const std::vector<std::string_view>& lines) {
-    if (!m_LogFile)
+    if (!m_InGroup)
         throw EInOutError(ioFileNotOpen);
     // Each group goes to the file with one write: a run of many small files
     // pays one system call per group, not one per line (small_files_bench).
     try {
         m_LogFile->WriteLines(lines);
     } catch (...) {
-        // Closed before the error goes on, so that the next group opens the
-        // file afresh instead of finding it still held.
-        m_LogFile.reset();
+        // The group ends with its failure; the next one is tried on the
+        // same file.
+        m_InGroup = false;
         throw;
     }
 }
@@ -79,14 +85,14 @@ void TSessionLog::WriteEntryHead(std::string_view opening, const std::string& in
 }
 
 void TSessionLog::CloseLog() {
-    if (!m_LogFile)
+    if (!m_InGroup)
         throw EInOutError(ioFileNotOpen);
-    std::optional<TTextWriter> file = std::exchange(m_LogFile, std::nullopt);
-    file->Close();
+    m_InGroup = false;
 }
 
 void TSessionLog::StartSessionLog() {
     CreateLog();
+    m_InGroup = true;
     const std::string session = "Session " + m_SessionNumber;
     const std::string started = "started on " + DateTimeNow();
     WriteLines({kBanner, "", session, started, "", kTableListTitle});
@@ -106,7 +112,7 @@ void TSessionLog::LogTableList(const std::vector<std::string>& tableNames) {
 
 void TSessionLog::BeginConversionEntry(const std::string& inputName, const std::string& outputName,
                                        const std::string& tableName) {
-    OpenForAppend();
+    BeginGroup();
     WriteEntryHead("Converting ", inputName, outputName, tableName, {});
 }
 
@@ -117,14 +123,31 @@ void TSessionLog::EndConversionEntry(const std::string& resultText) {
 
 void TSessionLog::LogAbortedEntry(const std::string& inputName, const std::string& outputName,
                                   const std::string& tableName) {
-    OpenForAppend();
+    BeginGroup();
     WriteEntryHead("Conversion of ", inputName, outputName, tableName, {"aborted by user", ""});
     CloseLog();
 }
 
+void TSessionLog::LogRemovedLeftovers(const std::vector<std::string>& names) {
+    if (names.empty())
+        return;
+    BeginGroup();
+    std::vector<std::string> texts;
+    for (const std::string& name : names) {
+        texts.push_back("Removed " + LoggedName(name));
+        texts.push_back(std::string(kIndent) + std::string(kLeftoverReason));
+    }
+    texts.emplace_back();
+    WriteLines(std::vector<std::string_view>(texts.begin(), texts.end()));
+    CloseLog();
+}
+
 void TSessionLog::EndSessionLog() {
-    OpenForAppend();
+    BeginGroup();
     const std::string ended = "Session ended : " + DateTimeNow();
     WriteLines({"", kBanner, ended});
     CloseLog();
+    // Nothing follows the closing lines.
+    std::optional<TTextWriter> file = std::exchange(m_LogFile, std::nullopt);
+    file->Close();
 }

@@ -1,5 +1,7 @@
 // The numbered session log of one run of the program, written in groups of
-// lines, each group opening and closing the file.
+// lines through the one descriptor that created it: the log is never opened
+// again by its name, so that nothing put at that name during the run
+// receives its lines.
 #pragma once
 
 #include "runtime/TextFile.h"
@@ -10,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
-/// The session log. A group that fails closes the log before its error goes
-/// on, so every later group opens the file anew and may still succeed.
+/// The session log. A group that fails leaves the log as it is, and every
+/// later group is tried on the same file. A log whose last name was removed
+/// fails every later group as "File not found" (or "Invalid filename" with
+/// its folder gone); one moved elsewhere keeps receiving them.
 class TSessionLog {
 public:
     /// A log in the folder prefix `logsDir`, dated by `clock`.
@@ -29,20 +33,24 @@ public:
     /// Writes an entry for a file that a stopped run skipped.
     void LogAbortedEntry(const std::string& inputName, const std::string& outputName,
                          const std::string& tableName);
+    /// Writes a group naming each of `names`, the part files that
+    /// interrupted conversions left and that a run removed, with the reason;
+    /// nothing when there are none.
+    void LogRemovedLeftovers(const std::vector<std::string>& names);
     /// Writes the closing lines. Must not be called while IsOpen(): the
     /// closing lines would land inside the open entry.
     void EndSessionLog();
 
     /// The log's full name; empty before StartSessionLog chose it.
     const std::string& LogFileName() const { return m_LogFileName; }
-    /// True while a group holds the log open.
-    bool IsOpen() const { return m_LogFile.has_value(); }
+    /// True while a group is under way (between its first and last lines).
+    bool IsOpen() const { return m_InGroup; }
     /// True once StartSessionLog has created the log file.
     bool Created() const { return m_Created; }
 
 private:
     void CreateLog();
-    void OpenForAppend();
+    void BeginGroup();
     void WriteLines(const std::vector<std::string_view>& lines);
     void WriteEntryHead(std::string_view opening, const std::string& inputName,
                         const std::string& outputName, const std::string& tableName,
@@ -56,4 +64,5 @@ private:
     std::string m_LogFileName;
     std::optional<TTextWriter> m_LogFile;
     bool m_Created = false;
+    bool m_InGroup = false;
 };

@@ -11,11 +11,11 @@ namespace {
 constexpr unsigned kPrivateFolder = 0700;
 
 TSettingsPlace StartPortable(const std::string& programFolder, const std::string& settingsName,
-                             TSettings& settings) {
+                             const TUserEnvironment& environment, TSettings& settings) {
     // The settings file's own name stands for the executable's: LoadSettings
     // replaces its extension with ".INI" again and takes its folder.
     const std::string fileName = programFolder + settingsName;
-    LoadSettings(fileName, settings);
+    LoadSettings(fileName, settings, environment);
     MakeFolders(settings);
     return {false, SettingsFileName(fileName)};
 }
@@ -40,13 +40,12 @@ TSettingsPlace StartInstalled(const std::string& programFolder, const TUserEnvir
     // here rather than as a missing log later.
     if (!FileExists(fileName))
         CreateDirsOrThrow(dataDir, kPrivateFolder);
-    LoadSettingsFile(fileName, settings);
+    LoadSettingsFile(fileName, settings, environment);
     // The samples are a first filling: a user who deleted them all chose an
     // empty folder, and does not get them back at the next start.
-    const bool tablesFolderNew = !DirectoryExists(settings.TablesDir);
+    if (!DirectoryExists(settings.TablesDir))
+        MakeSampleTablesFolder(InstalledSampleTablesFolder(programFolder), settings.TablesDir);
     MakeFolders(settings);
-    if (tablesFolderNew)
-        SeedSampleTables(InstalledSampleTablesFolder(programFolder), settings.TablesDir);
     return {true, fileName};
 }
 
@@ -71,6 +70,6 @@ bool PortableMode(const std::string& programFolder, const std::string& settingsN
 TSettingsPlace StartSettings(const std::string& programFolder, const std::string& settingsName,
                              const TUserEnvironment& environment, TSettings& settings) {
     if (PortableMode(programFolder, settingsName))
-        return StartPortable(programFolder, settingsName, settings);
+        return StartPortable(programFolder, settingsName, environment, settings);
     return StartInstalled(programFolder, environment, settings);
 }

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// A value that the settings file could not give back as it was written.
+/// A value that the settings file could not give back as it was written, or
+/// a settings line that no folder can be read from.
 class ESettingsValueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -166,6 +166,61 @@ TEST_F(BatchRunTest, ConvertsEachFileWithItsEventsInOrder) {
     EXPECT_EQ(ReadBytes(dataDir + "C1_b.txt"), ConvertedBytes(40));
 }
 
+TEST_F(BatchRunTest, TellsAFilesResultOnlyOnceItsEntryIsLogged) {
+    const std::string a = AddInput("a.txt", 70);
+    TLines logged;
+    host.onFileFinished = [&] { logged = LogEntries(); };
+
+    run.Run();
+
+    EXPECT_EQ(logged, ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"));
+}
+
+TEST_F(BatchRunTest, RemovesLeftoverPartFilesBesideTheInputsAndLogsWhy) {
+    const std::string a = AddInput("a.txt", 70);
+    MakeDir(dir / "other");
+    const std::string b = dir / "other/b.txt";
+    WriteBytes(b, InputBytes(3));
+    host.files.push_back(b);
+    const std::string left = dataDir + ".convertor-0000000001.part";
+    const std::string leftOther = dir / "other/.convertor-0000000002.part";
+    const std::string notBeside = dir / ".convertor-0000000003.part";
+    for (const std::string& part : {left, leftOther, notBeside})
+        WriteBytes(part, "an interrupted conversion");
+
+    run.Run();
+
+    EXPECT_FALSE(Exists(left));
+    EXPECT_FALSE(Exists(leftOther));
+    EXPECT_TRUE(Exists(notBeside));
+    const std::string reason = "     reason : left by a conversion that was interrupted";
+    EXPECT_EQ(LogEntries(),
+              Joined({{"Removed " + left, reason, "Removed " + leftOther, reason, ""},
+                      ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                      ConversionEntry(b, dir / "other/C1_b.txt", tablePath, "Done")}));
+}
+
+// A script is told what each output holds: its size, and whether the table
+// changed anything at all ("b" stays "b").
+TEST_F(BatchRunTest, EachResultGivesTheBytesKeptAndWhetherAnyChanged) {
+    AddInput("a.txt", 70);
+    const std::string b = dataDir + "b.txt";
+    WriteBytes(b, "bbb");
+    host.files.push_back(b);
+    host.files.push_back(dataDir + "missing.txt");
+
+    run.Run();
+
+    ASSERT_EQ(host.results.size(), 3U);
+    EXPECT_EQ(host.results[0].outputBytes, 70);
+    EXPECT_TRUE(host.results[0].bytesChanged);
+    EXPECT_EQ(host.results[1].outputBytes, 3);
+    EXPECT_FALSE(host.results[1].bytesChanged);
+    EXPECT_EQ(host.results[2].code, crInputReadError);
+    EXPECT_EQ(host.results[2].outputBytes, -1);
+    EXPECT_FALSE(host.results[2].bytesChanged);
+}
+
 TEST_F(BatchRunTest, LogsAConversionEntryPerFile) {
     const std::string a = AddInput("a.txt", 64);
     const std::string b = AddInput("b.txt", 3);
@@ -360,6 +415,8 @@ struct TResultCase {
     TConvertResult code;
     const char* result;
     const char* shown; // what the first status line adds after the file's name
+    // The result as a person reads it, where it is not built from the above.
+    const char* reason = nullptr;
 };
 
 class BatchRunResult : public BatchRunTest, public ::testing::WithParamInterface<TResultCase> {};
@@ -385,14 +442,16 @@ TEST_P(BatchRunResult, ShowsAndLogsTheResultTextOfTheCode) {
                            : a;
     ASSERT_EQ(host.results.size(), 1U);
     EXPECT_EQ(host.results[0].reason,
-              std::string(c.result) + (*c.shown ? ": " + faulty + ": " + c.shown : ""));
+              c.reason ? std::string(c.reason)
+                       : std::string(c.result) + (*c.shown ? ": " + faulty + ": " + c.shown : ""));
     EXPECT_EQ(LogEntries(),
               ConversionEntry(a, dataDir + "C1_a.txt", tablesDir + "chosen.tbl", c.result));
     ExpectEndedNormally();
 }
 
 const TResultCase kResultCases[] = {
-    {"Done", "copy\r\n", 40, false, crDone, "Done", ""},
+    // A table that maps nothing changes no byte: the log keeps "Done".
+    {"Done", "copy\r\n", 40, false, crDone, "Done", "", "Done (no byte changed)"},
     {"NoTableFile", nullptr, 40, false, crNoTableFile, "Error : No table file",
      "No such file or directory"},
     {"TableCorrupt", "bad\r\nremark\r\n", 40, false, crTableCorrupt, "Error : Table file corrupt",
@@ -574,6 +633,55 @@ TEST_F(BatchRunTest, AbandonDuringTheSecondOfThreeFilesDeletesItsOutputAndAborts
     EXPECT_EQ(SummaryText(*host.summary),
               "1 done, 0 failed, 1 abandoned, 1 aborted; session log " + log.LogFileName());
     ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, LongNamesConvertAndOnesTooLongForTheOutputFailFirstLeavingNothing) {
+    // 252 bytes give the longest output name, 253 one longer than any.
+    AddInput(std::string(252, 'l'), 100);
+    AddInput(std::string(253, 't'), 100);
+
+    run.Run();
+
+    ASSERT_EQ(host.results.size(), 2u);
+    EXPECT_EQ(host.results[0].reason, "Done");
+    EXPECT_EQ(ReadBytes(dataDir + "C1_" + std::string(252, 'l')), ConvertedBytes(100));
+    const std::string output = dataDir + "C1_" + std::string(253, 't');
+    EXPECT_EQ(host.results[1].reason,
+              "Error : write error on output file: " + output + ": File name too long");
+    EXPECT_TRUE(host.progressCounts.size() == 3u);
+    EXPECT_EQ(FolderNames(dataDir), (TLines{"C1_" + std::string(252, 'l'), std::string(252, 'l'),
+                                            std::string(253, 't')}));
+}
+
+TEST_F(BatchRunTest, AnInputCutWhileItConvertsFailsWithItsReasonAndKeepsItsOutput) {
+    const std::string a = AddInput("a.txt", 1300001);
+    host.onEvents = [&] { std::filesystem::resize_file(a, 1000); };
+
+    run.Run();
+
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_EQ(host.results[0].code, crSeriousError);
+    EXPECT_TRUE(host.results[0].reason.starts_with("Error : Serious error: " + a +
+                                                   ": the input changed while it was read ("))
+        << host.results[0].reason;
+    EXPECT_TRUE(Exists(dataDir + "C1_a.txt"));
+    EXPECT_EQ(LogEntries(),
+              ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Error : Serious error"));
+    EXPECT_EQ(host.summary->failed, 1);
+}
+
+TEST_F(BatchRunTest, AnAbandonedFilesOutputIsGoneWhenItIsToldDeleted) {
+    AddInput("a.txt", 1300001);
+    host.onEvents = [&] { run.AbandonFile(); };
+    bool outputLeft = true;
+    host.onFileFinished = [&] { outputLeft = Exists(dataDir + "C1_a.txt"); };
+
+    run.Run();
+
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_EQ(host.results[0].reason, "Abandoned by user; deleted " + dataDir + "C1_a.txt");
+    EXPECT_FALSE(outputLeft);
+    EXPECT_EQ(FolderNames(dataDir), (TLines{"a.txt"}));
 }
 
 TEST_F(BatchRunTest, AbandonAfterAFileEndedKeepsItsResultAndReachesNoLaterRun) {

@@ -47,6 +47,8 @@ void TRecordingBatchHost::FileStarted(const TRunFile& file) {
 }
 
 void TRecordingBatchHost::FileFinished(const TRunFile& file, const TFileResult& result) {
+    if (onFileFinished)
+        onFileFinished();
     results.push_back(result);
     events.push_back(FileFinishedEvent(file.position, result.code, result.text));
 }

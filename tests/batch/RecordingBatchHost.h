@@ -26,6 +26,8 @@ public:
     /// Run when the conversion calls the host without a new byte, while a
     /// file operation keeps it waiting.
     std::function<void()> onWait;
+    /// Run at every FileFinished, before it is recorded.
+    std::function<void()> onFileFinished;
     /// Run at every ListenForStop, counted in betweenFiles.
     std::function<void()> onBetweenFiles;
     int betweenFiles = 0;

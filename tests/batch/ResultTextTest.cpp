@@ -90,6 +90,52 @@ TEST(ResultText, NamesTheBytesLeftInTheOutput) {
                                    "No space left on device (4096 bytes written)");
 }
 
+struct TChangeCase {
+    const char* name;
+    const char* table;
+    std::string input;
+    const char* shown;
+};
+
+void PrintTo(const TChangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ResultTextOfChange : public testing::TestWithParam<TChangeCase> {};
+
+// Whether a conversion changed any byte is found on the way, block by block:
+// the cases put the one changing byte in the first block, far beyond it, or
+// nowhere, through tables that keep ASCII as it is or not.
+TEST_P(ResultTextOfChange, SaysWhenNoByteChanged) {
+    const TChangeCase& c = GetParam();
+    TTempDir dir;
+    WriteBytes(dir / "t.tbl", c.table);
+    WriteBytes(dir / "in.bin", c.input);
+    TQuietHost host(false);
+
+    const TConvertOutcome outcome =
+        ConvertFileOutcome(dir / "t.tbl", dir / "in.bin", dir / "out.bin", host);
+
+    EXPECT_EQ(outcome.code, crDone);
+    EXPECT_EQ(ResultText(outcome), c.shown);
+    EXPECT_EQ(ResultText(outcome.code), "Done");
+}
+
+const std::string kLongAscii(3 << 20, 'x');
+
+const TChangeCase kChanges[] = {
+    {"AsciiThroughHighTable", "high\r\n233=69\r\n", kLongAscii, "Done (no byte changed)"},
+    {"HighByteAtTheVeryEnd", "high\r\n233=69\r\n", kLongAscii + "\xE9", "Done"},
+    {"LowByteAtTheVeryEnd", "low\r\n97=65\r\n", kLongAscii + "a", "Done"},
+    {"HighBytesTheTableKeeps", "low\r\n97=65\r\n", std::string(1 << 20, '\xE9'),
+     "Done (no byte changed)"},
+    {"MappedToItself", "same\r\n120=120\r\n", "xxx", "Done (no byte changed)"},
+    {"FirstByte", "low\r\n120=88\r\n", "xyz", "Done"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ResultTextOfChange, testing::ValuesIn(kChanges),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST(ResultText, RejectsACodeConvertFileNeverGives) {
     EXPECT_THROW(ResultText(static_cast<TConvertResult>(6)), std::out_of_range);
 }

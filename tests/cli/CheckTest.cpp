@@ -4,7 +4,13 @@
 
 #include "Files.h"
 
+#include "runtime/FileSystem.h"
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 using ::testing::HasSubstr;
 
@@ -30,13 +36,39 @@ TEST_F(CliTest, CheckSucceedsWhenEveryTableLoadsWarningsOrNot) {
                           "2): the table cannot be reversed\n");
 }
 
+// A table of a million faulty lines is checked in the memory of a small
+// one: each finding is printed as it is found and none is held. Held, they
+// took some hundred megabytes.
+TEST_F(CliProcessTest, CheckOfAHugeTableHoldsNoFindings) {
+    std::string lines = "huge\r\n";
+    for (int i = 0; i < 1000000; ++i)
+        lines += "x\r\n";
+    WriteBytes(m_Work + "huge.tbl", lines);
+    const std::string command = "ulimit -v 131072 && cd '" + m_Work + "' && exec '" + m_Program +
+                                "' --check ./huge.tbl > '" + m_Work + "out.txt'";
+
+    const int status = std::system(command.c_str());
+
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(RegularFileSize(m_Work + "out.txt"),
+              1000000 * static_cast<std::int64_t>(
+                            std::string("./huge.tbl:2: error: 'x': there is no '=' (a mapping "
+                                        "line reads SOURCE=TARGET)\n")
+                                .size()) +
+                  // Lines 10 and on have a number one digit longer, and so on.
+                  (1000000 - 8) + (1000000 - 98) + (1000000 - 998) + (1000000 - 9998) +
+                  (1000000 - 99998) + 2);
+}
+
 TEST_F(CliTest, CheckReportsATableThatCannotBeFoundOrRead) {
     MakeDir(m_Work + "folder.tbl");
     TCliResult result = Run({"--check", "nope", "./folder.tbl", "./missing.tbl"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "nope: error: no table of that name in " + m_Tables +
-                              "\n./folder.tbl: error: File access denied\n"
-                              "./missing.tbl: error: File not found\n");
+                              "\n./folder.tbl: error: the file cannot be read: Is a directory\n"
+                              "./missing.tbl: error: the file cannot be read: No such file or "
+                              "directory\n");
 }
 
 TEST_F(CliTest, ATableThatDoesNotLoadStopsTheRunBeforeItStarts) {

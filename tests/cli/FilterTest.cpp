@@ -6,8 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <random>
+#include <utility>
 
 using ::testing::HasSubstr;
 
@@ -111,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "convertor-cli: write error on standard output: No space left on device\n"},
         TFilterFault{"FolderAsInput", "folder", "", "atob", 1,
                      "convertor-cli: read error on standard input: Is a directory\n"},
-        TFilterFault{"CorruptTable", "", "", "bad", 1, "Error : Table file corrupt"},
+        // As a run with files tells it: the line at fault, and status 2.
+        TFilterFault{"CorruptTable", "", "", "bad", 2,
+                     "bad.tbl' does not load: line 2: '1 = x': the target is not a number\n"},
         TFilterFault{"MissingTable", "", "", "nope", 2, "no table 'nope'"}),
     TCaseName());
 
@@ -136,4 +142,32 @@ TEST_F(CliTest, FilterWithATableByPathReadsNoSettingsAndMakesNoFolder) {
     const TCliResult byName = Run({"-t", "atob", "-"}, FromTo(input, output));
     EXPECT_EQ(byName.status, 2);
     EXPECT_THAT(byName.err, HasSubstr("cannot set up the settings and folders"));
+}
+
+// A table named by a path that is no table file says why, in a run with
+// files and in a filter alike; a named pipe is never waited on.
+TEST_F(CliTest, ATablePathThatIsNoFileIsNamedWithTheReason) {
+    MakeDir(m_Work + "folder.tbl");
+    ASSERT_EQ(symlink((m_Work + "loop.tbl").c_str(), (m_Work + "loop.tbl").c_str()), 0);
+    ASSERT_EQ(mkfifo((m_Work + "pipe.tbl").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (m_Work + "zero.tbl").c_str()), 0);
+    const std::string input = Input("in.txt", "banana");
+    const std::pair<std::string, std::string> cases[] = {
+        {"folder.tbl", "Is a directory"},
+        {"loop.tbl", "Too many levels of symbolic links"},
+        {"pipe.tbl", "not a regular file"},
+        {"zero.tbl", "not a regular file"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const std::string expected =
+            name + "' does not load: the file cannot be read: " + reason + "\n";
+        const TCliResult filter =
+            Run({"-t", m_Work + name, "-"}, FromTo(input, m_Work + "out.txt"));
+        EXPECT_EQ(filter.status, 2) << name;
+        EXPECT_THAT(filter.err, HasSubstr(expected));
+        const TCliResult files = Run({"-t", m_Work + name, input});
+        EXPECT_EQ(files.status, 2) << name;
+        EXPECT_THAT(files.err, HasSubstr(expected));
+    }
+    EXPECT_FALSE(Exists(m_Work + "C1_in.txt"));
 }

@@ -10,7 +10,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 TEST_F(CliTest, HelpPrintsUsageAndTouchesNothing) {
-    for (const char* option : {"--help", "--he"}) {
+    for (const char* option : {"--help", "--hel"}) {
         TCliResult result = Run({option});
         EXPECT_EQ(result.status, 0) << option;
         EXPECT_THAT(result.out, StartsWith("Usage: convertor-cli -t TABLE [OPTION]... FILE...\n"));
@@ -34,6 +34,18 @@ TEST_F(CliTest, VersionPrintsOneVersionLineThenTheCopyright) {
                           "This is free software: you are free to change and redistribute it.\n"
                           "There is NO WARRANTY, to the extent permitted by law.\n");
     EXPECT_EQ(result.err, "");
+}
+
+// Text that did not reach its reader is no success, as for every other
+// output of the program.
+TEST_F(CliTest, HelpAndVersionToAFullDiskFail) {
+    for (const char* option : {"--help", "--version"}) {
+        TStreams streams;
+        streams.out = "/dev/full";
+        const TCliResult result = Run({option}, streams);
+        EXPECT_EQ(result.status, 1) << option;
+        EXPECT_THAT(result.err, HasSubstr("write error on standard output")) << option;
+    }
 }
 
 struct TUsageCase {

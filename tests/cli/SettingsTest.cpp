@@ -83,20 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, StartupFailureTest,
     ::testing::Values(TStartupCase{"SettingsFileIsAFolder",
                                    [](const std::string& dir) { MakeDir(dir + "convertor.INI"); },
-                                   "cannot set up the settings and folders: File access denied\n"},
+                                   "convertor.INI: Is a directory\n"},
                       TStartupCase{
                           "EmptyLogsFolder",
                           [](const std::string& dir) {
                               WriteBytes(dir + "convertor.INI", "LogsDirectory=\r\n");
                           },
-                          "cannot set up the settings and folders: Unable to create directory\n"},
+                          "cannot set up the settings and folders: Cannot make the folder of "
+                          "LogsDirectory: its value is empty\n"},
                       TStartupCase{"LogCannotBeCreated",
                                    [](const std::string& dir) {
                                        WriteBytes(dir + "file", "");
                                        WriteBytes(dir + "convertor.INI",
                                                   "LogsDirectory=" + dir + "file/Logs/\r\n");
                                    },
-                                   "file/Logs/: Not a directory\n"},
+                                   "file/Logs/ of LogsDirectory: Not a directory\n"},
                       TStartupCase{"ForeignLogName",
                                    [](const std::string& dir) {
                                        MakeDir(dir + "Logs");

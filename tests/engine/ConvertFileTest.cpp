@@ -3,6 +3,7 @@
 #include "engine/ConvertFile.h"
 
 #include "ConvertTestSupport.h"
+#include "FileSizeLimit.h"
 #include "Files.h"
 #include "TempDir.h"
 
@@ -63,30 +64,6 @@ int RunUnprivileged(const std::function<int()>& body) {
         return -1;
     return WEXITSTATUS(status);
 }
-
-// Limits the size of the files this process writes to `bytes` while it
-// lives; a write beyond the limit fails instead of ending the process.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_Saved);
-        m_SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_Saved;
-        limit.rlim_cur = bytes;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            throw std::runtime_error("cannot limit the file size");
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_Saved);
-        std::signal(SIGXFSZ, m_SavedHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit m_Saved{};
-    void (*m_SavedHandler)(int) = nullptr;
-};
 
 // What a failing case is given and what it must leave. Names without a
 // leading "/" lie in the test's folder, which holds t.tbl and in.bin.

@@ -265,7 +265,8 @@ TEST_F(ConvertOutput, AHungFileOperationKeepsTheHostCalledAndCanBeAbandoned) {
             },
             [&](const std::string& name) { logged = name; }, waitingHost);
         EXPECT_EQ(outcome.code, crSeriousError);
-        EXPECT_EQ(outcome.reason, "abandoned");
+        // Held by the hung operation, the output is not yet removed.
+        EXPECT_EQ(outcome.reason, kAbandonedPendingReason);
         EXPECT_GE(waitingHost.waits, 3);
         // The next file does not wait for the hung one.
         EXPECT_EQ(converter.Convert(table, input, TOutputTarget{output, false}, host).code, crDone);

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -70,6 +71,17 @@ const TCheckCase kCheckCases[] = {
      "d\r\n65=97\r\n66=97\r\n66=98\r\n",
      {},
      {"line 4: '66=98': byte 66 is mapped on line 3 too; this later line wins"}},
+    // The low 8 bits are stored, as the loader stores them, with a warning:
+    // 300 is more likely a slip than a wish for 44.
+    {"TargetOutsideAByteIsStoredAsItsLowBits",
+     "d\r\n65=300\r\n66=-1\r\n67=254\r\n68=$100\r\n",
+     {},
+     {"line 2: '65=300': target 300 is stored as 44", "line 3: '66=-1': target -1 is stored as 255",
+      "line 5: '68=$100': target 256 is stored as 0"}},
+    {"ALineLongerThanTheLimitIsAnError",
+     "d\r\n65=97\r\n" + std::string(70000, '9') + "\r\n",
+     {"line 3 is longer than 65536 bytes: this is no text file"},
+     {}},
     {"NoWarningsForATableThatDoesNotLoad",
      "d\r\n65=97\r\n65=97\r\nbad=1\r\n",
      {"line 4: 'bad=1': the source is not a number"},
@@ -106,10 +118,47 @@ TEST(TableCheck, AFileThatCannotBeReadIsAnErrorOfTheWholeTable) {
     TTempDir dir;
     MakeDir(dir / "folder.tbl");
     const TTableCheck missing = CheckConversionTable(dir / "none.tbl");
-    EXPECT_EQ(Texts(missing.errors), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Texts(missing.errors),
+              std::vector<std::string>{"the file cannot be read: No such file or directory"});
     EXPECT_EQ(missing.errors.at(0).line, 0);
     const TTableCheck folder = CheckConversionTable(dir / "folder.tbl");
-    EXPECT_EQ(Texts(folder.errors), std::vector<std::string>{"File access denied"});
+    EXPECT_EQ(Texts(folder.errors),
+              std::vector<std::string>{"the file cannot be read: Is a directory"});
+    ASSERT_EQ(mkfifo((dir / "pipe.tbl").c_str(), 0600), 0);
+    const TTableCheck pipe = CheckConversionTable(dir / "pipe.tbl");
+    EXPECT_EQ(Texts(pipe.errors),
+              std::vector<std::string>{"the file cannot be read: not a regular file"});
+}
+
+// The streaming form hands over the same findings in the same order, and
+// stops when its reader says so: a reader gone away (| head) must not keep
+// the check reading a table of a hundred megabytes.
+TEST(TableCheck, StreamsTheFindingsInOrderAndStopsWhenTold) {
+    TTempDir dir;
+    for (const TCheckCase& c : kCheckCases) {
+        WriteBytes(dir / "t.tbl", c.text);
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+        const bool loads =
+            CheckConversionTable(dir / "t.tbl", [&](bool isError, const TTableFinding& finding) {
+                (isError ? errors : warnings).push_back(FindingText(finding));
+                return true;
+            });
+        EXPECT_EQ(errors, c.errors) << c.name;
+        EXPECT_EQ(warnings, c.warnings) << c.name;
+        EXPECT_EQ(loads, c.errors.empty()) << c.name;
+    }
+
+    std::string lines = "d\r\n";
+    for (int i = 0; i < 1000; ++i)
+        lines += "bad\r\n65=300\r\n";
+    WriteBytes(dir / "t.tbl", lines);
+    int calls = 0;
+    EXPECT_FALSE(CheckConversionTable(dir / "t.tbl", [&calls](bool, const TTableFinding&) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

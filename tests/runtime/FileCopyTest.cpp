@@ -8,6 +8,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -77,6 +78,25 @@ TEST(WriteFileNoReplace, NeverReplacesAnEntryAndLeavesNoPart) {
     EXPECT_IO_ERROR(WriteFileNoReplace(dir / "nowhere/new", "new"), 3, "Invalid filename");
     EXPECT_EQ(ReadBytes(dir / "file"), "old");
     EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"file", "folder"}));
+}
+
+// A made file is a file the user makes: its permission bits are 0666 less
+// the umask, whichever way it was made.
+TEST(MadeFiles, TakeTheUsualModeLessTheUmask) {
+    TTempDir dir;
+    WriteBytes(dir / "from", "bytes");
+    for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{0}}) {
+        const mode_t saved = umask(mask);
+        const bool copied = CopyFileNoReplace(dir / "from", dir / ("copy" + std::to_string(mask)));
+        const bool written = WriteFileNoReplace(dir / ("new" + std::to_string(mask)), "bytes");
+        umask(saved);
+        ASSERT_TRUE(copied && written);
+        for (const char* name : {"copy", "new"}) {
+            struct stat info {};
+            ASSERT_EQ(stat((dir / (name + std::to_string(mask))).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask) << name << " under umask " << mask;
+        }
+    }
 }
 
 } // namespace

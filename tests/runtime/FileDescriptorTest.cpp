@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -102,6 +104,29 @@ TEST(FileDescriptor, OpeningForReadingTellsWhatTheSystemSaysAndDoesNotBlock) {
     const int fd = file.Release();
     EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
     close(fd);
+}
+
+// The system says "No such device or address" for a socket, which would
+// leave the user guessing what is wrong with the file.
+TEST(FileDescriptor, ASocketIsRefusedAsNotARegularFile) {
+    TTempDir dir;
+    const std::string name = dir / "socket";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(name.size(), sizeof address.sun_path);
+    name.copy(address.sun_path, name.size());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    try {
+        TFileDescriptor::OpenRegularForReading(name);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.Code(), 5);
+        EXPECT_EQ(error.Reason(), "not a regular file");
+    }
+    close(listener);
 }
 
 TEST(FileDescriptor, IsSameFileComparesTheFilesNotTheNames) {

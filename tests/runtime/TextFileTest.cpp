@@ -79,13 +79,31 @@ TEST(TextReader, SplitsLinesByTheProgramsRules) {
     }
 }
 
-TEST(TextReader, LinesHaveNoLengthLimitAndCrossBufferBoundaries) {
+TEST(TextReader, LinesUpToTheLimitCrossBufferBoundaries) {
     TTempDir dir;
-    std::string longLine(200000, 'x');
+    std::string longLine(kMaxTextLineLength, 'x');
     // The CR of the first line lands exactly at the end of a 64 KiB read.
     std::string first(65535, 'a');
     WriteBytes(dir / "t.txt", first + "\r\n" + longLine + "\r\nend");
     EXPECT_EQ(ReadAllLines(dir / "t.txt"), (std::vector<std::string>{first, longLine, "end"}));
+}
+
+// A file that is no text, such as one line of a gigabyte, is refused at the
+// limit instead of being held whole.
+TEST(TextReader, ALineLongerThanTheLimitIsRefusedWithItsNumber) {
+    TTempDir dir;
+    WriteBytes(dir / "t.txt", "one\r\n" + std::string(kMaxTextLineLength, 'x') + "\r\n" +
+                                  std::string(kMaxTextLineLength + 1, 'y') + "\r\nlast\r\n");
+    TTextReader reader(dir / "t.txt");
+    EXPECT_EQ(reader.ReadLine(), "one");
+    EXPECT_EQ(reader.ReadLine().size(), kMaxTextLineLength);
+    try {
+        reader.ReadLine();
+        ADD_FAILURE() << "no error";
+    } catch (const ELineTooLongError& error) {
+        EXPECT_EQ(error.Line(), 3);
+        EXPECT_STREQ(error.what(), "line 3 is longer than 65536 bytes: this is no text file");
+    }
 }
 
 // The look-ahead for a CR reads past its first buffer: a CR far into the
@@ -95,8 +113,9 @@ TEST(TextReader, ACarriageReturnPastTheFirstBufferSettlesTheLineEnd) {
     std::string lines;
     while (lines.size() < 200000)
         lines += "65=97\n";
+    // Its one long first line is more than a text line may hold.
     WriteBytes(dir / "cr.txt", lines + "end\r");
-    EXPECT_EQ(ReadAllLines(dir / "cr.txt"), (std::vector<std::string>{lines + "end"}));
+    EXPECT_THROW(ReadAllLines(dir / "cr.txt"), ELineTooLongError);
     WriteBytes(dir / "lf.txt", lines + "end");
     const std::vector<std::string> read = ReadAllLines(dir / "lf.txt");
     ASSERT_EQ(read.size(), lines.size() / 6 + 1);

@@ -35,13 +35,23 @@ private:
     std::filesystem::path m_Previous;
 };
 
-void ExpectUnableToCreate(const TSettings& settings) {
+void ExpectUnableToCreate(const TSettings& settings, const std::string& message) {
     try {
         MakeFolders(settings);
         ADD_FAILURE() << "no error";
     } catch (const ECreateDirectoryError& error) {
-        EXPECT_STREQ(error.what(), "Unable to create directory");
+        EXPECT_EQ(std::string(error.what()), message);
     }
+}
+
+// The message of the folder that MakeFolders could not make.
+std::string FolderError(const TSettings& settings) {
+    try {
+        MakeFolders(settings);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
 }
 
 class FoldersTest : public ::testing::Test {
@@ -69,31 +79,42 @@ TEST_F(FoldersTest, ExistingFoldersAreLeftAlone) {
 }
 
 TEST_F(FoldersTest, EmptyLogsPrefixFailsAfterTheFirstTwoFolders) {
-    ExpectUnableToCreate({dir / "Tables/", dir / "Working/", ""});
+    ExpectUnableToCreate({dir / "Tables/", dir / "Working/", ""},
+                         "Cannot make the folder of LogsDirectory: its value is empty");
     EXPECT_TRUE(Exists(dir / "Tables"));
     EXPECT_TRUE(Exists(dir / "Working"));
 }
 
 TEST_F(FoldersTest, EmptyTablesPrefixFailsBeforeAnyFolder) {
-    ExpectUnableToCreate({"", dir / "Working/", dir / "Logs/"});
+    ExpectUnableToCreate({"", dir / "Working/", dir / "Logs/"},
+                         "Cannot make the folder of TablesDirectory: its value is empty");
     EXPECT_FALSE(Exists(dir / "Working"));
     EXPECT_FALSE(Exists(dir / "Logs"));
 }
 
-TEST_F(FoldersTest, FolderThatCannotBeMadeIsNotReported) {
+// A folder that cannot be made is told with its key and the system's reason
+// at once, rather than as a log that cannot be made or no tables later.
+TEST_F(FoldersTest, FolderThatCannotBeMadeIsNamedWithItsKeyAndReason) {
     WriteBytes(dir / "file", "");
 
-    MakeFolders({dir / "file/Tables/", dir / "file/", dir / "Logs/"});
+    EXPECT_EQ(FolderError({dir / "Tables/", dir / "file/Working/", dir / "Logs/"}),
+              "Cannot make the folder " + dir.Path() +
+                  "file/Working/ of WorkingDirectory: Not a directory");
 
     EXPECT_FALSE(MakeFolder(dir / "file/Tables/"));
     EXPECT_EQ(ReadBytes(dir / "file"), "");
-    EXPECT_TRUE(Exists(dir / "Logs"));
+    EXPECT_TRUE(Exists(dir / "Tables"));
+    EXPECT_FALSE(Exists(dir / "Logs"));
 }
 
 TEST_F(FoldersTest, RelativeNameWithoutFolderPartFails) {
     TCurrentFolder current(dir.Path());
-    ExpectUnableToCreate({"Tables/", "Working/", "Logs/"});
-    ExpectUnableToCreate({"Logs/sub/", "Working/", "Logs/"});
+    ExpectUnableToCreate({"Tables/", "Working/", "Logs/"},
+                         "Cannot make the folder Tables/ of TablesDirectory: a relative name "
+                         "needs a folder before it");
+    ExpectUnableToCreate({"Logs/sub/", "Working/", "Logs/"},
+                         "Cannot make the folder Logs/sub/ of TablesDirectory: a relative name "
+                         "needs a folder before it");
     EXPECT_FALSE(Exists(dir / "Logs"));
 }
 
@@ -183,7 +204,8 @@ class TooLongFolder : public FoldersTest, public ::testing::WithParamInterface<T
 TEST_P(TooLongFolder, FailsAndMakesNothing) {
     const std::string name = GetParam().folderName(dir.Path());
     EXPECT_FALSE(MakeFolder(name));
-    MakeFolders({name, name, name});
+    EXPECT_EQ(FolderError({dir / "t/", dir / "w/", name}),
+              "Cannot make the folder " + name + " of LogsDirectory: File name too long");
     EXPECT_FALSE(Exists(dir / "n"));
 }
 

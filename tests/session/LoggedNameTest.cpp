@@ -12,7 +12,10 @@ struct TNameCase {
 
 const TNameCase kNames[] = {
     {"/data/plain name.txt", "/data/plain name.txt"},
-    {"/data/\xE9t\xE9 \x01\t.txt", "/data/\xE9t\xE9 \x01\t.txt"},
+    {"/data/\xE9t\xE9.txt", "/data/\xE9t\xE9.txt"},
+    {"/data/\x01\t.txt", "/data/\\x01\\x09.txt"},
+    {"/data/\x1B[2J\x1B]0;title\x07", "/data/\\x1B[2J\\x1B]0;title\\x07"},
+    {"/data/a\x7F~", "/data/a\\x7F~"},
     {"/data/a\rb", "/data/a\\x0Db"},
     {"/data/a\nb", "/data/a\\x0Ab"},
     {"/data/a\r\nConverting forged", "/data/a\\x0D\\x0AConverting forged"},
@@ -21,7 +24,7 @@ const TNameCase kNames[] = {
     {"", ""},
 };
 
-TEST(LoggedName, EscapesLineEndsCtrlZAndTheEscapeCharacterOnly) {
+TEST(LoggedName, EscapesControlBytesAndTheEscapeCharacterOnly) {
     for (const TNameCase& c : kNames)
         EXPECT_EQ(LoggedName(c.name), c.logged) << c.name;
 }

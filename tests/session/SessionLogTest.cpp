@@ -2,13 +2,17 @@
 // group that fails.
 #include "session/SessionLog.h"
 
+#include "FileSizeLimit.h"
 #include "Files.h"
 #include "IoErrorAssert.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -343,19 +347,19 @@ TEST_P(SessionLogGroupFailure, RemovedLogsFolderIsInvalidFilename) {
     EXPECT_FALSE(Exists(logsDir));
 }
 
-TEST_P(SessionLogGroupFailure, FailedWriteClosesTheLogAndTheNextGroupOpensItAnew) {
+TEST_P(SessionLogGroupFailure, AMovedLogWithALinkAtItsNameKeepsItsGroups) {
     const std::string name = log.LogFileName();
-    std::filesystem::rename(name, dir / "kept.log");
-    std::filesystem::create_symlink("/dev/full", name);
+    const std::string kept = dir / "kept.log";
+    const std::string victim = dir / "victim";
+    WriteBytes(victim, "someone else's\n");
+    std::filesystem::rename(name, kept);
+    std::filesystem::create_symlink(victim, name);
 
-    EXPECT_IO_ERROR(GetParam().write(log), 101, "Disk full");
-    EXPECT_FALSE(log.IsOpen());
+    GetParam().write(log);
 
-    std::filesystem::remove(name);
-    std::filesystem::rename(dir / "kept.log", name);
-    log.EndSessionLog();
-    EXPECT_EQ(ReadBytes(name),
-              header + "\r\nKorvantile Converter 1.0\r\nSession ended : 12/15/26 08:05:09\r\n");
+    EXPECT_EQ(ReadBytes(victim), "someone else's\n");
+    EXPECT_TRUE(ReadBytes(kept).size() > header.size());
+    EXPECT_TRUE(ReadBytes(kept).starts_with(header));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, SessionLogGroupFailure, ::testing::ValuesIn(kGroups),
@@ -365,15 +369,41 @@ TEST_F(SessionLogTest, LaterGroupsGoOnAfterAFailedOne) {
     log.StartSessionLog();
     log.LogTableList({});
     const std::string name = log.LogFileName();
-    std::filesystem::rename(name, dir / "kept.log");
-
-    EXPECT_IO_ERROR(log.LogAbortedEntry("/in", "/out", "/table"), 2, "File not found");
-    std::filesystem::rename(dir / "kept.log", name);
+    const std::string header = ReadBytes(name);
+    {
+        // No byte may be added to the log: its next write fails.
+        TFileSizeLimit limit(header.size());
+        EXPECT_IO_ERROR(log.LogAbortedEntry("/in", "/out", "/table"), -1, "I/O error 27");
+    }
+    EXPECT_FALSE(log.IsOpen());
     log.LogAbortedEntry("/in2", "/out2", "/table");
 
-    EXPECT_TRUE(ReadBytes(name).ends_with(
-        "Getting list of tables :\r\n"
-        "Conversion of /in2\r\n     to /out2\r\n     using /table\r\naborted by user\r\n\r\n"));
+    EXPECT_EQ(
+        ReadBytes(name),
+        header +
+            "Conversion of /in2\r\n     to /out2\r\n     using /table\r\naborted by user\r\n\r\n");
+}
+
+TEST_F(SessionLogTest, AnythingAtTheLogsNameIsNeverFollowed) {
+    const std::string victim = dir / "victim";
+    WriteBytes(victim, "kept");
+    std::filesystem::create_symlink(victim, logsDir + "10000001.log");
+
+    log.StartSessionLog();
+    log.LogTableList({});
+
+    EXPECT_EQ(log.LogFileName(), logsDir + "10000002.log");
+    EXPECT_EQ(ReadBytes(victim), "kept");
+}
+
+TEST_F(SessionLogTest, NoGroupFollowsTheClosingLines) {
+    log.StartSessionLog();
+    log.LogTableList({});
+    log.EndSessionLog();
+    const std::string closed = ReadBytes(log.LogFileName());
+
+    EXPECT_IO_ERROR(log.LogAbortedEntry("/in", "/out", "/table"), 2, "File not found");
+    EXPECT_EQ(ReadBytes(log.LogFileName()), closed);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "runtime/FileSystem.h"
 #include "session/Clock.h"
+#include "session/SampleTables.h"
 #include "session/SessionLog.h"
 
 #include "Files.h"
@@ -398,6 +399,37 @@ void ExitWithStartErrorAsAnotherUser(const std::string& programFolder,
     std::_Exit(0);
 }
 
+TEST_F(InstalledStart, AFillingThatFailsLeavesNoTablesFolderAndNoScratch) {
+    ASSERT_EQ(mkfifo((samplesDir + "pipe.tbl").c_str(), 0644), 0);
+
+    EXPECT_THROW(Start(), EInOutError);
+
+    EXPECT_FALSE(Exists(DataDir() + "Tables"));
+    for (const std::string& name : Entries(DataDir()))
+        EXPECT_EQ(name.find(".Tables"), std::string::npos) << name;
+}
+
+TEST_F(InstalledStart, ATablesFolderMadeMeanwhileByAnotherStartIsKept) {
+    MakeDir(DataDir() + "Tables/mine.tbl");
+
+    MakeSampleTablesFolder(samplesDir, DataDir() + "Tables/");
+
+    EXPECT_EQ(Entries(DataDir() + "Tables/"), std::vector<std::string>{"mine.tbl"});
+    EXPECT_EQ(Entries(DataDir()), std::vector<std::string>{"Tables"});
+}
+
+TEST_F(InstalledStart, SampleTablesTakeTheUsualModes) {
+    const mode_t saved = umask(027);
+    Start();
+    umask(saved);
+
+    struct stat info {};
+    ASSERT_EQ(stat((settings.TablesDir + "lower.tbl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    ASSERT_EQ(stat(settings.TablesDir.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0750u);
+}
+
 TEST_F(InstalledStart, AHomeThatCannotBeWrittenIsNamedWithTheReason) {
     ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(chmod((dir / "home").c_str(), 0755), 0);
@@ -413,13 +445,15 @@ TEST_F(InstalledStart, TwoStartsAtOnceShareTheTablesAndKeepTheirOwnLogs) {
     TSystemClock clock;
     std::string logNames[2];
     std::string errors[2];
+    std::vector<std::string> listed[2];
     auto startOne = [&](int which) {
         try {
             TSettings own;
             StartSettings(programFolder, "convertor.INI", environment, own);
             TSessionLog log(own.LogsDir, clock);
             log.StartSessionLog();
-            log.LogTableList(FindFiles(own.TablesDir + "*.tbl"));
+            listed[which] = FindFiles(own.TablesDir + "*.tbl");
+            log.LogTableList(listed[which]);
             logNames[which] = log.LogFileName();
         } catch (const std::exception& error) {
             errors[which] = error.what();
@@ -435,6 +469,9 @@ TEST_F(InstalledStart, TwoStartsAtOnceShareTheTablesAndKeepTheirOwnLogs) {
     EXPECT_NE(logNames[0], logNames[1]);
     EXPECT_EQ(Entries(DataDir() + "Logs/").size(), 2u);
     EXPECT_EQ(Entries(DataDir() + "Tables/"), (std::vector<std::string>{"lower.tbl", "upper.tbl"}));
+    // Each start lists the samples whole, whichever of them made the folder.
+    for (const std::vector<std::string>& names : listed)
+        EXPECT_EQ(names, (std::vector<std::string>{"lower.tbl", "upper.tbl"}));
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -97,7 +99,7 @@ const TReadCase kReads[] = {
      {},
      "/l/"},
     {"KeyInOtherLetterCaseIgnored", "tablesdirectory=/a/\r\nTABLESDIRECTORY=/b/\r\n", {}, {}, {}},
-    {"EqualsInsideTheValueKept", "TablesDirectory==/a=b/=\r\n", "=/a=b/=/", {}, {}},
+    {"EqualsInsideTheValueKept", "TablesDirectory==/a=b/=\r\n", "@=/a=b/=/", {}, {}},
     {"LastOfRepeatedKeysWins", "TablesDirectory=/1/\r\nTablesDirectory=/2/\r\n", "/2/", {}, {}},
     {"EmptyFile", "", {}, {}, {}},
     {"OtherLinesIgnored", "; remark\r\n\r\nColour=red\r\nTables=/x/\r\n= /y/\r\n", {}, {}, {}},
@@ -115,19 +117,24 @@ const TReadCase kReads[] = {
     {"CtrlZEndsTheText", "TablesDirectory=/t/\r\n\x1ALogsDirectory=/l/\r\n", "/t/", {}, {}},
     {"HighBytesNotTrimmed",
      "TablesDirectory=\xA0/\xE9t\xE9/\xFF\r\n",
-     "\xA0/\xE9t\xE9/\xFF/",
+     "@\xA0/\xE9t\xE9/\xFF/",
      {},
      {}},
-    {"RelativeValuesKept",
-     "TablesDirectory=rel/\r\nLogsDirectory=../logs/\r\n",
-     "rel/",
-     {},
-     "../logs/"},
+    // "@" stands for the settings file's folder: relative values are taken
+    // beside the file, wherever the program was started.
+    {"RelativeValuesLieBesideTheSettingsFile",
+     "TablesDirectory=rel/\r\nLogsDirectory=../logs/\r\nWorkingDirectory=./w\r\n", "@rel/", "@./w/",
+     "@../logs/"},
+    // "~/" is the home folder ("@home/" in the test), as a shell reads it;
+    // "~" elsewhere is an ordinary character.
+    {"TildeIsTheHomeFolder",
+     "TablesDirectory=~/t\r\nWorkingDirectory=~\r\nLogsDirectory=~x/l/~/\r\n", "@home/t/", "@home/",
+     "@~x/l/~/"},
     // A value names a folder: names are joined to it, so a missing "/" would
     // look for /home/u/t2rot13.tbl.
     {"UndelimitedValuesGetTheDelimiter",
      "TablesDirectory=/home/u/t2\r\nWorkingDirectory=w\r\nLogsDirectory=/home/u/l2 \r\n",
-     "/home/u/t2/", "w/", "/home/u/l2/"},
+     "/home/u/t2/", "@w/", "/home/u/l2/"},
 };
 
 class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<TReadCase> {};
@@ -135,12 +142,17 @@ class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<T
 TEST_P(SettingsRead, AppliesTheKeysAndLeavesTheFileUnchanged) {
     const TReadCase& c = GetParam();
     WriteBytes(iniName, c.content);
+    // A leading "@" of an expected prefix stands for the test's folder.
+    auto expected = [this](const TExpected& value, const char* fallback) {
+        const std::string prefix = value.value_or(dir / fallback);
+        return prefix.starts_with("@") ? dir.Path() + prefix.substr(1) : prefix;
+    };
 
-    LoadSettings(exeName, settings);
+    LoadSettings(exeName, settings, TUserEnvironment{dir / "home", "", ""});
 
-    EXPECT_EQ(settings.TablesDir, c.tables.value_or(dir / "Tables/"));
-    EXPECT_EQ(settings.WorkingDir, c.working.value_or(dir / "Working/"));
-    EXPECT_EQ(settings.LogsDir, c.logs.value_or(dir / "Logs/"));
+    EXPECT_EQ(settings.TablesDir, expected(c.tables, "Tables/"));
+    EXPECT_EQ(settings.WorkingDir, expected(c.working, "Working/"));
+    EXPECT_EQ(settings.LogsDir, expected(c.logs, "Logs/"));
     EXPECT_EQ(ReadBytes(iniName), c.content);
     EXPECT_FALSE(Exists(dir / "Tables"));
 }
@@ -149,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(kReads),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsTest, MissingProgramFolderIsInvalidFilename) {
-    EXPECT_IO_ERROR(LoadSettings(dir / "gone/convertor", settings), 3, "Invalid filename");
+    EXPECT_IO_ERROR(LoadSettings(dir / "gone/convertor", settings), 3,
+                    ("Cannot write the settings file " + dir.Path() +
+                     "gone/convertor.INI: No such file or directory")
+                        .c_str());
     EXPECT_FALSE(Exists(dir / "gone"));
     EXPECT_EQ(settings.TablesDir, dir / "gone/Tables/");
     EXPECT_EQ(settings.WorkingDir, dir / "gone/Working/");
@@ -158,12 +173,16 @@ TEST_F(SettingsTest, MissingProgramFolderIsInvalidFilename) {
 
 TEST_F(SettingsTest, ProgramFolderThatIsAFileIsInvalidFilename) {
     WriteBytes(dir / "file", "");
-    EXPECT_IO_ERROR(LoadSettings(dir / "file/convertor", settings), 3, "Invalid filename");
+    EXPECT_IO_ERROR(
+        LoadSettings(dir / "file/convertor", settings), 3,
+        ("Cannot write the settings file " + dir.Path() + "file/convertor.INI: Not a directory")
+            .c_str());
 }
 
 TEST_F(SettingsTest, FolderWhereTheFileBelongsIsAccessDeniedAndNotReplaced) {
     MakeDir(iniName);
-    EXPECT_IO_ERROR(LoadSettings(exeName, settings), 5, "File access denied");
+    EXPECT_IO_ERROR(LoadSettings(exeName, settings), 5,
+                    ("Cannot write the settings file " + iniName + ": Is a directory").c_str());
     EXPECT_EQ(settings.TablesDir, dir / "Tables/");
     EXPECT_FALSE(Exists(dir / "Tables"));
 }
@@ -172,13 +191,65 @@ TEST_F(SettingsTest, NamedPipeWhereTheFileBelongsIsAccessDeniedWithoutWaiting) {
     ASSERT_EQ(mkfifo(iniName.c_str(), 0600), 0);
     TPipeWatchdog watchdog(iniName, std::chrono::seconds(5));
 
-    EXPECT_IO_ERROR(LoadSettings(exeName, settings), 5, "File access denied");
+    EXPECT_IO_ERROR(LoadSettings(exeName, settings), 5,
+                    ("Cannot read the settings file " + iniName + ": not a regular file").c_str());
 
     EXPECT_FALSE(watchdog.Fired()) << "the reading waited for a writer of the pipe";
     EXPECT_EQ(settings.TablesDir, dir / "Tables/");
     struct stat info {};
     ASSERT_EQ(stat(iniName.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(SettingsTest, ASettingsFileThatIsADeviceOrALinkLoopIsNamedWithTheReason) {
+    ASSERT_EQ(symlink("/dev/zero", iniName.c_str()), 0);
+    EXPECT_IO_ERROR(LoadSettings(exeName, settings), 5,
+                    ("Cannot read the settings file " + iniName + ": not a regular file").c_str());
+
+    ASSERT_EQ(std::remove(iniName.c_str()), 0);
+    ASSERT_EQ(symlink(iniName.c_str(), iniName.c_str()), 0);
+    try {
+        LoadSettings(exeName, settings);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot write the settings file " + iniName +
+                                                 ": Too many levels of symbolic links");
+    }
+    EXPECT_FALSE(Exists(dir / "Tables"));
+}
+
+// A NUL byte would cut every name made from the value where it stands: the
+// logs' names would all be the same cut name, and a folder nobody named
+// would be made.
+TEST_F(SettingsTest, ANulByteInAValueIsAnErrorNamingTheKey) {
+    WriteBytes(iniName, std::string("TablesDirectory=/t/\r\nLogsDirectory=") + dir.Path() +
+                            std::string("lo\0gs/\r\n", 8));
+
+    try {
+        LoadSettings(exeName, settings);
+        ADD_FAILURE() << "no error";
+    } catch (const ESettingsValueError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "Cannot use the settings file " + iniName +
+                ": the value of LogsDirectory holds a NUL byte, which no folder name can hold");
+    }
+    EXPECT_EQ(settings.TablesDir, "/t/");
+    EXPECT_EQ(settings.LogsDir, dir / "Logs/");
+    EXPECT_FALSE(Exists(dir / "lo"));
+}
+
+TEST_F(SettingsTest, ATildeWithoutAKnownHomeIsAnErrorNamingTheKey) {
+    WriteBytes(iniName, "WorkingDirectory=~/w\r\n");
+    try {
+        LoadSettings(exeName, settings, TUserEnvironment{"", "", ""});
+        ADD_FAILURE() << "no error";
+    } catch (const ESettingsValueError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot use the settings file " + iniName +
+                      ": the value of WorkingDirectory begins with ~, and no home folder is "
+                      "known (HOME)");
+    }
 }
 
 // A program folder whose name the settings file could not give back.

@@ -1,7 +1,7 @@
 // The generator's two parts: what iconv makes of each byte, and the text a
 // table is written in.
-#include "charsets/CodePageMapping.h"
 #include "SampleTables.h"
+#include "charsets/CodePageMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 
 using WindowStartFault = WindowTest;
 
-TEST_F(WindowStartFault, SettingsFileThatIsANamedPipeEndsTheStartWithAccessDenied) {
+TEST_F(WindowStartFault, SettingsFileThatIsANamedPipeEndsTheStartNamingItAndTheReason) {
     const std::string iniName = ProgramDir() + "convertor.INI";
     ASSERT_EQ(mkfifo(iniName.c_str(), 0600), 0);
     TPipeWatchdog watchdog(iniName, std::chrono::seconds(5));
@@ -27,7 +27,8 @@ TEST_F(WindowStartFault, SettingsFileThatIsANamedPipeEndsTheStartWithAccessDenie
 
     EXPECT_FALSE(watchdog.Fired()) << "the start waited for a writer of the pipe";
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
+    EXPECT_EQ(m_ErrorBox.shown[0].message,
+              "Cannot read the settings file " + iniName + ": not a regular file.");
     EXPECT_FALSE(m_ErrorBox.shown[0].windowVisible);
     EXPECT_FALSE(Exists(ProgramDir() + "Logs"));
     ShowWindow();

@@ -137,7 +137,11 @@ TEST_P(StartErrorTest, ShowsTheErrorBeforeTheWindowAndOpensWithoutTables) {
     WriteTable("a.tbl", "A\r\n");
     TfrmMain& window = Start(exeName);
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, GetParam().message);
+    // A leading "@" of the expected message stands for the program folder.
+    std::string expected = GetParam().message;
+    if (const std::size_t at = expected.find('@'); at != std::string::npos)
+        expected.replace(at, 1, ProgramDir());
+    EXPECT_EQ(m_ErrorBox.shown[0].message, expected);
     EXPECT_FALSE(m_ErrorBox.shown[0].windowVisible);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Korvantile Convertor 1.0"));
     EXPECT_EQ(window.LBTables->count(), 0);
@@ -156,19 +160,23 @@ INSTANTIATE_TEST_SUITE_P(Window, StartErrorTest,
                                                              MakeDir(dir + "convertor.INI");
                                                              return dir + "convertor";
                                                          },
-                                                         "File access denied."},
+                                                         "Cannot write the settings file "
+                                                         "@convertor.INI: Is a directory."},
                                          TStartErrorCase{"ProgramFolderMissing",
                                                          [](const std::string& dir) {
                                                              return dir + "missing/convertor";
                                                          },
-                                                         "Invalid filename."},
+                                                         "Cannot write the settings file "
+                                                         "@missing/convertor.INI: No such file or "
+                                                         "directory."},
                                          TStartErrorCase{"EmptyLogsFolder",
                                                          [](const std::string& dir) {
                                                              WriteBytes(dir + "convertor.INI",
                                                                         "LogsDirectory=\r\n");
                                                              return dir + "convertor";
                                                          },
-                                                         "Unable to create directory."}),
+                                                         "Cannot make the folder of "
+                                                         "LogsDirectory: its value is empty."}),
                          [](const testing::TestParamInfo<TStartErrorCase>& param) {
                              return param.param.name;
                          });

@@ -1,0 +1,272 @@
+// The sample is counted once (its bytes and pairs of bytes); a charset is
+// then a table from byte to character, and a language one from character
+// to symbol, so that scoring is lookups over a few thousand pairs. Charsets
+// that make the same characters of the sample's bytes are one reading.
+// Every charset and language is first ranked by its symbols alone (cheap:
+// a hundred bytes each); only the best readings are scored by pairs.
+#include "charsets/CharsetDetector.h"
+
+#include "charsets/SampleCounts.h"
+#include "charsets/ShippedModels.h"
+#include "charsets/TextCharacters.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr std::uint8_t kBadSymbol = 255;
+
+// What a control character or an undefined byte costs, in units: far more
+// than any letter, so that a few in a hundred sink a reading.
+constexpr std::int64_t kBadByteCost = 128;
+
+// What a reading in a charset outside common use costs more per pair, in
+// hundredths of a unit: where two charsets differ only in a few letters
+// and punctuation (the national variants of EBCDIC and of the DOS code
+// pages), the text was far more likely written in the common one.
+constexpr std::int64_t kRareCharsetCost = 60;
+
+// The charsets in common use: the Windows and ISO 8859 code pages, the DOS
+// code pages of Western and Eastern Europe, KOI8, the Macs' and the EBCDIC
+// code pages of most mainframes.
+bool IsCommonCharset(const std::string& name) {
+    static constexpr std::array kCommon{
+        "CP1250",     "CP1251",       "CP1252",     "CP1253",      "CP1254",      "CP1255",
+        "CP1256",     "CP1257",       "CP437",      "CP737",       "CP775",       "CP850",
+        "CP852",      "CP857",        "CP862",      "CP864",       "CP866",       "IBM037",
+        "IBM1047",    "IBM500",       "ISO-8859-1", "ISO-8859-13", "ISO-8859-15", "ISO-8859-2",
+        "ISO-8859-5", "ISO-8859-6",   "ISO-8859-7", "ISO-8859-8",  "ISO-8859-9",  "KOI8-R",
+        "KOI8-U",     "MAC-CYRILLIC", "MACINTOSH",  "ASCII"};
+    return std::find(kCommon.begin(), kCommon.end(), name) != kCommon.end();
+}
+
+// Points taken off for each bit a pair costs above the model's own text.
+constexpr std::int64_t kPointsPerBit = 20;
+
+// How many readings are scored by pairs, and how many languages each: the
+// right one was among them in every sample of the evaluation.
+constexpr std::size_t kScoredReadings = 12;
+constexpr std::size_t kScoredLanguages = 3;
+
+bool IsAscii(const TSampleCounts& counts) {
+    for (const std::uint8_t byte : counts.present)
+        if (byte > 0x7E ||
+            (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r'))
+            return false;
+    return true;
+}
+
+TCharsetDecoding AsciiDecoding() {
+    TCharsetDecoding ascii;
+    ascii.name = "ASCII";
+    for (unsigned byte = 0; byte < 256; ++byte)
+        ascii.characters[byte] = byte < 0x80 ? char32_t(byte) : kUndefinedByte;
+    return ascii;
+}
+
+// The average cost of the pairs of a reading whose symbols are `symbols`,
+// by `model`, in hundredths of a unit; bad bytes count as pairs of their
+// own. Nothing when the reading has no pair to score.
+std::optional<std::int64_t> PairCost(const TSampleCounts& counts,
+                                     const std::array<std::uint8_t, 256>& symbols,
+                                     const TLanguageModel& model) {
+    std::int64_t cost = 0;
+    std::int64_t pairs = 0;
+    for (const TBytePair& pair : counts.pairs) {
+        const std::uint8_t first = symbols[pair.first];
+        const std::uint8_t second = symbols[pair.second];
+        if (first == kBadSymbol || second == kBadSymbol || (first == msSpace && second == msSpace))
+            continue;
+        cost += std::int64_t(pair.count) * model.PairCost(first, second);
+        pairs += pair.count;
+    }
+    for (const std::uint8_t byte : counts.present)
+        if (symbols[byte] == kBadSymbol) {
+            cost += std::int64_t(counts.bytes[byte]) * kBadByteCost;
+            pairs += counts.bytes[byte];
+        }
+    if (pairs == 0)
+        return std::nullopt;
+    return cost * 100 / pairs;
+}
+
+// The score of an average pair cost `cost` by `model`: how far it lies
+// above the cost of the model's own text.
+int Score(std::int64_t cost, const TLanguageModel& model) {
+    const std::int64_t excess = cost - model.reference;
+    const std::int64_t score = 100 - excess * kPointsPerBit / (100 * kCostUnitsPerBit);
+    return static_cast<int>(std::clamp<std::int64_t>(score, 0, 100));
+}
+
+} // namespace
+
+// A group of charsets that read the sample alike, with its languages
+// ranked by their symbols alone (lower is better).
+struct TCharsetDetector::TCandidate {
+    std::vector<std::size_t> charsets;
+    std::vector<std::pair<double, std::size_t>> languages;
+};
+
+TCharsetDetector::TCharsetDetector(std::vector<TCharsetDecoding> charsets,
+                                   std::vector<TLanguageModel> models)
+    : m_Charsets(std::move(charsets)) {
+    std::map<char32_t, std::uint16_t> indexOf;
+    std::vector<TCharsetDecoding> decodings = m_Charsets;
+    decodings.push_back(AsciiDecoding());
+    for (const TCharsetDecoding& decoding : decodings) {
+        std::array<std::uint16_t, 256> index{};
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const char32_t c = decoding.characters[byte];
+            const auto [found, added] =
+                indexOf.emplace(c, static_cast<std::uint16_t>(m_Characters.size()));
+            if (added)
+                m_Characters.push_back(c);
+            index[byte] = found->second;
+        }
+        m_CharacterIndex.push_back(index);
+    }
+    for (TLanguageModel& model : models) {
+        TLanguage language;
+        for (const char32_t c : m_Characters) {
+            const bool bad = c == kUndefinedByte || CharacterKind(c) == TCharacterKind::Control;
+            language.symbolOf.push_back(bad ? kBadSymbol
+                                            : static_cast<std::uint8_t>(model.SymbolOf(c)));
+        }
+        language.model = std::move(model);
+        m_Languages.push_back(std::move(language));
+    }
+}
+
+TCharsetDetector::TByteSymbols TCharsetDetector::SymbolsOf(std::size_t charset,
+                                                           const TLanguage& language) const {
+    TByteSymbols symbols;
+    for (unsigned byte = 0; byte < 256; ++byte)
+        symbols[byte] = language.symbolOf[m_CharacterIndex[charset][byte]];
+    return symbols;
+}
+
+// The charsets grouped by what they make of the sample's bytes, each group
+// with its languages ranked; the groups best first.
+std::vector<TCharsetDetector::TCandidate>
+TCharsetDetector::Candidates(const TSampleCounts& counts) const {
+    std::map<std::vector<std::uint16_t>, std::size_t> groupOf;
+    std::vector<TCandidate> candidates;
+    for (std::size_t charset = 0; charset < m_Charsets.size(); ++charset) {
+        std::vector<std::uint16_t> key;
+        for (const std::uint8_t byte : counts.present)
+            key.push_back(m_CharacterIndex[charset][byte]);
+        const auto [found, added] = groupOf.emplace(std::move(key), candidates.size());
+        if (added)
+            candidates.emplace_back();
+        candidates[found->second].charsets.push_back(charset);
+    }
+    std::vector<std::pair<double, std::size_t>> order;
+    for (std::size_t group = 0; group < candidates.size(); ++group) {
+        TCandidate& candidate = candidates[group];
+        const auto& index = m_CharacterIndex[candidate.charsets.front()];
+        for (std::size_t language = 0; language < m_Languages.size(); ++language) {
+            const TLanguage& model = m_Languages[language];
+            double cost = 0;
+            double count = 0;
+            for (const std::uint8_t byte : counts.present) {
+                const std::uint8_t symbol = model.symbolOf[index[byte]];
+                if (symbol == msSpace)
+                    continue;
+                cost +=
+                    counts.bytes[byte] *
+                    (symbol == kBadSymbol ? double(kBadByteCost) : model.model.symbolCosts[symbol]);
+                count += counts.bytes[byte];
+            }
+            candidate.languages.emplace_back(count > 0 ? cost / count : 1e9, language);
+        }
+        std::sort(candidate.languages.begin(), candidate.languages.end());
+        order.emplace_back(candidate.languages.front().first, group);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<TCandidate> ranked;
+    for (const auto& entry : order)
+        ranked.push_back(std::move(candidates[entry.second]));
+    return ranked;
+}
+
+// The best of the candidate's first `languagesScored` languages, scored by
+// pairs.
+TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCandidate& candidate,
+                                          std::size_t languagesScored) const {
+    // The language is the one whose model gives the reading the lowest
+    // cost: a model's own scale (its reference) tells how well the reading
+    // fits it, but not which of two models fits better.
+    TTextAnswer answer;
+    for (const std::size_t charset : candidate.charsets)
+        answer.charsets.push_back(charset < m_Charsets.size() ? m_Charsets[charset].name : "ASCII");
+    const bool common =
+        std::any_of(answer.charsets.begin(), answer.charsets.end(), IsCommonCharset);
+    std::optional<std::int64_t> bestCost;
+    const std::size_t languages = std::min(languagesScored, candidate.languages.size());
+    for (std::size_t i = 0; i < languages; ++i) {
+        const TLanguage& language = m_Languages[candidate.languages[i].second];
+        std::optional<std::int64_t> cost =
+            PairCost(counts, SymbolsOf(candidate.charsets.front(), language), language.model);
+        if (cost && !common)
+            *cost += kRareCharsetCost;
+        if (cost && (!bestCost || *cost < *bestCost)) {
+            bestCost = cost;
+            answer.score = Score(*cost, language.model);
+            answer.cost = *cost;
+            answer.language = language.model.name;
+        }
+    }
+    if (!bestCost)
+        answer.language = m_Languages[candidate.languages.front().second].model.name;
+    return answer;
+}
+
+TDetection TCharsetDetector::DetectAscii(const TSampleCounts& counts) const {
+    TCandidate ascii;
+    ascii.charsets.push_back(m_Charsets.size());
+    for (std::size_t language = 0; language < m_Languages.size(); ++language)
+        ascii.languages.emplace_back(0, language);
+    return {TSampleKind::Ascii, {BestReading(counts, ascii, m_Languages.size())}};
+}
+
+TDetection TCharsetDetector::Detect(std::string_view sample, std::size_t limit) const {
+    TDetection detection;
+    if (sample.empty())
+        return detection;
+    const TSampleCounts counts = CountSample(sample);
+    if (IsAscii(counts))
+        return DetectAscii(counts);
+    std::vector<TCandidate> candidates = Candidates(counts);
+    if (limit != 0 && candidates.size() > std::max(kScoredReadings, limit))
+        candidates.resize(std::max(kScoredReadings, limit));
+    for (const TCandidate& candidate : candidates)
+        detection.answers.push_back(BestReading(counts, candidate, kScoredLanguages));
+    std::stable_sort(detection.answers.begin(), detection.answers.end(), ReadsBetter);
+    if (detection.answers.front().score < kLeastTextScore) {
+        detection.kind = TSampleKind::NotText;
+        detection.answers.clear();
+        return detection;
+    }
+    detection.kind = TSampleKind::Text;
+    if (limit != 0 && detection.answers.size() > limit)
+        detection.answers.resize(limit);
+    return detection;
+}
+
+bool ReadsBetter(const TTextAnswer& a, const TTextAnswer& b) {
+    return a.score != b.score ? a.score > b.score : a.cost < b.cost;
+}
+
+std::string CharsetsText(const TTextAnswer& answer) {
+    std::string text;
+    for (const std::string& charset : answer.charsets)
+        text += (text.empty() ? "" : ",") + charset;
+    return text;
+}
+
+TCharsetDetector SystemCharsetDetector() {
+    return TCharsetDetector(DecodeSingleByteCharsets(), ShippedLanguageModels());
+}

@@ -1,0 +1,144 @@
+// A line-based text form: one keyword and its values a line, so that a
+// regenerated model shows in a diff as the rows that changed.
+#include "charsets/LanguageModel.h"
+
+#include "charsets/TextCharacters.h"
+#include "charsets/Utf8Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+std::string CostsLine(const std::uint8_t* costs, int count) {
+    std::string line;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            line += ' ';
+        line += std::to_string(costs[i]);
+    }
+    return line;
+}
+
+// Splits `text` into its lines, without their line ends.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// The value of the line "keyword value", when `line` is one.
+std::optional<std::string_view> Value(std::string_view line, std::string_view keyword) {
+    if (line.size() <= keyword.size() || line.substr(0, keyword.size()) != keyword ||
+        line[keyword.size()] != ' ')
+        return std::nullopt;
+    return line.substr(keyword.size() + 1);
+}
+
+int ParseNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw EModelError("not a number: '" + std::string(text) + "'");
+    return value;
+}
+
+// The `count` costs of `line`.
+std::vector<std::uint8_t> ParseCosts(std::string_view line, int count) {
+    std::vector<std::uint8_t> costs;
+    while (!line.empty()) {
+        const std::size_t end = line.find(' ');
+        const int cost = ParseNumber(line.substr(0, end));
+        if (cost < 0 || cost > 255)
+            throw EModelError("cost out of range: " + std::to_string(cost));
+        costs.push_back(static_cast<std::uint8_t>(cost));
+        line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+    }
+    if (static_cast<int>(costs.size()) != count)
+        throw EModelError("expected " + std::to_string(count) + " costs, found " +
+                          std::to_string(costs.size()));
+    return costs;
+}
+
+} // namespace
+
+int TLanguageModel::SymbolOf(char32_t c) const {
+    switch (CharacterKind(c)) {
+    case TCharacterKind::Space:
+        return msSpace;
+    case TCharacterKind::Punctuation:
+        return msPunctuation;
+    case TCharacterKind::Letter: {
+        const char32_t folded = FoldLetter(c);
+        const auto found = std::lower_bound(letters.begin(), letters.end(), folded);
+        if (found != letters.end() && *found == folded)
+            return msFirstLetter + static_cast<int>(found - letters.begin());
+        return msOtherLetter;
+    }
+    default:
+        return msSymbol;
+    }
+}
+
+std::string LanguageModelText(const TLanguageModel& model) {
+    std::string letters;
+    for (const char32_t letter : model.letters)
+        AppendUtf8(letter, letters);
+    const int count = model.SymbolCount();
+    std::string text = "# The language model of " + model.name +
+                       " for charset detection, written by tools/generate-models:\n"
+                       "# costs are -log2 of probabilities in quarter bits; the symbols are\n"
+                       "# space, other letter, other symbol, punctuation, then the letters.\n";
+    text += "code " + model.code + "\n";
+    text += "name " + model.name + "\n";
+    text += "sources " + model.sources + "\n";
+    text += "letters " + letters + "\n";
+    text += "reference " + std::to_string(model.reference) + "\n";
+    text += "symbols " + CostsLine(model.symbolCosts.data(), count) + "\n";
+    for (int first = 0; first < count; ++first)
+        text += "pairs " + CostsLine(&model.pairCosts[first * count], count) + "\n";
+    return text;
+}
+
+TLanguageModel ParseLanguageModel(std::string_view text) {
+    TLanguageModel model;
+    bool lettersSeen = false;
+    for (const std::string_view line : Lines(text)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (const auto value = Value(line, "code")) {
+            model.code = *value;
+        } else if (const auto name = Value(line, "name")) {
+            model.name = *name;
+        } else if (const auto sources = Value(line, "sources")) {
+            model.sources = *sources;
+        } else if (const auto letters = Value(line, "letters")) {
+            const std::optional<std::u32string> decoded = DecodeUtf8(*letters);
+            if (!decoded || !std::is_sorted(decoded->begin(), decoded->end()))
+                throw EModelError("the letters are no sorted UTF-8 text");
+            model.letters = *decoded;
+            lettersSeen = true;
+        } else if (const auto reference = Value(line, "reference")) {
+            model.reference = ParseNumber(*reference);
+        } else if (const auto symbols = Value(line, "symbols")) {
+            model.symbolCosts = ParseCosts(*symbols, model.SymbolCount());
+        } else if (const auto pairs = Value(line, "pairs")) {
+            const std::vector<std::uint8_t> row = ParseCosts(*pairs, model.SymbolCount());
+            model.pairCosts.insert(model.pairCosts.end(), row.begin(), row.end());
+        } else {
+            throw EModelError("unknown line: '" + std::string(line.substr(0, 40)) + "'");
+        }
+    }
+    const auto count = static_cast<std::size_t>(model.SymbolCount());
+    if (model.code.empty() || model.name.empty() || !lettersSeen ||
+        model.symbolCosts.size() != count || model.pairCosts.size() != count * count)
+        throw EModelError("incomplete model '" + model.code + "'");
+    return model;
+}

@@ -1,0 +1,62 @@
+// The statistics of one language's text: how often each pair of adjacent
+// symbols (its common letters, any other letter, a space, punctuation,
+// another symbol) occurs, as costs; and the model's text form, as the files in
+// models/ hold it.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The symbols of every model before its own letters.
+enum TModelSymbol : int {
+    msSpace = 0,
+    msOtherLetter = 1,
+    msSymbol = 2,
+    // A letter split by punctuation is no word: the models tell punctuation
+    // from spaces so that a charset that reads letters as punctuation
+    // pays for it.
+    msPunctuation = 3,
+    msFirstLetter = 4,
+};
+
+/// Costs are -log2 of a probability in quarter bits: a quarter bit tells
+/// the languages apart as well as a finer unit and keeps the files small.
+inline constexpr int kCostUnitsPerBit = 4;
+
+/// A model's file that does not parse; the text says why.
+class EModelError : public std::runtime_error {
+public:
+    explicit EModelError(const std::string& message) : std::runtime_error(message) {}
+};
+
+struct TLanguageModel {
+    /// The language's ISO 639-1 code and English name.
+    std::string code;
+    std::string name;
+    /// The packages (with versions) whose text the model was made from.
+    std::string sources;
+    /// The language's common letters, folded to small letters, ascending.
+    std::u32string letters;
+    /// The average pair cost of the training text, in hundredths of a unit.
+    int reference = 0;
+    /// The cost of each symbol on its own (spaces not counted).
+    std::vector<std::uint8_t> symbolCosts;
+    /// The cost of each pair of symbols, the first symbol's row first.
+    std::vector<std::uint8_t> pairCosts;
+
+    /// How many symbols the model tells apart.
+    int SymbolCount() const { return msFirstLetter + static_cast<int>(letters.size()); }
+    /// The symbol of the character `c`, which must be no control character.
+    int SymbolOf(char32_t c) const;
+    /// The cost of the symbol `second` after `first`.
+    int PairCost(int first, int second) const { return pairCosts[first * SymbolCount() + second]; }
+};
+
+/// The text of `model`, as a file of models/ holds it.
+std::string LanguageModelText(const TLanguageModel& model);
+
+/// The model that `text` (a model file's text) holds. Raises EModelError.
+TLanguageModel ParseLanguageModel(std::string_view text);

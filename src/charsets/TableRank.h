@@ -1,0 +1,41 @@
+// Which table makes readable text of a sample: each table's output scored
+// as the charset detection scores a file.
+#pragma once
+
+#include "charsets/CharsetDetector.h"
+#include "engine/ConversionTable.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A table to rank, loaded.
+struct TRankedTable {
+    /// The table's name as -t takes it.
+    std::string name;
+    TTranslationMap map{};
+};
+
+/// How well one table's output reads.
+struct TTableRank {
+    std::string name;
+    /// What the output reads as; its score is the rank's.
+    TDetection detection;
+
+    /// The best reading's score; 0 when the output is no text.
+    int Score() const;
+};
+
+/// The name under which the sample as it is, through no table, is ranked.
+inline constexpr char kNoTableName[] = "-";
+
+/// The sample as it is (named kNoTableName) and its output through each of
+/// `tables`, best first (by their best readings); outputs that read equally
+/// well keep that order.
+std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string_view sample,
+                                   const std::vector<TRankedTable>& tables);
+
+/// What a detection reads as, for a person: "Russian, KOI8-R" (the
+/// charsets that read it alike joined by ","), "English, ASCII", "not
+/// text" or "empty".
+std::string ReadsAsText(const TDetection& detection);

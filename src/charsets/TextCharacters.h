@@ -1,0 +1,22 @@
+// What a character is to the language models: a letter (folded to one
+// case), a space, punctuation (digits too), another symbol, or a control
+// character that plain text does not hold.
+#pragma once
+
+/// The kinds of character that the language models tell apart.
+enum class TCharacterKind {
+    Space,
+    Punctuation,
+    Letter,
+    Symbol,
+    Control,
+};
+
+/// The kind of the Unicode character `c`. Letters are those of the Latin,
+/// Greek, Cyrillic, Hebrew and Arabic scripts; tab, the line ends and the
+/// next-line control of EBCDIC text are spaces.
+TCharacterKind CharacterKind(char32_t c);
+
+/// The small letter of the capital `c` in the scripts above; any other
+/// character as it is. Final sigma folds to sigma.
+char32_t FoldLetter(char32_t c);

@@ -1,0 +1,111 @@
+// The text form of a language model, written and read back, and the
+// models' view of characters.
+#include "charsets/LanguageModel.h"
+#include "charsets/TextCharacters.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+TLanguageModel SmallModel() {
+    TLanguageModel model;
+    model.code = "xx";
+    model.name = "Example";
+    model.sources = "example-package 1.0, word list";
+    model.letters = U"abä";
+    model.reference = 1234;
+    model.symbolCosts = {0, 1, 2, 3, 4, 5, 6};
+    for (int cell = 0; cell < 49; ++cell)
+        model.pairCosts.push_back(static_cast<std::uint8_t>(cell * 7));
+    return model;
+}
+
+TEST(LanguageModel, TextReadsBackAsTheSameModel) {
+    const TLanguageModel model = SmallModel();
+    const TLanguageModel read = ParseLanguageModel(LanguageModelText(model));
+    EXPECT_EQ(read.code, model.code);
+    EXPECT_EQ(read.name, model.name);
+    EXPECT_EQ(read.sources, model.sources);
+    EXPECT_EQ(read.letters, model.letters);
+    EXPECT_EQ(read.reference, model.reference);
+    EXPECT_EQ(read.symbolCosts, model.symbolCosts);
+    EXPECT_EQ(read.pairCosts, model.pairCosts);
+    EXPECT_EQ(read.PairCost(2, 3), (2 * 7 + 3) * 7);
+}
+
+TEST(LanguageModel, SymbolsFoldCapitalsAndSortOutTheRest) {
+    const TLanguageModel model = SmallModel();
+    EXPECT_EQ(model.SymbolOf(U'a'), msFirstLetter);
+    EXPECT_EQ(model.SymbolOf(U'B'), msFirstLetter + 1);
+    EXPECT_EQ(model.SymbolOf(U'Ä'), msFirstLetter + 2);
+    EXPECT_EQ(model.SymbolOf(U'z'), msOtherLetter);
+    EXPECT_EQ(model.SymbolOf(U'Ж'), msOtherLetter);
+    EXPECT_EQ(model.SymbolOf(U' '), msSpace);
+    EXPECT_EQ(model.SymbolOf(U'\n'), msSpace);
+    EXPECT_EQ(model.SymbolOf(U'7'), msPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'«'), msPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'╬'), msSymbol);
+}
+
+struct TBadModel {
+    const char* name;
+    std::string from;
+    std::string to;
+};
+
+void PrintTo(const TBadModel& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadModel : public testing::TestWithParam<TBadModel> {};
+
+TEST_P(BadModel, DoesNotParse) {
+    std::string text = LanguageModelText(SmallModel());
+    const std::size_t at = text.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, GetParam().from.size(), GetParam().to);
+    EXPECT_THROW(ParseLanguageModel(text), EModelError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadModel,
+    testing::Values(TBadModel{"CostOutOfRange", "symbols 0 1", "symbols 0 256"},
+                    TBadModel{"CostNoNumber", "symbols 0 1", "symbols 0 x"},
+                    TBadModel{"RowTooShort", "pairs 0 7 14 21 28 35 42\n", "pairs 0 7 14\n"},
+                    TBadModel{"RowMissing", "pairs 0 7 14 21 28 35 42\n", ""},
+                    TBadModel{"LettersUnsorted", "letters abä", "letters bäa"},
+                    TBadModel{"NoName", "name Example\n", ""},
+                    TBadModel{"UnknownLine", "reference", "preference"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TFoldCase {
+    char32_t capital;
+    char32_t small;
+};
+
+TEST(TextCharacters, CapitalsFoldToTheirSmallLetters) {
+    const TFoldCase cases[] = {{U'A', U'a'}, {U'Ö', U'ö'}, {U'Ł', U'ł'}, {U'Ň', U'ň'},
+                               {U'Ž', U'ž'}, {U'Ș', U'ș'}, {U'Ά', U'ά'}, {U'Ω', U'ω'},
+                               {U'ς', U'σ'}, {U'Ё', U'ё'}, {U'Я', U'я'}, {U'Ґ', U'ґ'},
+                               {U'İ', U'i'}, {U'Ÿ', U'ÿ'}, {U'ß', U'ß'}, {U'א', U'א'}};
+    for (const TFoldCase& c : cases)
+        EXPECT_EQ(FoldLetter(c.capital), c.small) << std::hex << unsigned(c.capital);
+}
+
+TEST(TextCharacters, KindsOfCharacters) {
+    EXPECT_EQ(CharacterKind(U'\n'), TCharacterKind::Space);
+    EXPECT_EQ(CharacterKind(0x85), TCharacterKind::Space); // EBCDIC's line end
+    EXPECT_EQ(CharacterKind(U'\\'), TCharacterKind::Punctuation);
+    EXPECT_EQ(CharacterKind(U'4'), TCharacterKind::Punctuation);
+    EXPECT_EQ(CharacterKind(0x01), TCharacterKind::Control);
+    EXPECT_EQ(CharacterKind(0x9A), TCharacterKind::Control);
+    EXPECT_EQ(CharacterKind(0x7F), TCharacterKind::Control);
+    EXPECT_EQ(CharacterKind(U'ש'), TCharacterKind::Letter);
+    EXPECT_EQ(CharacterKind(U'ب'), TCharacterKind::Letter);
+    EXPECT_EQ(CharacterKind(U'×'), TCharacterKind::Symbol);
+    EXPECT_EQ(CharacterKind(U'▒'), TCharacterKind::Symbol);
+}
+
+} // namespace

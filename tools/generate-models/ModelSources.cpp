@@ -1,0 +1,169 @@
+// Translated manual pages where Debian packages them; a spelling
+// dictionary's word list for the languages it has no manual pages of. The
+// translations of programs' messages (.mo files) are left for the
+// evaluation in bench/, so that no model is judged on text it was made from.
+#include "ModelSources.h"
+
+#include "PackageFiles.h"
+#include "RoffText.h"
+#include "TrainModel.h"
+#include "charsets/Iconv.h"
+#include "charsets/Utf8Text.h"
+
+#include <zlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// How much text a model is made from: enough for the pairs of 80 letters
+// to settle (more changes no cost by more than a unit or two), and little
+// enough that the generator runs in seconds.
+constexpr std::size_t kTrainingCharacters = 400000;
+
+std::string ReadGzipFile(const std::string& path) {
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (file == nullptr)
+        throw std::runtime_error("cannot open " + path);
+    std::string data;
+    char buffer[65536];
+    int read = 0;
+    while ((read = gzread(file, buffer, sizeof buffer)) > 0)
+        data.append(buffer, static_cast<std::size_t>(read));
+    const bool failed = read < 0;
+    gzclose(file);
+    if (failed)
+        throw std::runtime_error("cannot read " + path);
+    return data;
+}
+
+std::string ReadPlainFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream data;
+    data << file.rdbuf();
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    return data.str();
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The text of the manual pages of `files`, in their sorted order, up to the
+// training size; pages that are no UTF-8 are left out.
+std::u32string ManualPagesText(const std::vector<std::string>& files, int& pagesRead) {
+    std::u32string text;
+    for (const std::string& file : files) {
+        if (file.rfind("/usr/share/man/", 0) != 0 || !EndsWith(file, ".gz"))
+            continue;
+        const std::optional<std::u32string> page = DecodeUtf8(RoffText(ReadGzipFile(file)));
+        if (!page)
+            continue;
+        text += *page;
+        ++pagesRead;
+        if (text.size() >= kTrainingCharacters)
+            break;
+    }
+    return text;
+}
+
+// The charset of a hunspell dictionary, from the "SET" line of its affix file.
+std::string DictionaryCharset(const std::string& dicFile) {
+    std::ifstream affixes(dicFile.substr(0, dicFile.size() - 4) + ".aff");
+    std::string line;
+    while (std::getline(affixes, line))
+        if (line.rfind("SET", 0) == 0 && line.size() > 3 && (line[3] == ' ' || line[3] == '\t')) {
+            const std::size_t first = line.find_first_not_of(" \t", 3);
+            const std::size_t last = line.find_last_not_of(" \t\r");
+            if (first != std::string::npos)
+                return line.substr(first, last + 1 - first);
+        }
+    return "ISO-8859-1"; // hunspell's own default
+}
+
+// The words of the first dictionary of `files`, evenly spread over it up to
+// the training size (the list is sorted, so its start alone would hold only
+// a few initial letters), one word a line.
+std::u32string WordListText(const std::vector<std::string>& files) {
+    std::string dicFile;
+    for (const std::string& file : files)
+        if (EndsWith(file, ".dic")) {
+            dicFile = file;
+            break;
+        }
+    if (dicFile.empty())
+        throw std::runtime_error("no dictionary (.dic) in the package");
+    TIconv toUtf8(DictionaryCharset(dicFile), "UTF-8");
+    std::istringstream lines(ReadPlainFile(dicFile));
+    std::vector<std::u32string> words;
+    std::size_t characters = 0;
+    std::string line;
+    std::getline(lines, line); // the count of words
+    while (std::getline(lines, line)) {
+        const std::string word = line.substr(0, line.find_first_of("/\t \r"));
+        const TIconvResult converted = toUtf8.Convert(word);
+        if (word.empty() || converted.outcome != ioConverted)
+            continue;
+        if (const std::optional<std::u32string> decoded = DecodeUtf8(converted.output)) {
+            words.push_back(*decoded + U"\n");
+            characters += words.back().size();
+        }
+    }
+    const std::size_t stride = characters / kTrainingCharacters + 1;
+    std::u32string text;
+    for (std::size_t i = 0; i < words.size(); i += stride)
+        text += words[i];
+    return text;
+}
+
+} // namespace
+
+std::vector<TModelSource> ModelSources() {
+    const TSourceKind pages = TSourceKind::ManualPages;
+    const TSourceKind words = TSourceKind::WordList;
+    return {
+        {"ar", "Arabic", "hunspell-ar", words},        {"bg", "Bulgarian", "hunspell-bg", words},
+        {"cs", "Czech", "manpages-cs", pages},         {"da", "Danish", "manpages-da", pages},
+        {"de", "German", "manpages-de", pages},        {"el", "Greek", "manpages-el", pages},
+        {"en", "English", "manpages", pages},          {"es", "Spanish", "manpages-es", pages},
+        {"et", "Estonian", "myspell-et", words},       {"fi", "Finnish", "manpages-fi", pages},
+        {"fr", "French", "manpages-fr", pages},        {"he", "Hebrew", "hunspell-he", words},
+        {"hr", "Croatian", "hunspell-hr", words},      {"hu", "Hungarian", "manpages-hu", pages},
+        {"it", "Italian", "manpages-it", pages},       {"lt", "Lithuanian", "hunspell-lt", words},
+        {"lv", "Latvian", "hunspell-lv", words},       {"nb", "Norwegian", "manpages-nb", pages},
+        {"nl", "Dutch", "manpages-nl", pages},         {"pl", "Polish", "manpages-pl", pages},
+        {"pt", "Portuguese", "manpages-pt-br", pages}, {"ro", "Romanian", "manpages-ro", pages},
+        {"ru", "Russian", "manpages-ru", pages},       {"sk", "Slovak", "hunspell-sk", words},
+        {"sl", "Slovenian", "hunspell-sl", words},     {"sv", "Swedish", "manpages-sv", pages},
+        {"tr", "Turkish", "manpages-tr", pages},       {"uk", "Ukrainian", "manpages-uk", pages},
+    };
+}
+
+TLanguageModel GenerateModel(const TModelSource& source) {
+    const std::string version = InstalledVersion(source.package);
+    if (version.empty())
+        throw std::runtime_error("package " + source.package +
+                                 " is not installed (scripts/install-deps.sh installs it)");
+    const std::vector<std::string> files = PackageFiles(source.package);
+    std::u32string text;
+    std::string sources = source.package + " " + version;
+    if (source.kind == TSourceKind::ManualPages) {
+        int pagesRead = 0;
+        text = ManualPagesText(files, pagesRead);
+        sources += ", " + std::to_string(pagesRead) + " manual pages";
+    } else {
+        text = WordListText(files);
+        sources += ", word list";
+    }
+    if (text.empty())
+        throw std::runtime_error("package " + source.package + " holds no text");
+    return TrainModel(source.code, source.name, sources, text);
+}
+
+std::string ModelFileName(const std::string& code) {
+    return code + ".model";
+}
