@@ -187,7 +187,9 @@ struct TTally {
     }
 };
 
-double Percent(int part, int whole) { return whole == 0 ? 0 : 100.0 * part / whole; }
+double Percent(int part, int whole) {
+    return whole == 0 ? 0 : 100.0 * part / whole;
+}
 
 std::string PeerCharset(const std::string& sample) {
     uchardet_t detector = uchardet_new();
@@ -253,8 +255,8 @@ struct TEvaluation {
             ++peerConfusion[{charset, peer.empty() ? "(none)" : peer}];
     }
 
-    void JudgeRank(const std::string& sample, const std::string& charset,
-                   const std::string& target, TTally& tally) {
+    void JudgeRank(const std::string& sample, const std::string& charset, const std::string& target,
+                   TTally& tally) {
         const TCharsetDecoding& truth = *decodings.Find(charset);
         const TCharsetDecoding& targetDecoding = *decodings.Find(target);
         ++tally.rankSamples;
@@ -263,14 +265,13 @@ struct TEvaluation {
         for (const TTableRank& rank : RankTables(detector, sample, tables)) {
             if (rank.name == kNoTableName)
                 continue;
-            const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) {
-                return t.name == rank.name;
-            });
+            const auto table = std::find_if(tables.begin(), tables.end(),
+                                            [&](const auto& t) { return t.name == rank.name; });
             bool right = true;
             for (const char c : sample) {
                 const auto byte = static_cast<unsigned char>(c);
-                right = right && targetDecoding.characters[table->map[byte]] ==
-                                     truth.characters[byte];
+                right =
+                    right && targetDecoding.characters[table->map[byte]] == truth.characters[byte];
             }
             tally.rankRight += right ? 1 : 0;
             break;
@@ -331,7 +332,8 @@ void MeasureSpeed(TEvaluation& evaluation, const std::u32string& russian) {
                 thirty.size(), rank, rank + setUp);
 }
 
-void PrintConfusion(const char* title, const std::map<std::pair<std::string, std::string>, int>& confusion) {
+void PrintConfusion(const char* title,
+                    const std::map<std::pair<std::string, std::string>, int>& confusion) {
     std::vector<std::pair<int, std::pair<std::string, std::string>>> sorted;
     for (const auto& [pair, count] : confusion)
         sorted.emplace_back(-count, pair);
@@ -389,19 +391,23 @@ int main(int argc, char** argv) {
             }
         }
         for (const auto& [size, tally] : {std::pair{"4 KiB", family4k}, {"512 B", family512}})
-            std::printf("%-17s %-5s %7d %8.1f%% %8.1f%% %8.1f%% %8s\n", family.name, size,
-                        tally.samples, Percent(tally.charsetRight, tally.samples),
-                        Percent(tally.languageRight, tally.samples),
-                        Percent(tally.peerRight, tally.samples),
-                        tally.rankSamples == 0
-                            ? "" : (std::to_string(int(Percent(tally.rankRight, tally.rankSamples) + 0.5)) + "%").c_str());
+            std::printf(
+                "%-17s %-5s %7d %8.1f%% %8.1f%% %8.1f%% %8s\n", family.name, size, tally.samples,
+                Percent(tally.charsetRight, tally.samples),
+                Percent(tally.languageRight, tally.samples),
+                Percent(tally.peerRight, tally.samples),
+                tally.rankSamples == 0
+                    ? ""
+                    : (std::to_string(int(Percent(tally.rankRight, tally.rankSamples) + 0.5)) + "%")
+                          .c_str());
         all4k.Add(family4k);
         all512.Add(family512);
     }
     std::printf("\nAll, 4 KiB: charset %.1f%% (target 97), language %.1f%% (target 95), "
                 "uchardet %.1f%%; --rank %.1f%% of %d (target 97)\n",
                 Percent(all4k.charsetRight, all4k.samples),
-                Percent(all4k.languageRight, all4k.samples), Percent(all4k.peerRight, all4k.samples),
+                Percent(all4k.languageRight, all4k.samples),
+                Percent(all4k.peerRight, all4k.samples),
                 Percent(all4k.rankRight, all4k.rankSamples), all4k.rankSamples);
     std::printf("All, 512 B: charset %.1f%% (target 90), language %.1f%% (target 85), "
                 "uchardet %.1f%%\n",

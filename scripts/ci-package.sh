@@ -184,6 +184,13 @@ completions() {
 }
 completions convertor-cli --list | grep -qx -- "--list-tables" || fail "completion of --list-tables"
 [ "$(completions convertor-cli -t rot)" = rot13 ] || fail "completion of a table name"
+[ "$(completions convertor-cli --check rot)" = rot13 ] || fail "completion of a table after --check"
+[ "$(completions convertor-cli --rank -t rot)" = rot13 ] || fail "completion of a table for --rank"
+completions convertor-cli --make-table CP125 | grep -qx CP1252 || fail "completion of a charset"
+completions convertor-cli --make-table CP1252 KOI8- | grep -qx KOI8-R ||
+    fail "completion of the second charset"
+completions convertor-cli -t rot13 --preview --to-charset=CP125 | grep -qx CP1252 ||
+    fail "completion of a preview charset"
 for name in convertor.INI Tables Working Logs; do
     [ ! -e "/usr/bin/$name" ] || fail "/usr/bin/$name was written"
 done

@@ -6,6 +6,7 @@
 #include "window/ApplicationIdentity.h"
 #include "window/MainWindow.h"
 #include "window/ProgramArguments.h"
+#include "window/Translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(CONVERTOR_VERSION));
+    // The window speaks the desktop's language where it has a translation.
+    const TTranslations translations{QLocale()};
 
     TStartup startup;
     startup.exeName = ExecutableFileName(

@@ -37,6 +37,10 @@ struct TFileResult {
     std::int64_t outputBytes = -1;
     /// Some byte of the input became another in the conversion.
     bool bytesChanged = false;
+    /// After a failure: the file at fault (table, input or output) and the
+    /// system's or the program's reason; empty otherwise.
+    std::string faultFile;
+    std::string faultReason;
     /// The user abandoned the file while it was being converted: `text` is
     /// kAbandonedText, nothing of the output was kept, and `code` is the
     /// conversion's crSeriousError.
@@ -62,6 +66,11 @@ public:
     /// which reaches the run as TBatchRun::RequestStop, so that a run of many
     /// small files still hears Stop. By default as inside a file.
     virtual void ListenForStop() { ProcessPendingEvents(); }
+    /// Before RunStarted, at least every 10 ms while measuring the files
+    /// waits on a slow disk: the host lets the user ask for a stop, which
+    /// ends the measuring at once and aborts every file. Not called when the
+    /// files answer at once. By default as inside a file.
+    virtual void WaitingToStart() { ProcessPendingEvents(); }
 
     // What happens, in this order: RunStarted; for each file FileStarted,
     // the conversion host's progress calls and FileFinished, or after a stop

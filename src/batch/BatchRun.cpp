@@ -10,6 +10,8 @@
 #include "session/SessionLog.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -28,26 +30,29 @@ private:
     bool& m_Running;
 };
 
-// The files of the run as they stand at its start, each with its size (0 for
-// one that cannot be read): the whole run's progress is measured against
-// their sum.
-std::vector<TRunFile> RunFiles(const std::vector<std::string>& names) {
-    std::vector<TRunFile> files;
-    files.reserve(names.size());
-    for (const std::string& name : names) {
-        files.push_back({static_cast<int>(files.size()), name, RegularFileSize(name)});
-    }
-    return files;
-}
-
-// A host that shows nothing and handles no events.
-class TSilentHost : public IConvertHost {
+// The host's waits while the run's files are measured, before the run
+// begins: no progress, only the chance to hear a stop.
+class TStartHost : public IConvertHost {
 public:
+    explicit TStartHost(IBatchHost& host) : m_Host(host) {}
     void ShowProgress(std::int64_t, std::int64_t) override {}
     void ProcessPendingEvents() override {}
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t) override {
         count = end;
+        m_Host.WaitingToStart();
     }
+
+private:
+    IBatchHost& m_Host;
+};
+
+// The sizes measured off the caller's thread; the measuring may outlive a
+// run that stopped waiting for it.
+struct TMeasured {
+    std::mutex mutex;
+    bool finished = false;
+    std::vector<TRunFile> files;
+    std::vector<std::string> leftovers;
 };
 
 } // namespace
@@ -63,38 +68,38 @@ void TBatchRun::Run() {
     m_Converter = &converter;
     struct TConverterGuard {
         TConverter*& converter;
-        ~TConverterGuard() { converter = nullptr; }
-    } converterGuard{m_Converter};
+        TAbandonedWork& abandonedWork;
+        ~TConverterGuard() {
+            abandonedWork = converter->AbandonedWork();
+            converter = nullptr;
+        }
+    } converterGuard{m_Converter, m_AbandonedWork};
 
     // The files and the table are taken once: the list cannot change and no
     // other table can be chosen while the run is under way.
-    // The sizes are measured before the front end hears of the run, so it
-    // handles no events meanwhile: its controls are still those of no run.
-    std::vector<TRunFile> files;
+    m_KeepRunning = true;
+    m_AbandonAsked = false;
     std::vector<std::string> leftovers;
-    const std::vector<std::string> names = m_Host.Files();
-    TSilentHost silent;
-    converter.Run(
-        [&] {
-            files = RunFiles(names);
-            leftovers = RemoveLeftoverParts(names);
-        },
-        silent);
+    const std::vector<TRunFile> files = MeasureFiles(converter, leftovers);
     m_Log.LogRemovedLeftovers(leftovers);
+    // Abandoned while the files were measured on a slow disk: no file is
+    // converted.
+    const bool startAbandoned = m_AbandonAsked;
     const std::string tablePath = m_TablesDir + m_Host.ChosenTable();
     std::int64_t totalSize = 0;
     for (const TRunFile& file : files)
         totalSize += file.size;
-    m_KeepRunning = true;
     m_Summary = TBatchSummary{};
     m_Summary.LogFileName = m_Log.LogFileName();
     m_Host.RunStarted(files, totalSize);
 
     for (const TRunFile& file : files) {
-        // No event is handled before the first file, so a run never aborts it.
+        // A run converts its first file also after a stop heard while its
+        // files were measured, as after a stop during that file; only an
+        // abandon then aborts it.
         if (file.position > 0)
             m_Host.ListenForStop();
-        if (m_KeepRunning) {
+        if (m_KeepRunning || (file.position == 0 && !startAbandoned)) {
             ConvertOne(file, tablePath);
         } else {
             AbortOne(file, tablePath);
@@ -106,6 +111,43 @@ void TBatchRun::Run() {
     // of a run under way.
     m_KeepRunning = true;
     m_Host.RunEnded(m_Summary);
+}
+
+std::vector<TRunFile> TBatchRun::MeasureFiles(TConverter& converter,
+                                              std::vector<std::string>& leftovers) {
+    // The whole run's progress is measured against the sum of the sizes as
+    // they stand at its start (0 for a file that cannot be read). The front
+    // end hears of the run only when they are known, unless a slow disk
+    // keeps them waiting: it then hears the waits, and an abandon meanwhile
+    // leaves the sizes not measured yet at 0.
+    const std::vector<std::string> names = m_Host.Files();
+    auto measured = std::make_shared<TMeasured>();
+    TStartHost host(m_Host);
+    converter.Run(
+        [measured, names, gate = BeforeFileMeasured] {
+            std::vector<TRunFile> files;
+            files.reserve(names.size());
+            for (const std::string& name : names) {
+                if (gate)
+                    gate(name);
+                files.push_back({static_cast<int>(files.size()), name, RegularFileSize(name)});
+            }
+            std::vector<std::string> removed = RemoveLeftoverParts(names);
+            std::lock_guard lock(measured->mutex);
+            measured->files = std::move(files);
+            measured->leftovers = std::move(removed);
+            measured->finished = true;
+        },
+        host);
+    std::lock_guard lock(measured->mutex);
+    if (measured->finished) {
+        leftovers = std::move(measured->leftovers);
+        return std::move(measured->files);
+    }
+    std::vector<TRunFile> files;
+    for (const std::string& name : names)
+        files.push_back({static_cast<int>(files.size()), name, 0});
+    return files;
 }
 
 void TBatchRun::RequestStop() {
@@ -150,11 +192,14 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         }
         result.abandoned = true;
         result.text = kAbandonedText;
-        result.reason = AbandonedText(result.outputName, outcome.reason == kAbandonedReason);
+        result.reason =
+            AbandonedText(result.outputName, outcome.abandoned == TAbandoned::OutputRemoved);
         ++m_Summary.abandoned;
     } else {
         result.text = ResultText(outcome.code);
         result.reason = ResultText(outcome);
+        result.faultFile = outcome.file;
+        result.faultReason = outcome.reason;
         ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
     }
     // The log keeps the fixed text of the result; the person reads the
@@ -165,10 +210,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
 
 bool TBatchRun::Abandoned(const TConvertOutcome& outcome) const {
     // A conversion that ended before the converter heard of the abandon
-    // keeps its own result; the converter tells an abandoned one by this
-    // code and reason.
-    return m_AbandonAsked && outcome.code == crSeriousError &&
-           (outcome.reason == kAbandonedReason || outcome.reason == kAbandonedPendingReason);
+    // keeps its own result.
+    return m_AbandonAsked && outcome.abandoned != TAbandoned::No;
 }
 
 void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {

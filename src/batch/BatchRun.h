@@ -3,11 +3,12 @@
 #pragma once
 
 #include "batch/BatchHost.h"
+#include "engine/Converter.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
-class TConverter;
 class TSessionLog;
 
 class TBatchRun {
@@ -30,6 +31,10 @@ public:
     /// Called with each output name before its creation is tried (a seam
     /// for tests of a name taken meanwhile).
     std::function<void(const std::string& outputName)> BeforeOutputCreated;
+    /// Called off the caller's thread with each file's name before its size
+    /// is measured at the run's start (a seam for tests of a disk that
+    /// hangs).
+    std::function<void(const std::string& input)> BeforeFileMeasured;
 
     /// False once a stop was asked, until the next run starts or ends.
     bool KeepRunning() const { return m_KeepRunning; }
@@ -38,10 +43,14 @@ public:
     /// The file being converted, or last converted, in the run under way;
     /// empty between runs.
     const std::string& CurrentFile() const { return m_CurrentFile; }
+    /// Waits until the file operations of a file abandoned in the last run
+    /// have ended and removed its output; the run itself does not wait.
+    void AwaitAbandonedWork() { m_AbandonedWork.Await(); }
     /// What the last run did, so far as it got.
     const TBatchSummary& Summary() const { return m_Summary; }
 
 private:
+    std::vector<TRunFile> MeasureFiles(TConverter& converter, std::vector<std::string>& leftovers);
     void ConvertOne(const TRunFile& file, const std::string& tablePath);
     void AbortOne(const TRunFile& file, const std::string& tablePath);
     bool Abandoned(const TConvertOutcome& outcome) const;
@@ -56,4 +65,5 @@ private:
     bool m_Running = false;
     std::string m_CurrentFile;
     TBatchSummary m_Summary;
+    TAbandonedWork m_AbandonedWork;
 };

@@ -51,7 +51,8 @@ TFolderTree FindFolderFiles(const std::string& folder, const TFolderFilesOptions
     TFolderTree tree = WalkFolderTree(
         folder,
         [&](std::string_view name) {
-            return (includeOutputs || !IsOutputName(name)) && MatchesPattern(name, pattern);
+            return (includeOutputs || !IsOutputName(name)) && MatchesPattern(name, pattern) &&
+                   options.findPatterns.Takes(name);
         },
         beforeFolder);
     if (!options.skipFolder.empty()) {

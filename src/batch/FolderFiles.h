@@ -3,6 +3,7 @@
 // Both front ends list a folder this way.
 #pragma once
 
+#include "batch/FindPattern.h"
 #include "runtime/FolderTree.h"
 
 #include <string>
@@ -24,6 +25,8 @@ struct TFolderFilesOptions {
     /// A folder whose files are left out, as a full name ending in "/":
     /// the output folder of a run, which may stand inside the tree.
     std::string skipFolder = {};
+    /// find -iname patterns that a file must also pass.
+    TFindPatterns findPatterns = {};
 };
 
 /// The regular files under `folder` (see WalkFolderTree) that `options`

@@ -1,15 +1,17 @@
-// The C library offers no call that lists its converters (iconv -l reads
-// its module configuration, which has no interface), so the list is a fixed
-// set of the single-byte charset names that glibc's converters know, one
-// name per charset, each probed at run time: a system whose C library lacks
-// one of them lists it not. Any other name or alias that iconv knows is
-// still taken by the table maker.
+// The C library offers no call that lists its converters: the list is
+// every charset of their module configuration (as iconv -l reads it) and a
+// fixed set of the single-byte charset names that glibc's converters know,
+// each probed at run time, so a system whose C library lacks one lists it
+// not. Any other name or alias that iconv knows is still taken by the table
+// maker.
 #include "charsets/CharsetList.h"
 
+#include "charsets/GconvModules.h"
 #include "charsets/Iconv.h"
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 
@@ -262,6 +264,9 @@ constexpr std::array kKnownCharsets{
 } // namespace
 
 bool IsSingleByteCharset(const std::string& name) {
+    // An empty name is the locale's charset to iconv, not a charset's name.
+    if (name.empty())
+        return false;
     try {
         TIconv decoder(name, kProbeTarget);
         for (unsigned value = 0; value < 256; ++value) {
@@ -280,10 +285,21 @@ bool IsSingleByteCharset(const std::string& name) {
 }
 
 std::vector<std::string> SingleByteCharsets() {
+    // The fixed names as users know them (CP437 rather than IBM437), and
+    // every other charset of the converters' configuration under its own
+    // name, so that a system whose configuration cannot be read still lists
+    // the fixed ones.
+    const TGconvNames gconv = SystemGconvNames();
+    std::set<std::string> candidates(kKnownCharsets.begin(), kKnownCharsets.end());
+    std::set<std::string> covered;
+    for (const std::string& name : candidates)
+        covered.insert(CanonicalCharset(gconv, name));
+    for (const std::string& charset : gconv.charsets)
+        if (covered.count(charset) == 0)
+            candidates.insert(charset);
     std::vector<std::string> names;
-    for (const char* name : kKnownCharsets)
+    for (const std::string& name : candidates)
         if (IsSingleByteCharset(name))
-            names.emplace_back(name);
-    std::sort(names.begin(), names.end());
+            names.push_back(name);
     return names;
 }

@@ -9,6 +9,7 @@
 /// character, or no character, never the start of a longer one.
 bool IsSingleByteCharset(const std::string& name);
 
-/// The single-byte charsets of this system, sorted: the known charset names
-/// below that pass IsSingleByteCharset.
+/// The single-byte charsets of this system, sorted: a fixed set of known
+/// names and every other charset of the converters' configuration (one name
+/// per charset), those that pass IsSingleByteCharset.
 std::vector<std::string> SingleByteCharsets();

@@ -103,7 +103,8 @@ std::string LanguageModelText(const TLanguageModel& model) {
     text += "reference " + std::to_string(model.reference) + "\n";
     text += "symbols " + CostsLine(model.symbolCosts.data(), count) + "\n";
     for (int first = 0; first < count; ++first)
-        text += "pairs " + CostsLine(&model.pairCosts[first * count], count) + "\n";
+        text += "pairs " +
+                CostsLine(&model.pairCosts[static_cast<std::size_t>(first * count)], count) + "\n";
     return text;
 }
 

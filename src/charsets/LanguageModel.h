@@ -52,7 +52,9 @@ struct TLanguageModel {
     /// The symbol of the character `c`, which must be no control character.
     int SymbolOf(char32_t c) const;
     /// The cost of the symbol `second` after `first`.
-    int PairCost(int first, int second) const { return pairCosts[first * SymbolCount() + second]; }
+    int PairCost(int first, int second) const {
+        return pairCosts[static_cast<std::size_t>(first * SymbolCount() + second)];
+    }
 };
 
 /// The text of `model`, as a file of models/ holds it.

@@ -10,6 +10,10 @@ namespace {
 
 // Raises ECharsetError when `name` is no charset that a table can be made of.
 void CheckCharset(const std::string& name) {
+    // iconv takes an empty name for the locale's charset: a table made from
+    // it would depend on the environment of whoever made it.
+    if (name.empty())
+        throw ECharsetError("a charset name cannot be empty");
     if (IsSingleByteCharset(name))
         return;
     try {

@@ -26,7 +26,7 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 1;
+        std::size_t length = 1;
         char32_t c = lead;
         if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4;
@@ -42,7 +42,7 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
         }
         if (i + length > text.size())
             return std::nullopt;
-        for (int k = 1; k < length; ++k) {
+        for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80)
                 return std::nullopt;

@@ -1,8 +1,10 @@
 #include "cli/CharsetModes.h"
 
 #include "charsets/CharsetList.h"
+#include "charsets/GconvModules.h"
 #include "charsets/Iconv.h"
 #include "charsets/MadeTable.h"
+#include "charsets/ReversedTable.h"
 #include "cli/CliProgram.h"
 #include "cli/TerminalText.h"
 #include "runtime/FileCopy.h"
@@ -19,12 +21,38 @@ int WriteStandardOutput(const TCliStreams& streams, const std::string& text) {
     return exDone;
 }
 
+// Writes a made table to standard output, or to the new file `output`.
+int WriteMadeTable(const TCliStreams& streams, const std::string& text, bool toFile,
+                   const std::string& output) {
+    if (!toFile)
+        return WriteStandardOutput(streams, text);
+    try {
+        if (!WriteFileNoReplace(output, text))
+            return Report(streams, exFailed,
+                          std::string(1, '\'').append(TerminalText(output)) +
+                              "' exists already: nothing written");
+    } catch (const std::exception& error) {
+        return Report(streams, exFailed,
+                      "cannot write '" + TerminalText(output) + "': " + error.what());
+    }
+    return exDone;
+}
+
 } // namespace
 
-int RunListCharsets(const TCliStreams& streams) {
+int RunListCharsets(const TCliStreams& streams, bool aliases) {
+    const TGconvNames gconv = aliases ? SystemGconvNames() : TGconvNames{};
     std::string text;
-    for (const std::string& name : SingleByteCharsets())
-        text += name + "\n";
+    for (const std::string& name : SingleByteCharsets()) {
+        text += name;
+        // "CP1252: MS-ANSI, WINDOWS-1252": the other names iconv takes.
+        std::string separator = ": ";
+        for (const std::string& other : OtherCharsetNames(gconv, name)) {
+            text += separator + other;
+            separator = ", ";
+        }
+        text += "\n";
+    }
     return WriteStandardOutput(streams, text);
 }
 
@@ -38,16 +66,16 @@ int RunMakeTable(const TCliStreams& streams, const std::string& fromCharset,
                       TerminalText(error.what()) +
                           " (convertor-cli --list-charsets lists the charsets)");
     }
-    if (!toFile)
-        return WriteStandardOutput(streams, text);
+    return WriteMadeTable(streams, text, toFile, output);
+}
+
+int RunReverseTable(const TCliStreams& streams, const std::string& table, bool toFile,
+                    const std::string& output) {
+    std::string text;
     try {
-        if (!WriteFileNoReplace(output, text))
-            return Report(streams, exFailed,
-                          std::string(1, '\'').append(TerminalText(output)) +
-                              "' exists already: nothing written");
-    } catch (const std::exception& error) {
-        return Report(streams, exFailed,
-                      "cannot write '" + TerminalText(output) + "': " + error.what());
+        text = MadeTableText(ReverseTable(table));
+    } catch (const EReverseError& error) {
+        return Report(streams, exUsage, TerminalText(error.what()));
     }
-    return exDone;
+    return WriteMadeTable(streams, text, toFile, output);
 }

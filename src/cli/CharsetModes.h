@@ -1,13 +1,15 @@
 // --list-charsets and --make-table: tables for any pair of single-byte
-// charsets, made from the system's converters.
+// charsets, made from the system's converters, and the inverse of a table.
 #pragma once
 
 #include "cli/CliStreams.h"
 
 #include <string>
 
-/// Prints the single-byte charsets, one per line, sorted; the exit status.
-int RunListCharsets(const TCliStreams& streams);
+/// Prints the single-byte charsets, one per line, sorted, with `aliases`
+/// each followed by its other names ("CP1252: MS-ANSI, WINDOWS-1252"); the
+/// exit status.
+int RunListCharsets(const TCliStreams& streams, bool aliases = false);
 
 /// Makes the table from `fromCharset` to `toCharset` and writes it to
 /// standard output, or to the new file `output` when `toFile`; the exit
@@ -15,3 +17,8 @@ int RunListCharsets(const TCliStreams& streams);
 /// exFailed when the file exists or cannot be written.
 int RunMakeTable(const TCliStreams& streams, const std::string& fromCharset,
                  const std::string& toCharset, bool toFile, const std::string& output);
+
+/// Writes the inverse of the table file `table` as RunMakeTable writes a
+/// table; exUsage when the table does not load or maps bytes onto one.
+int RunReverseTable(const TCliStreams& streams, const std::string& table, bool toFile,
+                    const std::string& output);

@@ -16,15 +16,18 @@ struct TLongOption {
 };
 
 // --help and --version have no short form, as in GNU programs.
-constexpr std::array<TLongOption, 24> kLongOptions{{
-    {"table", true, 't'},          {"quiet", false, 'q'},       {"list-tables", false, 'l'},
-    {"help", false, 'H'},          {"version", false, 'V'},     {"check", false, 'C'},
-    {"list-charsets", false, 'L'}, {"make-table", false, 'M'},  {"output", true, 'o'},
-    {"recursive", false, 'r'},     {"name", true, 'N'},         {"include-outputs", false, 'I'},
-    {"files-from", true, 'F'},     {"null", false, '0'},        {"preview", false, 'P'},
-    {"hex", false, 'X'},           {"from-charset", true, 'A'}, {"to-charset", true, 'B'},
-    {"dry-run", false, 'D'},       {"output-dir", true, 'O'},   {"detect", false, 'E'},
-    {"rank", false, 'R'},          {"all", false, 'W'},         {"sample", true, 'S'},
+// The long-only options stand in under letters that no short option uses.
+constexpr std::array<TLongOption, 28> kLongOptions{{
+    {"table", true, 't'},          {"quiet", false, 'q'},     {"list-tables", false, 'l'},
+    {"help", false, 'H'},          {"version", false, 'V'},   {"check", false, 'C'},
+    {"list-charsets", false, 'L'}, {"aliases", false, 'Y'},   {"make-table", false, 'M'},
+    {"reverse", false, 'U'},       {"output", true, 'o'},     {"recursive", false, 'r'},
+    {"name", true, 'N'},           {"exclude", true, 'Z'},    {"include-outputs", false, 'I'},
+    {"files-from", true, 'F'},     {"null", false, '0'},      {"json", false, 'J'},
+    {"detect", false, 'E'},        {"rank", false, 'K'},      {"all", false, 'W'},
+    {"sample", true, 'S'},         {"preview", false, 'P'},   {"hex", false, 'X'},
+    {"from-charset", true, 'A'},   {"to-charset", true, 'B'}, {"dry-run", false, 'D'},
+    {"output-dir", true, 'O'},
 }};
 
 // The byte count of --sample: a whole number from 1 on.
@@ -59,7 +62,19 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
         options.recursive = true;
         break;
     case 'N':
-        options.pattern = argument;
+        options.patterns.push_back(argument);
+        break;
+    case 'Z':
+        options.excludes.push_back(argument);
+        break;
+    case 'J':
+        options.json = true;
+        break;
+    case 'Y':
+        options.aliases = true;
+        break;
+    case 'U':
+        options.reverse = true;
         break;
     case 'I':
         options.includeOutputs = true;
@@ -105,7 +120,7 @@ void Apply(char shortName, const std::string& argument, TCliOptions& options) {
     case 'E':
         options.detect = true;
         break;
-    case 'R':
+    case 'K':
         options.rank = true;
         break;
     case 'W':
@@ -209,7 +224,13 @@ void CheckTableOptions(const TCliOptions& options) {
         throw EUsageError("--check needs a TABLE");
     if (options.listCharsets && !options.files.empty())
         throw EUsageError("--list-charsets takes no operand");
-    if (options.makeTable && options.files.size() != 2)
+    if (options.aliases && !options.listCharsets)
+        throw EUsageError("--aliases is for --list-charsets only");
+    if (options.reverse && !options.makeTable)
+        throw EUsageError("--reverse is for --make-table only");
+    if (options.makeTable && options.reverse && options.files.size() != 1)
+        throw EUsageError("--make-table --reverse needs one TABLE");
+    if (options.makeTable && !options.reverse && options.files.size() != 2)
         throw EUsageError("--make-table needs two charsets, FROM and TO");
 }
 
@@ -256,10 +277,11 @@ void CheckCliOptions(const TCliOptions& options) {
     CheckTableOptions(options);
     const bool otherTask = options.listTables || options.check || options.listCharsets ||
                            options.makeTable || options.detect || options.rank;
-    if (otherTask && (options.recursive || filesFrom || options.nullSeparated ||
-                      !options.pattern.empty() || options.includeOutputs))
-        throw EUsageError("-r, --name, --include-outputs, --files-from and -0 are for "
-                          "converting files");
+    if (otherTask &&
+        (options.recursive || filesFrom || options.nullSeparated || !options.patterns.empty() ||
+         !options.excludes.empty() || options.includeOutputs || options.json))
+        throw EUsageError("-r, --name, --exclude, --include-outputs, --files-from, -0 and "
+                          "--json are for converting files");
     if (otherTask && (options.preview || options.hex || options.dryRun || options.outputDirGiven ||
                       !options.fromCharset.empty() || !options.toCharset.empty()))
         throw EUsageError("--preview, --dry-run and -O are for converting files");
@@ -279,8 +301,14 @@ void CheckCliOptions(const TCliOptions& options) {
         for (const std::string& file : options.files)
             if (file == "-")
                 throw EUsageError("'-' (the standard streams) must be the only FILE");
-    if (!options.recursive && (!options.pattern.empty() || options.includeOutputs))
-        throw EUsageError("--name and --include-outputs choose files under folders: add -r");
+    if (!options.recursive &&
+        (!options.patterns.empty() || !options.excludes.empty() || options.includeOutputs))
+        throw EUsageError(
+            "--name, --exclude and --include-outputs choose files under folders: add -r");
+    if (options.json && options.files.size() == 1 && options.files[0] == "-" && !filesFrom)
+        throw EUsageError("--json is for converting files, not for the filter");
+    if (options.json && options.preview)
+        throw EUsageError("--json is for converting files, not for --preview");
     if (options.nullSeparated && !filesFrom)
         throw EUsageError("-0 reads the names of --files-from: give --files-from FILE");
     CheckLookOptions(options);

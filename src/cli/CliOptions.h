@@ -21,8 +21,12 @@ struct TCliOptions {
     /// --check: the FILE operands are tables to check.
     bool check = false;
     bool listCharsets = false;
+    /// --aliases: --list-charsets shows each charset's other names too.
+    bool aliases = false;
     /// --make-table: the two FILE operands are the charsets FROM and TO.
     bool makeTable = false;
+    /// --reverse: --make-table's one FILE operand is a table to invert.
+    bool reverse = false;
     /// -o FILE: where --make-table writes the table.
     std::string output;
     bool outputGiven = false;
@@ -39,14 +43,18 @@ struct TCliOptions {
     std::vector<std::string> files;
     /// Folder operands (and listed folders) stand for the files under them.
     bool recursive = false;
-    /// The pattern that files under a folder must match; empty for all.
-    std::string pattern;
+    /// The patterns of which files under a folder must match one; none for all.
+    std::vector<std::string> patterns;
+    /// The patterns of files under a folder to leave out.
+    std::vector<std::string> excludes;
     /// Files under a folder named as earlier outputs are taken too.
     bool includeOutputs = false;
     /// A file naming more files ("-" for standard input), when given.
     std::optional<std::string> filesFrom;
     /// The names in filesFrom end with NUL bytes instead of line ends.
     bool nullSeparated = false;
+    /// Results as JSON lines instead of text lines.
+    bool json = false;
     /// --preview: the start of the one FILE before and after the table.
     bool preview = false;
     /// --hex: the preview as a hex dump instead of text.
@@ -74,10 +82,13 @@ public:
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 /// Raises EUsageError when the options do not make one task: --list-tables
-/// or --list-charsets alone, --detect with files (--all, --sample), --rank
-/// with one file (-t, --sample), --check with tables, --make-table with two
-/// charsets (and -o), or a table and files (FILE operands or --files-from),
-/// "-" only as the one FILE; the options of folders only with -r, -0 only
-/// with --files-from; --preview with one FILE, its charsets and --hex only
-/// with it; --dry-run and -O with files, not with the standard streams.
+/// Raises EUsageError when the options do not make one task: --list-tables
+/// or --list-charsets (with --aliases) alone, --detect with files (--all,
+/// --sample), --rank with one file (-t, --sample), --check with tables,
+/// --make-table with two charsets or --reverse and a table (and -o), or a
+/// table and files (FILE operands or --files-from), "-" only as the one
+/// FILE; the options of folders only with -r, -0 only with --files-from;
+/// --preview with one FILE, its charsets and --hex only with it; --dry-run
+/// and -O with files, not with the standard streams; --json only for
+/// converting files.
 void CheckCliOptions(const TCliOptions& options);

@@ -99,7 +99,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     const bool showProgress = !options.quiet && streams.errIsTerminal;
     TProgressLine progress(showProgress, fileno(streams.err), streams.errWidth);
     TTerminalHost host(InputFiles(files.names, files.trees, options.outputDir), table.fileName,
-                       streams, progress);
+                       streams, progress, options.json);
     TBatchRun run(host, log, table.folder);
     host.onStop = [&run] { run.RequestStop(); };
     host.onAbandon = [&run] { run.AbandonFile(); };
@@ -123,6 +123,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
                         "session log " + TerminalText(log.LogFileName()) + ": " +
                             ErrorReason(error) + "; the run ends here");
         host.PrintNotTried();
+        host.PrintRunLine(run.Summary(), log.LogFileName(), false);
         if (const int outputError = OutputError(streams, host))
             ReportOutputError(streams, outputError);
         return status;
@@ -134,6 +135,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
             Report(streams, exFailed,
                    "session log " + TerminalText(log.LogFileName()) + ": " + ErrorReason(error));
     }
+    host.PrintRunLine(run.Summary(), log.LogFileName(), true);
     if (const int outputError = OutputError(streams, host))
         status = ReportOutputError(streams, outputError);
     // As a shell reports a program that a signal ended: 130 after Ctrl-C,
@@ -159,7 +161,9 @@ TPreviewView PreviewView(const TCliOptions& options) {
 int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOptions& options) {
     // Made tables need neither settings nor folders.
     if (options.listCharsets)
-        return RunListCharsets(streams);
+        return RunListCharsets(streams, options.aliases);
+    if (options.makeTable && options.reverse)
+        return RunReverseTable(streams, options.files[0], options.outputGiven, options.output);
     if (options.makeTable)
         return RunMakeTable(streams, options.files[0], options.files[1], options.outputGiven,
                             options.output);

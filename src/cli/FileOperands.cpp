@@ -33,8 +33,10 @@ TFileOperands CollectFileOperands(const TCliOptions& options, int standardInput)
         given.insert(given.end(), listed.begin(), listed.end());
     }
     TFileOperands operands;
-    const TFolderFilesOptions folderOptions{options.pattern, options.includeOutputs,
-                                            OutputFolderPrefix(options.outputDir)};
+    const TFolderFilesOptions folderOptions{"*",
+                                            options.includeOutputs,
+                                            OutputFolderPrefix(options.outputDir),
+                                            {options.patterns, options.excludes}};
     for (std::string& name : given) {
         if (!options.recursive || !DirectoryExists(name)) {
             operands.names.push_back(std::move(name));

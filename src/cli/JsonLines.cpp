@@ -1,7 +1,7 @@
 // JSON lines for scripts.
 #include "cli/JsonLines.h"
 
-#include "cli/Utf8.h"
+#include "runtime/Utf8.h"
 
 #include <cstdio>
 

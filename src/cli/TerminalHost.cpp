@@ -1,6 +1,7 @@
 // The batch run's front end on a terminal.
 #include "cli/TerminalHost.h"
 
+#include "cli/ResultLines.h"
 #include "cli/TerminalText.h"
 #include "runtime/Signals.h"
 
@@ -22,9 +23,10 @@ constexpr char kAbandonMessage[] =
 } // namespace
 
 TTerminalHost::TTerminalHost(std::vector<TInputFile> files, std::string chosenTable,
-                             const TCliStreams& streams, TProgressLine& progress)
-    : m_Files(std::move(files)), m_ChosenTable(std::move(chosenTable)), m_Results(streams.out),
-      m_Messages(streams.err), m_Progress(progress), m_Pacer({}, kRedrawPeriod) {}
+                             const TCliStreams& streams, TProgressLine& progress, bool jsonLines)
+    : m_Files(std::move(files)), m_ChosenTable(std::move(chosenTable)), m_JsonLines(jsonLines),
+      m_Results(streams.out), m_Messages(streams.err), m_Progress(progress),
+      m_Pacer({}, kRedrawPeriod) {}
 
 void TTerminalHost::ShowProgress(std::int64_t count, std::int64_t total) {
     // Called every 32 bytes: the pacer's countdown keeps this an integer
@@ -118,11 +120,19 @@ void TTerminalHost::FileFinished(const TRunFile& file, const TFileResult& result
     PollStop();
     m_Converting = false;
     m_Progress.Clear();
-    PrintResult(file.position, result.reason);
+    const TInputFile& input = m_Files.at(static_cast<std::size_t>(file.position));
+    PrintResult(file.position,
+                m_JsonLines ? FileJson(input, result).Json() : ResultLine(input, result));
+    // The reason goes where errors go, so that a script reading the results
+    // gets the results alone.
+    if (const std::string reason = FailureReason(input, result); !reason.empty())
+        std::fprintf(m_Messages, "convertor-cli: %s\n", reason.c_str());
 }
 
 void TTerminalHost::FileAborted(const TRunFile& file, const std::string&) {
-    PrintResult(file.position, "aborted by user");
+    const TInputFile& input = m_Files.at(static_cast<std::size_t>(file.position));
+    PrintResult(file.position, m_JsonLines ? AbortedJson(input).Json()
+                                           : TerminalText(input.given) + ": aborted by user");
 }
 
 void TTerminalHost::RunEnded(const TBatchSummary& summary) {
@@ -136,16 +146,24 @@ void TTerminalHost::PrintNotTried() const {
                      TerminalText(m_Files[position].given).c_str());
 }
 
-void TTerminalHost::PrintResult(int position, const std::string& text) {
-    // Names and texts reach the terminal escaped: a control byte in a name
-    // could otherwise move the cursor, recolour the terminal or split the
-    // line in two.
-    const std::string& given = m_Files.at(static_cast<std::size_t>(position)).given;
+void TTerminalHost::PrintResult(int position, const std::string& line) {
+    // Names and texts reach the terminal escaped (ResultLine, FileJson): a
+    // control byte in a name could otherwise move the cursor, recolour the
+    // terminal or split the line in two.
     m_LastPrinted = position;
+    PrintLine(line);
+}
+
+void TTerminalHost::PrintRunLine(const TBatchSummary& summary, const std::string& logFileName,
+                                 bool complete) {
+    if (m_JsonLines)
+        PrintLine(RunJson(static_cast<int>(m_Files.size()), summary, logFileName, complete).Json());
+}
+
+void TTerminalHost::PrintLine(const std::string& line) {
     errno = 0;
-    const bool written = std::fprintf(m_Results, "%s: %s\n", TerminalText(given).c_str(),
-                                      TerminalText(text).c_str()) >= 0 &&
-                         std::fflush(m_Results) == 0;
+    const bool written =
+        std::fprintf(m_Results, "%s\n", line.c_str()) >= 0 && std::fflush(m_Results) == 0;
     if (!written && m_ResultsError == 0)
         m_ResultsError = errno != 0 ? errno : EIO;
 }

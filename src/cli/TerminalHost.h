@@ -20,9 +20,10 @@ class TTerminalHost : public IBatchHost {
 public:
     /// A host over `files` with the table `chosenTable`, printing results on
     /// the output of `streams`, its messages on their error stream, and
-    /// drawing progress on `progress`.
+    /// drawing progress on `progress`; with `jsonLines`, each result is a
+    /// JSON line (see ResultLines.h).
     TTerminalHost(std::vector<TInputFile> files, std::string chosenTable,
-                  const TCliStreams& streams, TProgressLine& progress);
+                  const TCliStreams& streams, TProgressLine& progress, bool jsonLines = false);
 
     /// Called once when a stop signal is first seen: the run's RequestStop.
     std::function<void()> onStop;
@@ -39,6 +40,9 @@ public:
     /// After a run that an error ended: names on the error stream each file
     /// whose result was not printed, as not converted.
     void PrintNotTried() const;
+    /// With JSON lines: prints the run's line (see RunJson) for `summary` of
+    /// the session log `logFileName`; nothing otherwise.
+    void PrintRunLine(const TBatchSummary& summary, const std::string& logFileName, bool complete);
     /// The system's error number of the first result line that could not be
     /// written; 0 while every one was.
     int ResultsError() const { return m_ResultsError; }
@@ -60,10 +64,12 @@ public:
 private:
     void Poll();
     void PollStop();
-    void PrintResult(int position, const std::string& text);
+    void PrintResult(int position, const std::string& line);
+    void PrintLine(const std::string& line);
 
     std::vector<TInputFile> m_Files;
     std::string m_ChosenTable;
+    bool m_JsonLines;
     std::FILE* m_Results;
     std::FILE* m_Messages;
     TProgressLine& m_Progress;

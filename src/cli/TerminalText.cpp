@@ -1,7 +1,7 @@
 // Text about names and descriptions as the terminal shows it.
 #include "cli/TerminalText.h"
 
-#include "cli/Utf8.h"
+#include "runtime/Utf8.h"
 
 #include <array>
 #include <vector>

@@ -102,7 +102,7 @@ TCopyEnd TBlockCopier::CopyBlocks(TByteFile& input, TByteFile& output, const TTr
         return end;
     }
     if (!Threaded())
-        return CopyAlone(input, output, map, sink, first.length);
+        return CopyAlone(input, output, map, sink);
     // A file that fits in one block is written by this thread: handing it to
     // the writer would cost two thread switches per file for nothing to run
     // beside it (bench/SmallFilesBench).
@@ -117,7 +117,7 @@ TCopyEnd TBlockCopier::CopyBlocks(TByteFile& input, TByteFile& output, const TTr
 
 // Reads, translates and writes block after block on the calling thread.
 TCopyEnd TBlockCopier::CopyAlone(TByteFile& input, TByteFile& output, const TTranslationMap& map,
-                                 ICopySink& sink, std::size_t) {
+                                 ICopySink& sink) {
     TCopyEnd end;
     TBlock& block = m_Ring[0];
     for (;;) {

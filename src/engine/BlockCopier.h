@@ -75,7 +75,7 @@ private:
                         ICopySink& sink, std::size_t firstLength);
     void Translate(const TTranslationMap& map, std::uint8_t* bytes, std::size_t length);
     TCopyEnd CopyAlone(TByteFile& input, TByteFile& output, const TTranslationMap& map,
-                       ICopySink& sink, std::size_t firstLength);
+                       ICopySink& sink);
     TCopyEnd CopyTwo(TByteFile& input, TByteFile& output, const TTranslationMap& map,
                      ICopySink& sink);
     bool ReadBlock(TBlock& block, TByteFile& input, const TTranslationMap& map, TCopyEnd& end);

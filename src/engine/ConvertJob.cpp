@@ -69,7 +69,7 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
         for (;;) {
             end = context.copier.Copy(*input.file, output.File(), map, counting, firstLength);
             changed = changed || end.changed;
-            if (!end.reachedEnd || events.AtEnd(count) == TVerdict::Finish)
+            if (!end.reachedEnd || events.AtEnd() == TVerdict::Finish)
                 break;
             try {
                 firstLength =
@@ -82,19 +82,20 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
                 break;
         }
     }
-    const std::int64_t keep = events.Stopped() ? events.KeepBytes() : -1;
-    if (keep == -2) {
+    const TOutputKeep keep = events.Keep();
+    if (keep.kind == TOutputKeep::TKind::Drop) {
         output.Discard();
-        return Failure(crSeriousError, outputName, kAbandonedReason);
+        return AbandonedOutcome(outputName, TAbandoned::OutputRemoved);
     }
-    const std::int64_t bytes = keep >= 0 && keep < count ? keep : count;
+    const bool cut = keep.kind == TOutputKeep::TKind::UpTo;
+    const std::int64_t bytes = cut && keep.bytes < count ? keep.bytes : count;
     TConvertOutcome outcome{crDone, "", "", bytes};
     if (end.failed) {
         // The output is written under a temporary name; the person knows it
         // by its own.
         const std::string& file = end.file == input.file->Name() ? end.file : outputName;
         outcome = TConvertOutcome{crSeriousError, file, end.reason, bytes};
-    } else if (keep >= 0) {
+    } else if (cut) {
         outcome = TConvertOutcome{crSeriousError, outputName, "the conversion was stopped", bytes};
     } else if (!output.SameAsInput()) {
         // The output is kept as after any failure: it is what was read.
@@ -158,9 +159,9 @@ TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
         return *inputFailure;
     }
     events.Measured(input.info.size);
-    if (events.Stopped() && events.KeepBytes() == -2) {
+    if (events.Keep().kind == TOutputKeep::TKind::Drop) {
         DropReservation(target);
-        return Failure(crSeriousError, target.name, kAbandonedReason);
+        return AbandonedOutcome(target.name, TAbandoned::OutputRemoved);
     }
     std::optional<TOutputFile> output;
     try {

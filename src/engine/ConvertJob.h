@@ -14,6 +14,27 @@
 /// What the caller decides when the copy has reached the input's end.
 enum class TVerdict { Finish, Continue };
 
+/// What the output keeps of what the copy wrote.
+struct TOutputKeep {
+    enum class TKind {
+        /// All of it: the copy was not stopped.
+        All,
+        /// Its first `bytes`: the copy was stopped, the output stays.
+        UpTo,
+        /// Nothing: the output is removed, as the conversion was abandoned.
+        Drop,
+    };
+    TKind kind = TKind::All;
+    /// With UpTo, the bytes kept (all that were written when fewer).
+    std::int64_t bytes = 0;
+
+    static TOutputKeep All() { return TOutputKeep{}; }
+    static TOutputKeep UpTo(std::int64_t bytes) { return TOutputKeep{TKind::UpTo, bytes}; }
+    static TOutputKeep Drop() { return TOutputKeep{TKind::Drop, 0}; }
+    /// The copy is to stop: it keeps less than all.
+    bool Stops() const { return kind != TKind::All; }
+};
+
 /// How a conversion job tells its caller what happens. Written and Stopped
 /// may be called from the copier's writer thread too.
 class IJobEvents : public ICopySink {
@@ -22,13 +43,13 @@ public:
     virtual void Named(const std::string& outputName) = 0;
     /// The input's size as the first-byte check found it.
     virtual void Measured(std::int64_t total) = 0;
-    /// The copy reached the input's end with `count` bytes written. The
-    /// caller may have made the input grow while it was told of the bytes,
-    /// so it says whether to look for more.
-    virtual TVerdict AtEnd(std::int64_t count) = 0;
-    /// When the copy stopped: the bytes the output is to keep, or -1 for
-    /// all that were written; -2 when the output is to be dropped.
-    virtual std::int64_t KeepBytes() = 0;
+    /// The copy reached the input's end. The caller may have made the input
+    /// grow while it was told of the bytes, so it says whether to look for
+    /// more.
+    virtual TVerdict AtEnd() = 0;
+    /// What the output keeps; less than all once the caller stopped the
+    /// copy, when Stopped() is true.
+    virtual TOutputKeep Keep() = 0;
 };
 
 /// Names and reserves the output for an input (run on the job's thread).

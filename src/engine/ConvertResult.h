@@ -16,6 +16,16 @@ enum TConvertResult : int {
     crSeriousError = 5,
 };
 
+/// Whether the caller abandoned a conversion, and whether its output is gone.
+enum class TAbandoned {
+    No,
+    /// Abandoned, and its output (with a reservation) is removed.
+    OutputRemoved,
+    /// Abandoned while a file operation still held it: its output is removed
+    /// when that operation ends.
+    OutputNotYetRemoved,
+};
+
 /// A conversion's result code with what a person needs to know of a failure.
 struct TConvertOutcome {
     TConvertResult code = crDone;
@@ -29,6 +39,9 @@ struct TConvertOutcome {
     /// Some byte converted became another: false when the table left every
     /// byte of the input as it was.
     bool bytesChanged = false;
+    /// Set when the caller abandoned the conversion: the code is then
+    /// crSeriousError and the reason one of the two below.
+    TAbandoned abandoned = TAbandoned::No;
 };
 
 /// The reason of a conversion that its caller abandoned once its output was
@@ -37,6 +50,15 @@ inline constexpr char kAbandonedReason[] = "abandoned";
 /// The reason of a conversion that its caller abandoned while a file
 /// operation still held it: its output is removed when that operation ends.
 inline constexpr char kAbandonedPendingReason[] = "abandoned, its output not yet removed";
+
+/// The outcome of a conversion abandoned as `abandoned` says, whose output
+/// was (or is still to be) `outputName`.
+inline TConvertOutcome AbandonedOutcome(const std::string& outputName, TAbandoned abandoned) {
+    const bool removed = abandoned == TAbandoned::OutputRemoved;
+    return TConvertOutcome{
+        crSeriousError, outputName, removed ? kAbandonedReason : kAbandonedPendingReason, -1,
+        false,          abandoned};
+}
 
 /// Where a conversion writes: a name, and whether the conversion's caller
 /// has reserved it with an empty file of its own that the output replaces

@@ -17,14 +17,22 @@ namespace {
 // its events every 10 ms, and keeps doing so while a file operation hangs.
 constexpr std::chrono::milliseconds kLongestWait{10};
 
-// Keeps all that was written; drops the output.
-constexpr std::int64_t kKeepAll = -1;
-constexpr std::int64_t kDrop = -2;
+// The caller's decision when the copy reaches the input's end, the same
+// whether the copy runs on its own thread or the caller's: it looks for more
+// only when the host was told of bytes since the last end, as a host may
+// make the input grow while it is told of them.
+class TEndOfInput {
+public:
+    /// The verdict at an end reached once the host was told of `told` bytes.
+    TVerdict Verdict(std::int64_t told) {
+        const TVerdict verdict = told > m_ToldAtLastEnd ? TVerdict::Continue : TVerdict::Finish;
+        m_ToldAtLastEnd = told;
+        return verdict;
+    }
 
-TConvertOutcome Abandoned(const std::string& outputName, bool removed = true) {
-    return TConvertOutcome{crSeriousError, outputName,
-                           removed ? kAbandonedReason : kAbandonedPendingReason, -1};
-}
+private:
+    std::int64_t m_ToldAtLastEnd = 0;
+};
 
 // How many of the host's waits an abandoned conversion is given to remove
 // its output before the caller goes on without it: long enough for a copy
@@ -67,7 +75,7 @@ bool WatchThenWait(std::unique_lock<std::mutex>& lock, std::condition_variable& 
 // What the caller's thread and the converting thread share, under its mutex.
 // The converting thread holds it too, so that an abandoned thread that
 // outlives its converter still has it.
-struct TConverter::TCore {
+struct TAbandonedWork::TCore {
     std::mutex mutex;
     std::condition_variable toWorker;
     std::condition_variable toCaller;
@@ -98,9 +106,8 @@ struct TConverter::TCore {
     std::int64_t written = 0;
     bool atEnd = false;
     std::optional<TVerdict> verdict;
-    // What the caller asked: a stop, and what the output keeps then.
-    bool stopped = false;
-    std::int64_t keep = kKeepAll;
+    // What the caller asked: less than all kept stops the copy.
+    TOutputKeep keep;
     // The job's end.
     bool done = true;
     TConvertOutcome outcome;
@@ -114,8 +121,7 @@ struct TConverter::TCore {
         written = 0;
         atEnd = false;
         verdict.reset();
-        stopped = false;
-        keep = kKeepAll;
+        keep = TOutputKeep::All();
         done = false;
         outcome = TConvertOutcome{};
         error = nullptr;
@@ -145,19 +151,19 @@ public:
     }
     bool Stopped() override {
         std::lock_guard lock(m_Core.mutex);
-        return m_Core.stopped;
+        return m_Core.keep.Stops();
     }
-    std::int64_t KeepBytes() override {
+    TOutputKeep Keep() override {
         std::lock_guard lock(m_Core.mutex);
         return m_Core.keep;
     }
-    TVerdict AtEnd(std::int64_t) override {
+    TVerdict AtEnd() override {
         std::unique_lock lock(m_Core.mutex);
         m_Core.atEnd = true;
         m_Core.TellCaller();
         WatchThenWait(lock, m_Core.toWorker, m_Core.toWorkerSignals, std::nullopt,
-                      [&] { return m_Core.verdict || m_Core.stopped; });
-        TVerdict verdict = m_Core.stopped ? TVerdict::Finish : *m_Core.verdict;
+                      [&] { return m_Core.verdict || m_Core.keep.Stops(); });
+        TVerdict verdict = m_Core.keep.Stops() ? TVerdict::Finish : *m_Core.verdict;
         m_Core.verdict.reset();
         return verdict;
     }
@@ -180,29 +186,25 @@ public:
             m_NamedCall(outputName);
         } catch (...) {
             error = std::current_exception();
-            m_Keep = kDrop;
+            m_Keep = TOutputKeep::Drop();
         }
     }
     void Measured(std::int64_t total) override { m_Total = total; }
     void Written(std::size_t bytes) override {
         m_Written += static_cast<std::int64_t>(bytes);
-        if (m_Keep != kKeepAll)
+        if (m_Keep.Stops())
             return;
         try {
             m_Host.ShowProgressUpTo(m_Told, m_Written, m_Total);
         } catch (...) {
-            m_Keep = m_Told;
+            m_Keep = TOutputKeep::UpTo(m_Told);
         }
         if (m_Converter.m_AbandonAsked)
-            m_Keep = kDrop;
+            m_Keep = TOutputKeep::Drop();
     }
-    bool Stopped() override { return m_Keep != kKeepAll; }
-    std::int64_t KeepBytes() override { return m_Keep; }
-    TVerdict AtEnd(std::int64_t) override {
-        TVerdict verdict = m_Told > m_RoundStart ? TVerdict::Continue : TVerdict::Finish;
-        m_RoundStart = m_Told;
-        return verdict;
-    }
+    bool Stopped() override { return m_Keep.Stops(); }
+    TOutputKeep Keep() override { return m_Keep; }
+    TVerdict AtEnd() override { return m_EndOfInput.Verdict(m_Told); }
 
     std::exception_ptr error;
 
@@ -213,8 +215,8 @@ private:
     std::int64_t m_Total = 0;
     std::int64_t m_Written = 0;
     std::int64_t m_Told = 0;
-    std::int64_t m_RoundStart = 0;
-    std::int64_t m_Keep = kKeepAll;
+    TEndOfInput m_EndOfInput;
+    TOutputKeep m_Keep;
 };
 
 TConverter::TConverter(TThreadStarter startThread) : m_StartThread(std::move(startThread)) {
@@ -255,8 +257,7 @@ TConverter::~TConverter() {
         std::lock_guard lock(m_Core->mutex);
         busy = !m_Core->done;
         m_Core->quit = true;
-        m_Core->stopped = true;
-        m_Core->keep = kDrop;
+        m_Core->keep = TOutputKeep::Drop();
     }
     m_Core->TellWorker();
     if (busy)
@@ -314,6 +315,25 @@ void TConverter::Abandon() {
     m_AbandonAsked = true;
 }
 
+TAbandonedWork TConverter::AbandonedWork() const {
+    TAbandonedWork work;
+    work.m_Cores = m_Abandoned;
+    // Held by an abandoned file operation, the thread is left to it when
+    // the converter goes.
+    work.m_Cores.push_back(m_Core);
+    return work;
+}
+
+void TAbandonedWork::Await() {
+    for (const std::weak_ptr<TCore>& held : m_Cores) {
+        // A core whose thread has ended is gone with it.
+        if (const std::shared_ptr<TCore> core = held.lock()) {
+            std::unique_lock lock(core->mutex);
+            core->toCaller.wait(lock, [&] { return core->done; });
+        }
+    }
+}
+
 TConvertOutcome TConverter::Submit(TConvertJob job,
                                    const std::function<void(const std::string&)>& named,
                                    IConvertHost& host, std::function<void()> work) {
@@ -328,7 +348,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
         if (events.error)
             std::rethrow_exception(events.error);
         if (m_AbandonAsked)
-            return Abandoned(outcome.file);
+            return AbandonedOutcome(outcome.file, TAbandoned::OutputRemoved);
         return outcome;
     }
     bool busy = false;
@@ -342,6 +362,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
         // The thread is still held by an abandoned file operation: it ends
         // on its own, and a new one takes the next job.
         m_Thread.detach();
+        m_Abandoned.push_back(m_Core);
         StartCore();
         if (!m_Thread.joinable())
             return Submit(std::move(job), named, host, std::move(work));
@@ -355,7 +376,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
     m_Core->TellWorker();
 
     std::int64_t told = 0;
-    std::int64_t roundStart = 0;
+    TEndOfInput endOfInput;
     bool namedSeen = false;
     bool hostFailed = false;
     // An answer is due soon after a job or a verdict was handed over; a
@@ -391,8 +412,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
                 } catch (...) {
                     // Nothing of a conversion whose name was not logged stays.
                     lock.lock();
-                    m_Core->stopped = true;
-                    m_Core->keep = kDrop;
+                    m_Core->keep = TOutputKeep::Drop();
                     m_Core->TellWorker();
                     m_Core->toCaller.wait(lock, [&] { return m_Core->done; });
                     m_Core->work = nullptr;
@@ -406,15 +426,13 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
             } catch (...) {
                 hostFailed = true;
                 std::lock_guard failedLock(m_Core->mutex);
-                m_Core->stopped = true;
-                m_Core->keep = told;
+                m_Core->keep = TOutputKeep::UpTo(told);
                 m_Core->TellWorker();
             }
         }
         lock.lock();
         if (m_AbandonAsked && !m_Core->done) {
-            m_Core->stopped = true;
-            m_Core->keep = kDrop;
+            m_Core->keep = TOutputKeep::Drop();
             m_Core->TellWorker();
             return AwaitAbandoned(lock, host, told, total);
         }
@@ -426,8 +444,7 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
         }
         if (atEnd) {
             m_Core->atEnd = false;
-            m_Core->verdict = told > roundStart ? TVerdict::Continue : TVerdict::Finish;
-            roundStart = told;
+            m_Core->verdict = endOfInput.Verdict(told);
             m_Core->TellWorker();
             answerDue = true;
         }
@@ -453,10 +470,11 @@ TConvertOutcome TConverter::AwaitAbandoned(std::unique_lock<std::mutex>& lock, I
         lock.lock();
     }
     if (!done())
-        return Abandoned(m_Core->outputName, false);
+        return AbandonedOutcome(m_Core->outputName, TAbandoned::OutputNotYetRemoved);
     m_Core->work = nullptr;
     // A conversion that had ended before it heard of the abandon keeps its
     // own result.
-    return m_Core->outcome.reason == kAbandonedReason ? Abandoned(m_Core->outputName)
-                                                      : m_Core->outcome;
+    return m_Core->outcome.abandoned == TAbandoned::OutputRemoved
+               ? AbandonedOutcome(m_Core->outputName, TAbandoned::OutputRemoved)
+               : m_Core->outcome;
 }

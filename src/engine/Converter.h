@@ -15,6 +15,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+/// The file operations that abandoned conversions left running, to be
+/// waited for, also once their converter is gone.
+class TAbandonedWork {
+public:
+    /// Waits until each has ended and removed its output.
+    void Await();
+
+private:
+    friend class TConverter;
+    struct TCore;
+    std::vector<std::weak_ptr<TCore>> m_Cores;
+};
 
 class TConverter {
 public:
@@ -48,15 +62,19 @@ public:
     void Run(const std::function<void()>& work, IConvertHost& host);
 
     /// Called on the caller's thread (from a host call): the conversion under
-    /// way returns with crSeriousError and kAbandonedReason once its output,
-    /// with a reservation, is removed; when a file operation under way holds
-    /// it for long, at once with kAbandonedPendingReason, and the output is
-    /// removed when that operation ends. The next conversion does not wait
+    /// way returns marked TAbandoned::OutputRemoved once its output, with a
+    /// reservation, is removed; when a file operation under way holds it for
+    /// long, at once marked TAbandoned::OutputNotYetRemoved, and the output
+    /// is removed when that operation ends. The next conversion does not wait
     /// for that.
     void Abandon();
 
+    /// The file operations of the conversions abandoned with their output
+    /// not yet removed.
+    TAbandonedWork AbandonedWork() const;
+
 private:
-    struct TCore;
+    using TCore = TAbandonedWork::TCore;
     class TThreadEvents;
     class TInlineEvents;
 
@@ -69,6 +87,8 @@ private:
 
     TThreadStarter m_StartThread;
     std::shared_ptr<TCore> m_Core;
+    // The cores whose threads were left to an abandoned file operation.
+    std::vector<std::weak_ptr<TCore>> m_Abandoned;
     std::thread m_Thread;
     bool m_AbandonAsked = false;
 };

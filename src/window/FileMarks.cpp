@@ -121,16 +121,18 @@ void TFileMarks::Mark(QListWidgetItem& item, TFileMark mark, const QString& deta
 }
 
 void TFileMarks::Clear(QListWidget& list) {
-    for (int row = 0; row < list.count(); ++row) {
-        QListWidgetItem& item = *list.item(row);
-        if (!item.data(kMarkRole).isValid())
-            continue;
-        item.setIcon(QIcon());
-        item.setData(Qt::ForegroundRole, QVariant());
-        // The tooltip an unmarked item has: its whole text.
-        item.setToolTip(item.text());
-        item.setData(Qt::AccessibleTextRole, QVariant());
-        item.setData(Qt::AccessibleDescriptionRole, QVariant());
-        item.setData(kMarkRole, QVariant());
-    }
+    for (int row = 0; row < list.count(); ++row)
+        Unmark(*list.item(row));
+}
+
+void TFileMarks::Unmark(QListWidgetItem& item) {
+    if (!item.data(kMarkRole).isValid())
+        return;
+    item.setIcon(QIcon());
+    item.setData(Qt::ForegroundRole, QVariant());
+    // The tooltip an unmarked item has: its whole text.
+    item.setToolTip(item.text());
+    item.setData(Qt::AccessibleTextRole, QVariant());
+    item.setData(Qt::AccessibleDescriptionRole, QVariant());
+    item.setData(kMarkRole, QVariant());
 }

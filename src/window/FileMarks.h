@@ -33,6 +33,8 @@ public:
     void Mark(QListWidgetItem& item, TFileMark mark, const QString& detail) const;
     /// Takes the mark off every item of `list`.
     static void Clear(QListWidget& list);
+    /// Takes the mark off `item`.
+    static void Unmark(QListWidgetItem& item);
 
 private:
     std::array<QIcon, 4> m_Icons;

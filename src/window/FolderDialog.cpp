@@ -1,5 +1,6 @@
 #include "window/FolderDialog.h"
 
+#include "window/DialogFit.h"
 #include "window/FileUrls.h"
 #include "window/LegacyText.h"
 
@@ -23,6 +24,7 @@ TFolderDialog::TFolderDialog(QWidget* parent, const std::string& initialDir)
     auto* browse = new QPushButton(tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("btnBrowse"));
     browse->setAutoDefault(false);
+    browse->setAccessibleDescription(tr("Chooses the folder in a folder dialog"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_Folder);
     folderRow->addWidget(browse);
@@ -50,6 +52,7 @@ TFolderDialog::TFolderDialog(QWidget* parent, const std::string& initialDir)
     connect(m_Folder, &QLineEdit::textEdited, this, &TFolderDialog::FolderEdited);
     connect(m_Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    FitDialogToScreen(*this);
 }
 
 TFolderChoice TFolderDialog::Choice() const {
@@ -66,6 +69,7 @@ void TFolderDialog::Browse() {
     dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(m_InitialDir)));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    FitDialogToScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return;
     // As a URL, for the same reason as the file-open dialog: the bytes of a

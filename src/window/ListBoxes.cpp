@@ -2,8 +2,10 @@
 
 #include "window/LegacyText.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -17,6 +19,9 @@ constexpr int kNameRole = Qt::UserRole;
 
 // Every item is one line of the list's width: a text that is wider is cut in
 // the middle (the view's elide mode) instead of running past the edge.
+// A list may name an ending that all its items share (".tbl"): a text too
+// wide for the line gives up that ending first, since it tells no two items
+// apart, and only then is cut in the middle.
 class TItemDelegate : public QStyledItemDelegate {
 public:
     TItemDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), m_Height(height) {}
@@ -25,8 +30,32 @@ public:
         return {1, m_Height};
     }
 
+    void SetSharedEnding(const QString& ending) { m_SharedEnding = ending; }
+
+    /// `text` as it stands on a line `width` pixels wide, before the
+    /// view cuts it in the middle.
+    QString LineText(const QString& text, const QFontMetrics& metrics, int width,
+                     const QWidget* view) const {
+        if (m_SharedEnding.isEmpty() || !text.endsWith(m_SharedEnding, Qt::CaseInsensitive) ||
+            text.size() == m_SharedEnding.size())
+            return text;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        if (metrics.horizontalAdvance(text) <= width - 2 * margin)
+            return text;
+        return text.chopped(m_SharedEnding.size());
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text =
+            LineText(option->text, option->fontMetrics, option->rect.width(), option->widget);
+    }
+
 private:
     int m_Height;
+    QString m_SharedEnding;
 };
 
 QListWidgetItem* NewItem(const std::string& name, const QString& text, const QString& toolTip) {
@@ -69,13 +98,28 @@ bool IsChoosingKey(const QKeyEvent& event) {
 
 } // namespace
 
-TListBox::TListBox(QWidget* parent, int itemHeight) : QListWidget(parent) {
+TListBox::TListBox(QWidget* parent, int itemHeight)
+    : QListWidget(parent), m_Delegate(new TItemDelegate(this, itemHeight)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new TItemDelegate(this, itemHeight));
+    setItemDelegate(m_Delegate);
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideMiddle);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TListBox::SetSharedEnding(const QString& ending) {
+    static_cast<TItemDelegate*>(m_Delegate)->SetSharedEnding(ending);
+    viewport()->update();
+}
+
+QString TListBox::ShownText(int row) const {
+    const QListWidgetItem* shown = item(row);
+    const int width = visualItemRect(shown).width();
+    const QString line = static_cast<TItemDelegate*>(m_Delegate)
+                             ->LineText(shown->text(), fontMetrics(), width, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().elidedText(line, textElideMode(), width - 2 * margin);
 }
 
 void TListBox::Choose() {
@@ -112,6 +156,14 @@ void TListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottom
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
     m_RowAtPress = currentRow();
+    // Only the left button chooses, so no other one moves the highlight:
+    // the context menu opens on the press and takes the release, which
+    // could not put the highlight back.
+    if (OnClick && event->button() != Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     QListWidget::mousePressEvent(event);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QListWidget>
 
+class QStyledItemDelegate;
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,13 @@ public:
     /// Chooses the item at `row` as a click on it would.
     void ChooseRow(int row);
 
+    /// The ending that every item shares (".tbl"), which an item too wide
+    /// for the list leaves off before its text is cut in the middle.
+    void SetSharedEnding(const QString& ending);
+
+    /// The text that the item at `row` shows on its line, as cut to fit.
+    QString ShownText(int row) const;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -40,6 +49,7 @@ private:
     void Choose();
     void KeepChoice();
 
+    QStyledItemDelegate* m_Delegate;
     int m_RowAtPress = -1;
     int m_ChosenRow = -1;
     bool m_SearchFound = false;

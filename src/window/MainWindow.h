@@ -14,14 +14,19 @@
 #include "window/ErrorBox.h"
 #include "window/FileMarks.h"
 #include "window/FileViewer.h"
+#include "window/FileWork.h"
 #include "window/FirstEventWatch.h"
 #include "window/FittedCaptions.h"
 #include "window/Layout.h"
 #include "window/PaintHold.h"
+#include "window/RunCopies.h"
+#include "window/WindowState.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +42,7 @@ class QScrollArea;
 class QPushButton;
 class TListBox;
 class TOpenDialog;
+class TPreviewPane;
 struct TFolderFilesOptions;
 
 /// The application title: the window's caption and every error box's.
@@ -64,6 +70,10 @@ struct TStartup {
     /// What shows the session log from the summary; null for the desktop's
     /// viewer. Not owned.
     IFileViewer* fileViewer = nullptr;
+    /// Called off the window's thread with a file's or folder's name before
+    /// each file operation of the window's own and of a run's start: a seam
+    /// for tests of a disk that hangs; empty for none.
+    TFileWork::TGate fileGate;
 };
 
 class TfrmMain : public QWidget, public IBatchHost {
@@ -96,6 +106,14 @@ public:
     /// Beyond the layout: the whole run's progress with its percentage and
     /// the time left, under the status lines, shown only during a run.
     QProgressBar* pbBatch;
+    /// Beyond the layout: shows and hides the preview pane (F3).
+    QPushButton* btnPreview;
+    /// Beyond the layout: where converted copies go.
+    QPushButton* btnOutputFolder;
+    /// Beyond the layout: moves the last run's copies to the Trash (Ctrl+Z).
+    QPushButton* btnUndoRun;
+    /// The start of the chosen file before and after the chosen table.
+    TPreviewPane* pnlPreview;
 
     // The handlers.
     /// Asks the window to close.
@@ -137,6 +155,23 @@ public:
     /// Opens the grid of the table at `row` of the table list, with the
     /// checker's findings.
     void ShowTableClick(int row);
+    /// Opens the help page (F1, the window's context menu).
+    void HelpClick();
+
+    /// Shows or hides the preview pane, and keeps the choice for the next start.
+    void PreviewClick();
+    /// Asks where converted copies go: beside each file or into one folder.
+    void OutputFolderClick();
+    /// Moves the copies that the last run wrote, and that are unchanged
+    /// since, to the Trash; names those left in one message.
+    void UndoRunClick();
+    /// The folder converted copies go into; empty for beside each file.
+    QString OutputFolderChoice() const { return m_State.outputFolder; }
+    /// The state file of this start.
+    const QString& StateFile() const { return m_StateFile; }
+    /// The work on files that the window hands off its thread: measuring and
+    /// trashing copies, saving its state. Tests wait for it.
+    QThreadPool& BackgroundWork() { return m_BackgroundWork; }
 
     /// The folders settled at start-up.
     const TSettings& Settings() const { return m_Settings; }
@@ -159,7 +194,9 @@ public:
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) override;
     std::vector<std::string> Files() const override;
     std::string ChosenTable() const override;
+    std::string OutputFolder(const TRunFile& file) const override;
     void ListenForStop() override;
+    void WaitingToStart() override;
     void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
     void FileStarted(const TRunFile& file) override;
     void FileFinished(const TRunFile& file, const TFileResult& result) override;
@@ -188,6 +225,11 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void ConnectTableActions();
+    void ConnectHelp();
+    void SetAccessibleTexts();
+    /// Tells a screen reader what the status line `line` now says.
+    void AnnounceStatus(QLabel* line);
+    void ShowWindowMenu(const QPoint& position);
     void ShowTableMenu(const QPoint& position);
     void AddMadeTable(const std::string& name);
     void SetCaption(QLabel* label, const std::string& text);
@@ -200,7 +242,12 @@ private:
     void StartLog();
     /// The text of the session log's error `error`, naming the log.
     std::string LogErrorText(const std::exception& error) const;
-    void ListTables(const std::vector<std::string>& names);
+    /// Lists the tables of the tables folder, read off the window's thread,
+    /// and logs their names.
+    void ListSessionTables();
+    /// Puts the window in the state of a run under way: only Stop and Exit
+    /// act.
+    void ShowRunControls();
     /// At a paced moment of a run: shows what the run holds, then handles
     /// the waiting events, painting at the paint hold's pace.
     void HandleRunEvents();
@@ -226,6 +273,14 @@ private:
     void AddFolderFiles(const std::vector<std::string>& folders, const TFolderFilesOptions& options,
                         std::vector<std::string> files);
     template <class Handler> auto Guarded(Handler handler);
+    std::function<void()> Shown(void (TfrmMain::*handler)());
+    void SetUpLookTools();
+    void LoadState(bool installed);
+    void SaveState();
+    void PlacePreview();
+    void FollowPreview();
+    void RecordCopy(int position, const std::string& outputName);
+    void CopiesMoved(const TTrashResult& result);
 
     TLayoutScale m_Scale;
     // The components stand on m_Client, which a scroll area holds: where the
@@ -237,9 +292,15 @@ private:
     std::string m_ExeName;
     TUserEnvironment m_Environment;
     TSystemClock m_Clock;
+    TFileWork::TGate m_FileGate;
+    // Every file operation of the window's own runs through this, so that
+    // a hung disk never freezes the window.
+    TFileWork m_FileWork;
     std::unique_ptr<IErrorBox> m_OwnErrorBox;
     IErrorBox* m_ErrorBox;
     TSettings m_Settings;
+    // The settings file that start-up read; empty when start-up ended first.
+    std::string m_SettingsFile;
     std::optional<TSessionLog> m_Log;
     std::optional<TBatchRun> m_BatchRun;
     TEventPacer m_Pacer;
@@ -276,17 +337,31 @@ private:
     std::size_t m_RunFileCount = 0;
     std::int64_t m_BatchDone = 0;
     std::int64_t m_BatchTotal = 0;
-    QElapsedTimer m_RunClock;
+    // The clock of the run's time left: the pacer's.
+    TEventPacer::TClock m_RunClock;
+    std::int64_t m_RunStart = 0;
     // The summary the second status line shows, cut again on each resize.
     std::optional<TBatchSummary> m_Summary;
     std::string m_ChosenTable;
     // A table was chosen since the last run started; with files on the list
     // that enables Run batch.
     bool m_TableReady = false;
+    // Counts the choices of a table: a choice whose table is still being
+    // read when another is made is dropped.
+    int m_TableChoices = 0;
+    // The run's controls are shown: early, when a slow disk keeps the run's
+    // start waiting.
+    bool m_RunControlsShown = false;
     bool m_StopHeard = false;
     bool m_NoTables = false;
     bool m_LogFailed = false;
     bool m_Activated = false;
     bool m_ClosePending = false;
     bool m_Closed = false;
+    QString m_StateFile;
+    TWindowState m_State;
+    // One thread, so that the state is saved in the order it changed.
+    QThreadPool m_BackgroundWork;
+    // The copies the last run wrote, for taking them back.
+    std::vector<TRunCopy> m_RunCopies;
 };

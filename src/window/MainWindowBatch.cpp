@@ -19,8 +19,9 @@
 
 void TfrmMain::btnConvertClick() {
     m_StopHeard = false;
+    m_RunControlsShown = false;
     m_Summary.reset();
-    m_RunClock.start();
+    m_RunStart = m_RunClock();
     pbBatch->setFormat(BatchBarText(0, 1, 0));
     pbBatch->setValue(0);
     pbBatch->show();
@@ -62,8 +63,13 @@ void TfrmMain::ShowStopHeard() {
 }
 
 void TfrmMain::AskToAbandon() {
-    if (!m_FileUnderWay)
+    if (!m_FileUnderWay) {
+        // The run's start waits on a slow disk: nothing is converted yet, so
+        // nothing is lost, and every file is aborted at once.
+        if (m_BatchRun->Running() && m_BatchRun->CurrentFile().empty())
+            m_BatchRun->AbandonFile();
         return;
+    }
     // The conversion waits while the question is open: the answer concerns
     // the file named in it. The window behind the question shows the run as
     // it stands.
@@ -117,7 +123,7 @@ void TfrmMain::SetBatchBar(std::int64_t done) {
         m_BatchTotal > 0 ? static_cast<double>(done) / static_cast<double>(m_BatchTotal) : 0.0;
     // The text first: whoever follows the value reads the text that goes
     // with it.
-    pbBatch->setFormat(BatchBarText(done, m_BatchTotal, m_RunClock.elapsed()));
+    pbBatch->setFormat(BatchBarText(done, m_BatchTotal, (m_RunClock() - m_RunStart) / 1'000'000));
     pbBatch->setValue(static_cast<int>(std::min(share, 1.0) * kBatchBarSteps));
 }
 
@@ -129,8 +135,12 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
     counts.LogFileName.clear();
     QString head = DisplayText(SummaryText(counts));
     QFontMetrics metrics = lblRes2->fontMetrics();
-    QString logName = metrics.elidedText(DisplayText(summary.LogFileName), Qt::ElideMiddle,
-                                         CaptionRoom(lblRes2) - metrics.horizontalAdvance(head));
+    const std::size_t nameStart = summary.LogFileName.rfind('/') + 1;
+    const QString ownName = DisplayText(summary.LogFileName.substr(nameStart));
+    QString logName =
+        metrics.elidedText(DisplayText(summary.LogFileName.substr(0, nameStart)), Qt::ElideMiddle,
+                           CaptionRoom(lblRes2) - metrics.horizontalAdvance(head + ownName)) +
+        ownName;
     SetCaption(lblRes2, SummaryText(summary), head + logName);
     // The log's name is a link that opens the log; spaces stay as they are.
     lblRes2->setTextFormat(Qt::RichText);
@@ -138,6 +148,8 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
                      QStringLiteral("<a href=\"log\">") + logName.toHtmlEscaped() +
                      QStringLiteral("</a></span>"));
     lblRes2->setToolTip(DisplayText(SummaryText(summary)));
+    // Tab reaches the link, and Enter opens the log.
+    lblRes2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lblRes2->resize(lblRes2->sizeHint().width(), m_Scale(kLayoutLineHeight));
 }
 
@@ -218,8 +230,26 @@ void TfrmMain::ListenForStop() {
     m_Pacer.Done();
 }
 
-void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
+void TfrmMain::WaitingToStart() {
+    // A slow disk keeps the run's start waiting: the window shows the run
+    // under way at once, so that Stop and Exit can end it, and handles its
+    // events at the run's pace.
+    ShowRunControls();
+    if (!m_Pacer.DueByClock())
+        return;
+    HandleRunEvents();
+    m_Pacer.Done();
+}
+
+void TfrmMain::ShowRunControls() {
+    if (m_RunControlsShown)
+        return;
+    m_RunControlsShown = true;
     ClearFileMarks();
+    // A new run's copies replace the last run's as the ones Undo takes back.
+    m_RunCopies.clear();
+    btnUndoRun->setEnabled(false);
+    btnOutputFolder->setEnabled(false);
     LBTables->setEnabled(false);
     LBFiles->setEnabled(false);
     // Run batch waits for the next choice of a table.
@@ -229,6 +259,10 @@ void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t total
     // The run took the list at its start; it must not change under it.
     SetListButtonsEnabled(false);
     btnStop->setFocus();
+}
+
+void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
+    ShowRunControls();
     m_RunFileCount = files.size();
     m_BatchDone = 0;
     m_BatchTotal = totalSize;
@@ -258,13 +292,18 @@ void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
     m_Summary.reset();
     m_PendingReport = {};
     m_Held.res2 = "";
-    m_Held.res1 = result.reason;
+    // The status line keeps the result's own text; the list's tooltip says
+    // whether any byte changed.
+    m_Held.res1 = result.code == crDone && !result.abandoned ? result.text : result.reason;
     m_BatchDone += file.size;
     if (result.abandoned)
         MarkFile(file.position, TFileMark::Abandoned, result.reason);
-    else if (result.code == crDone)
-        MarkFile(file.position, TFileMark::Done, "Done: written to " + result.outputName);
-    else
+    else if (result.code == crDone) {
+        // "Done", or "Done (no byte changed)" for a copy the same as its input.
+        MarkFile(file.position, TFileMark::Done,
+                 result.reason + ": written to " + result.outputName);
+        RecordCopy(file.position, result.outputName);
+    } else
         MarkFile(file.position, TFileMark::Failed, result.reason);
     ShowHeldOutsideRun();
 }
@@ -293,6 +332,9 @@ void TfrmMain::ClearFileMarks() {
         return;
     m_FilesMarked = false;
     TFileMarks::Clear(*LBFiles);
+    // The copies stay the run's, but their rows may now hold other files.
+    for (TRunCopy& copy : m_RunCopies)
+        copy.position = -1;
 }
 
 void TfrmMain::RunEnded(const TBatchSummary& summary) {
@@ -305,12 +347,15 @@ void TfrmMain::RunEnded(const TBatchSummary& summary) {
     SetListButtonsEnabled(true);
     btnStop->setEnabled(false);
     btnStop->setToolTip(QString());
+    btnOutputFolder->setEnabled(true);
     // After a stop the user may still be pressing Space: the file list
     // takes it harmlessly, where Exit would close the program.
     if (m_StopHeard)
         LBFiles->setFocus(Qt::OtherFocusReason);
     else
         btnExit->setFocus(Qt::OtherFocusReason);
-    if (m_RunFileCount > 1)
+    if (m_RunFileCount > 1) {
         ShowSummary(summary);
+        AnnounceStatus(lblRes2);
+    }
 }

@@ -61,11 +61,14 @@ void TfrmMain::SetUpFileListMenu() {
 void TfrmMain::ShowFileListMenu(const QPoint& position) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuFiles"));
-    QAction* addFile = menu.addAction(QStringLiteral("&Add file..."));
-    QAction* addFolder = menu.addAction(QStringLiteral("Add &folder...\tCtrl+Shift+A"));
+    QAction* addFile = menu.addAction(tr("&Add file..."));
+    QAction* addFolder = menu.addAction(tr("Add &folder...\tCtrl+Shift+A"));
     menu.addSeparator();
-    QAction* remove = menu.addAction(QStringLiteral("&Remove file"));
-    QAction* clear = menu.addAction(QStringLiteral("&Clear list"));
+    QAction* remove = menu.addAction(tr("&Remove file"));
+    QAction* clear = menu.addAction(tr("&Clear list"));
+    menu.addSeparator();
+    QAction* undo = menu.addAction(tr("&Move this run's copies to the Trash\tCtrl+Z"));
+    undo->setEnabled(btnUndoRun->isEnabled());
     addFile->setEnabled(btnAdd->isEnabled());
     addFolder->setEnabled(btnAdd->isEnabled());
     remove->setEnabled(btnRemove->isEnabled());
@@ -81,6 +84,8 @@ void TfrmMain::ShowFileListMenu(const QPoint& position) {
         btnRemoveClick();
     else if (chosen == clear)
         btnClearClick();
+    else if (chosen == undo)
+        UndoRunClick();
 }
 
 void TfrmMain::AddFolderClick() {
@@ -90,7 +95,10 @@ void TfrmMain::AddFolderClick() {
     std::optional<TFolderChoice> choice = OpenDialog1->ExecuteFolder(m_Settings.WorkingDir);
     if (!choice)
         return;
-    AddFolderFiles({choice->folder}, {choice->pattern, choice->includeOutputs}, {});
+    // An output folder inside the tree holds copies, not files to convert.
+    const std::string skip =
+        m_State.outputFolder.isEmpty() ? "" : m_State.outputFolder.toStdString() + "/";
+    AddFolderFiles({choice->folder}, {choice->pattern, choice->includeOutputs, skip}, {});
 }
 
 void TfrmMain::AddFolderFiles(const std::vector<std::string>& folders,
@@ -98,12 +106,25 @@ void TfrmMain::AddFolderFiles(const std::vector<std::string>& folders,
     std::vector<TFolderProblem> problems;
     {
         TWaitCursor wait;
-        for (const std::string& folder : folders) {
-            TFolderTree tree = FindFolderFiles(folder, options);
-            files.insert(files.end(), std::make_move_iterator(tree.files.begin()),
-                         std::make_move_iterator(tree.files.end()));
-            problems.insert(problems.end(), tree.problems.begin(), tree.problems.end());
-        }
+        // The trees are walked off the window's thread.
+        std::optional<TFolderTree> found = m_FileWork.Run<TFolderTree>(
+            folders.empty() ? std::string() : folders.front(), [folders, options] {
+                TFolderTree all;
+                for (const std::string& folder : folders) {
+                    TFolderTree tree = FindFolderFiles(folder, options);
+                    all.files.insert(all.files.end(), std::make_move_iterator(tree.files.begin()),
+                                     std::make_move_iterator(tree.files.end()));
+                    all.problems.insert(all.problems.end(), tree.problems.begin(),
+                                        tree.problems.end());
+                }
+                return all;
+            });
+        // The window is closing.
+        if (!found)
+            return;
+        files.insert(files.end(), std::make_move_iterator(found->files.begin()),
+                     std::make_move_iterator(found->files.end()));
+        problems = std::move(found->problems);
         const int before = LBFiles->count();
         AddSortedNames(*LBFiles, files);
         SetCaption(lblRes2, AddedText(LBFiles->count() - before));

@@ -34,7 +34,7 @@ constexpr int kLabelRightMargin = 8;
 } // namespace
 
 QPushButton* TfrmMain::NewButton(const char* name, const char* caption, const QRect& rect) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), m_Client);
+    auto* button = new QPushButton(tr(caption), m_Client);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(m_Scale(rect));
     button->setAutoDefault(false);
@@ -47,7 +47,7 @@ QLabel* TfrmMain::NewLabel(const char* name, const char* caption, const QRect& r
     // File names are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(m_Scale(rect));
-    SetCaption(label, caption);
+    SetCaption(label, *caption != '\0' ? tr(caption).toStdString() : std::string());
     return label;
 }
 
@@ -71,6 +71,10 @@ void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString&
         m_Held.res2.reset();
     label->setProperty(kCaptionBytes, QByteArray::fromStdString(text));
     label->setTextFormat(Qt::PlainText);
+    // Only the summary's link takes the focus; a plain caption is no stop
+    // of Tab.
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setFocusPolicy(Qt::NoFocus);
     // A caption that would run past the window's right edge (a long path in
     // "Converting ...") is cut in the middle, so that the file name shows;
     // the whole text is its tooltip. Labels size themselves to their text,
@@ -91,7 +95,7 @@ std::string TfrmMain::Caption(const QLabel* label) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_Scroller->setGeometry(rect());
+    PlacePreview();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -184,19 +188,22 @@ void TfrmMain::CreateComponents() {
     // chain before SetTabOrder refines it.
     lblTable = NewLabel("lblTable", "", LayoutRect::kLblTable);
     lblTable->hide();
-    Label1 = NewLabel("Label1", "Available Conversion Tables :", LayoutRect::kLabel1);
-    Label2 = NewLabel("Label2", "Files to convert :", LayoutRect::kLabel2);
+    Label1 = NewLabel("Label1", QT_TR_NOOP("Available Conversion Tables :"), LayoutRect::kLabel1);
+    Label2 = NewLabel("Label2", QT_TR_NOOP("Files to convert :"), LayoutRect::kLabel2);
     lblRes1 = NewLabel("lblRes1", "", LayoutRect::kLblRes1);
     lblRes1->hide();
     lblRes2 = NewLabel("lblRes2", "", LayoutRect::kLblRes2);
     lblRes2->hide();
-    btnExit = NewButton("btnExit", "&Exit", LayoutRect::kBtnExit);
-    btnConvert = NewButton("btnConvert", "Run &batch", LayoutRect::kBtnConvert);
+    btnExit = NewButton("btnExit", QT_TR_NOOP("&Exit"), LayoutRect::kBtnExit);
+    btnConvert = NewButton("btnConvert", QT_TR_NOOP("Run &batch"), LayoutRect::kBtnConvert);
     btnConvert->setEnabled(false);
 
     LBTables = new TListBox(m_Client, m_Scale(kLayoutLineHeight));
     LBTables->setObjectName(QStringLiteral("LBTables"));
     LBTables->setGeometry(m_Scale(LayoutRect::kLBTables));
+    // Every table's name ends so; where names are cut, what tells two
+    // tables apart keeps the room.
+    LBTables->SetSharedEnding(QStringLiteral(".tbl"));
     auto* files = new TListBox(m_Client, m_Scale(kLayoutLineHeight));
     files->setObjectName(QStringLiteral("LBFiles"));
     files->setGeometry(m_Scale(LayoutRect::kLBFiles));
@@ -206,9 +213,9 @@ void TfrmMain::CreateComponents() {
     files->setIconSize(QSize(markSide, markSide));
     LBFiles = files;
 
-    btnAdd = NewButton("btnAdd", "&Add file", LayoutRect::kBtnAdd);
-    btnRemove = NewButton("btnRemove", "&Remove file", LayoutRect::kBtnRemove);
-    btnClear = NewButton("btnClear", "&Clear list", LayoutRect::kBtnClear);
+    btnAdd = NewButton("btnAdd", QT_TR_NOOP("&Add file"), LayoutRect::kBtnAdd);
+    btnRemove = NewButton("btnRemove", QT_TR_NOOP("&Remove file"), LayoutRect::kBtnRemove);
+    btnClear = NewButton("btnClear", QT_TR_NOOP("&Clear list"), LayoutRect::kBtnClear);
 
     Memo1 = new TMemo(m_Client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -221,7 +228,7 @@ void TfrmMain::CreateComponents() {
     // Files dropped on the description go to the list like anywhere else.
     Memo1->setAcceptDrops(false);
 
-    btnStop = NewButton("btnStop", "&Stop", LayoutRect::kBtnStop);
+    btnStop = NewButton("btnStop", QT_TR_NOOP("&Stop"), LayoutRect::kBtnStop);
     btnStop->setEnabled(false);
     Panel1 = NewPanel("Panel1", LayoutRect::kPanel1);
     Panel2 = NewPanel("Panel2", LayoutRect::kPanel2);
@@ -235,13 +242,14 @@ void TfrmMain::CreateComponents() {
     setAcceptDrops(true);
 
     SetTabOrder();
+    SetAccessibleTexts();
     m_Scroller->setGeometry(QRect(QPoint(0, 0), m_Scale(kLayoutClientSize)));
     FitToScreen();
 }
 
 void TfrmMain::SetTabOrder() {
-    const std::array<QWidget*, 9> order{btnExit,   btnConvert, LBTables, LBFiles, btnAdd,
-                                        btnRemove, btnClear,   Memo1,    btnStop};
+    const std::array<QWidget*, 10> order{btnExit,   btnConvert, LBTables, LBFiles, btnAdd,
+                                         btnRemove, btnClear,   Memo1,    btnStop, lblRes2};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -33,17 +33,38 @@ void TfrmMain::LBTablesClick() {
     Memo1->clear();
     m_ChosenTable = ItemName(*LBTables, LBTables->currentRow());
     SetCaption(lblTable, m_ChosenTable);
+    // Run batch waits until the table is read, off the window's thread.
+    m_TableReady = false;
+    UpdateConvertEnabled();
+    const int choice = ++m_TableChoices;
+    struct TReadTable {
+        bool found = false;
+        std::string description;
+        TTableCheck check;
+    };
     const std::string path = m_Settings.TablesDir + m_ChosenTable;
-    if (!FileExists(path) && !DirectoryExists(path)) {
+    const std::optional<TReadTable> table = m_FileWork.Run<TReadTable>(path, [path] {
+        TReadTable read;
+        read.found = FileExists(path) || DirectoryExists(path);
+        if (!read.found)
+            return read;
+        read.description = TableDescription(path);
+        // A table that does not load would fail every file of a run: its
+        // first problem shows under the description, and the run cannot
+        // start.
+        read.check = CheckConversionTable(path);
+        return read;
+    });
+    // Another choice made meanwhile, or the window's close, replaces this one.
+    if (!table || choice != m_TableChoices)
+        return;
+    if (!table->found) {
         TakeOffVanishedTable();
         return;
     }
-    const std::string description = TableDescription(path);
-    // A table that does not load would fail every file of a run: its first
-    // problem shows under the description, and the run cannot start.
-    const TTableCheck check = CheckConversionTable(m_Settings.TablesDir + m_ChosenTable);
+    const TTableCheck& check = table->check;
     // Shown as it stands: not trimmed, an empty one as an empty line.
-    QStringList lines{LegacyText(description)};
+    QStringList lines{LegacyText(table->description)};
     lines << ChoiceFindingLines(check);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->show();

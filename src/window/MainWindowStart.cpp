@@ -48,8 +48,10 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_FileViewer(startup.fileViewer),
-      m_ExeName(startup.exeName), m_Environment(startup.environment), m_ErrorBox(startup.errorBox),
-      m_Pacer(startup.pacerClock), m_PaintHold(*this, startup.pacerClock) {
+      m_ExeName(startup.exeName), m_Environment(startup.environment), m_FileGate(startup.fileGate),
+      m_FileWork(startup.fileGate), m_ErrorBox(startup.errorBox), m_Pacer(startup.pacerClock),
+      m_PaintHold(*this, startup.pacerClock),
+      m_RunClock(startup.pacerClock ? startup.pacerClock : TEventPacer::SteadyNow) {
     if (m_ErrorBox == nullptr) {
         m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
         m_ErrorBox = m_OwnErrorBox.get();
@@ -62,6 +64,7 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     OpenDialog1 = startup.openDialog != nullptr ? startup.openDialog : new TFileOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     ConnectHandlers();
+    SetUpLookTools();
 
     ShowErrors(*m_ErrorBox, [this] { FormCreate(); });
     ShowErrors(*m_ErrorBox, [this, &startup] { AddCommandLineFiles(startup.files); });
@@ -114,6 +117,7 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::ClearFileMarks);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearFileMarks);
     ConnectTableActions();
+    ConnectHelp();
     SetUpFileListMenu();
 }
 
@@ -130,12 +134,13 @@ void TfrmMain::FormCreate() {
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(colours);
 
-    StartSessionSettings(m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment,
-                         m_Settings);
+    const TSettingsPlace place = StartSessionSettings(
+        m_ExeName, ExtractFileName(SettingsFileName(m_ExeName)), m_Environment, m_Settings);
+    m_SettingsFile = place.fileName;
+    LoadState(place.installed);
     StartSession();
     StartLog();
-    ListSessionTables(*m_Log, m_Settings.TablesDir,
-                      [this](const std::vector<std::string>& names) { ListTables(names); });
+    ListSessionTables();
 }
 
 void TfrmMain::StartLog() {
@@ -158,12 +163,35 @@ std::string TfrmMain::LogErrorText(const std::exception& error) const {
 void TfrmMain::StartSession() {
     m_Log.emplace(m_Settings.LogsDir, m_Clock);
     m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
+    m_BatchRun->BeforeFileMeasured = m_FileGate;
 }
 
-void TfrmMain::ListTables(const std::vector<std::string>& names) {
+void TfrmMain::ListSessionTables() {
+    struct TListedTable {
+        std::string name;
+        QString toolTip;
+    };
+    const std::string tablesDir = m_Settings.TablesDir;
+    std::optional<std::vector<TListedTable>> tables =
+        m_FileWork.Run<std::vector<TListedTable>>(tablesDir, [tablesDir] {
+            std::vector<TListedTable> listed;
+            for (std::string& name : TableNames(tablesDir)) {
+                QString toolTip = TableToolTip(tablesDir, name);
+                listed.push_back({std::move(name), std::move(toolTip)});
+            }
+            return listed;
+        });
+    if (!tables)
+        return;
+    // The tables are shown before they are logged, so that a log that cannot
+    // be written still leaves them to choose from.
+    std::vector<std::string> names;
     LBTables->clear();
-    for (const std::string& name : names)
-        AddItem(*LBTables, name, TableToolTip(m_Settings.TablesDir, name));
+    for (const TListedTable& table : *tables) {
+        AddItem(*LBTables, table.name, table.toolTip);
+        names.push_back(table.name);
+    }
+    m_Log->LogTableList(names);
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -197,8 +225,8 @@ void TfrmMain::FormActivate() {
         btnExit->setFocus();
         return;
     }
-    SetCaption(lblRes1, "Converter could not find any tables to use!");
-    SetCaption(lblRes2, "Install tables before running the software.");
+    SetCaption(lblRes1, tr("Converter could not find any tables to use!").toStdString());
+    SetCaption(lblRes2, tr("Install tables before running the software.").toStdString());
     lblRes1->show();
     lblRes2->show();
     btnExit->setFocus();
@@ -213,6 +241,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // A handler waiting for a file operation gives up: the window closes
+    // also while a disk hangs.
+    m_FileWork.DropAll();
     if (m_BatchRun->Running()) {
         // The run holds the session log open for the file being converted:
         // the close acts as Stop and is carried out once the run has ended,
@@ -220,6 +251,10 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         m_ClosePending = true;
         m_BatchRun->RequestStop();
+        // A start that waits on a slow disk has converted nothing yet: it is
+        // abandoned, and the window closes once every file is aborted.
+        if (m_BatchRun->CurrentFile().empty())
+            m_BatchRun->AbandonFile();
         ShowStopHeard();
         return;
     }

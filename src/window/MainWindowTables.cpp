@@ -40,11 +40,11 @@ void TfrmMain::ShowTableMenu(const QPoint& position) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("mnuTables"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* newTable = menu->addAction(QStringLiteral("&New table..."));
+    QAction* newTable = menu->addAction(tr("&New table..."));
     newTable->setShortcut(QKeySequence::New);
     connect(newTable, &QAction::triggered, this,
             [this] { ShowErrors(*m_ErrorBox, [this] { NewTableClick(); }); });
-    QAction* show = menu->addAction(QStringLiteral("&Show table"));
+    QAction* show = menu->addAction(tr("&Show table"));
     show->setEnabled(row >= 0);
     connect(show, &QAction::triggered, this,
             [this, row] { ShowErrors(*m_ErrorBox, [this, row] { ShowTableClick(row); }); });
@@ -55,7 +55,7 @@ void TfrmMain::NewTableClick() {
     // The table list cannot change under a run.
     if (m_BatchRun->Running())
         return;
-    auto* dialog = new TTableDialog(this, m_Settings.TablesDir);
+    auto* dialog = new TTableDialog(this, m_Settings.TablesDir, &m_FileWork);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->OnSaved = [this](const std::string& name) {
         ShowErrors(*m_ErrorBox, [this, &name] { AddMadeTable(name); });
@@ -67,7 +67,12 @@ void TfrmMain::ShowTableClick(int row) {
     if (row < 0)
         return;
     const std::string name = ItemName(*LBTables, row);
-    auto* dialog = new TTableDialog(this, name, CheckConversionTable(m_Settings.TablesDir + name));
+    const std::string path = m_Settings.TablesDir + name;
+    const std::optional<TTableCheck> check =
+        m_FileWork.Run<TTableCheck>(path, [path] { return CheckConversionTable(path); });
+    if (!check)
+        return;
+    auto* dialog = new TTableDialog(this, name, *check);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -1,5 +1,6 @@
 #include "window/OpenDialog.h"
 
+#include "window/DialogFit.h"
 #include "window/FileUrls.h"
 #include "window/FolderDialog.h"
 
@@ -16,6 +17,7 @@ std::optional<std::vector<std::string>> TFileOpenDialog::Execute(const std::stri
     // file is shown.
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    FitDialogToScreen(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // As URLs: a platform dialog that lists names which are no valid text

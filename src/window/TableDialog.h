@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -27,13 +28,16 @@ enum TCellKind { ckSame, ckChanged, ckNoCounterpart };
 /// The item data role of a grid cell that holds its TCellKind.
 inline constexpr int kCellKindRole = Qt::UserRole + 1;
 
+class TFileWork;
+
 class TTableDialog : public QDialog {
     Q_OBJECT
 
 public:
     /// "New table...": two filterable lists of charsets, the file name and
-    /// the grid; Save writes the table into the folder prefix `tablesDir`.
-    TTableDialog(QWidget* parent, const std::string& tablesDir);
+    /// the grid; Save writes the table into the folder prefix `tablesDir`,
+    /// through `fileWork` when given, else on the window's thread.
+    TTableDialog(QWidget* parent, const std::string& tablesDir, TFileWork* fileWork = nullptr);
     /// "Show table": the grid of the table `tableName` as `check` found it,
     /// with the checker's findings beside it.
     TTableDialog(QWidget* parent, const std::string& tableName, const TTableCheck& check);
@@ -63,7 +67,14 @@ public:
     QPushButton* btnCopy = nullptr;
     QPushButton* btnClose = nullptr;
 
+protected:
+    /// Down in a charset's filter goes into its list, choosing its first
+    /// match; Enter chooses the filter's only match.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static std::vector<int> VisibleRows(const QListWidget* list);
+    void EnterList(QListWidget* list);
     void CreateGrid();
     QListWidget* NewCharsetList(const char* name, QLineEdit*& filter);
     void ChooseCharsets();
@@ -73,6 +84,7 @@ private:
     void Copy(const std::string& path);
 
     std::string m_TablesDir;
+    TFileWork* m_FileWork = nullptr;
     std::optional<TMadeTable> m_Table;
     bool m_NameEdited = false;
     QHBoxLayout* m_Buttons = nullptr;

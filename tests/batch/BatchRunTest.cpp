@@ -3,6 +3,7 @@
 #include "batch/BatchRun.h"
 
 #include "Files.h"
+#include "HeldDisk.h"
 #include "IoErrorAssert.h"
 #include "RecordingBatchHost.h"
 #include "TempDir.h"
@@ -312,6 +313,54 @@ TEST_F(BatchRunTest, StopDuringSecondOfFiveFinishesItAndAbortsTheRest) {
     ExpectEndedNormally();
 }
 
+TEST_F(BatchRunTest, AbandonWhileTheFilesAreMeasuredOnAHungDiskAbortsEveryFileAtOnce) {
+    const std::string first = AddInput("f1.txt", 100);
+    const std::string held = AddInput("held.txt", 100);
+    THeldDisk disk("held");
+    run.BeforeFileMeasured = disk.Gate();
+    // The host hears the waits before the run starts, and stops it, then
+    // abandons it, while the disk still holds the measuring.
+    host.onEvents = [&] {
+        if (disk.Holding() && host.runFiles.empty()) {
+            run.RequestStop();
+            run.AbandonFile();
+        }
+    };
+
+    run.Run();
+
+    EXPECT_TRUE(disk.Holding()) << "the run did not wait for the disk";
+    EXPECT_EQ(host.events,
+              (TLines{RunStartedEvent(2, 0), FileAbortedEvent(0, first, dataDir + "C1_f1.txt"),
+                      kListenForStop, FileAbortedEvent(1, held, dataDir + "C1_held.txt"),
+                      RunEndedEvent(0, 0, 2)}));
+    EXPECT_EQ(LogEntries(), Joined({AbortedEntry(first, dataDir + "C1_f1.txt", tablePath),
+                                    AbortedEntry(held, dataDir + "C1_held.txt", tablePath)}));
+    ExpectEndedNormally();
+}
+
+TEST_F(BatchRunTest, StopWhileTheFilesAreMeasuredConvertsTheFirstFileAndAbortsTheRest) {
+    const std::string held = AddInput("held.txt", 100);
+    const std::string second = AddInput("second.txt", 100);
+    THeldDisk disk("held");
+    run.BeforeFileMeasured = disk.Gate();
+    host.onEvents = [&] {
+        if (disk.Holding() && host.runFiles.empty()) {
+            run.RequestStop();
+            disk.Release();
+        }
+    };
+
+    run.Run();
+
+    EXPECT_EQ(host.events, (TLines{RunStartedEvent(2, 200), FileStartedEvent(0, held),
+                                   FileFinishedEvent(0, crDone, "Done"), kListenForStop,
+                                   FileAbortedEvent(1, second, dataDir + "C1_second.txt"),
+                                   RunEndedEvent(1, 0, 1)}));
+    EXPECT_EQ(ReadBytes(dataDir + "C1_held.txt"), ConvertedBytes(100));
+    ExpectEndedNormally();
+}
+
 TEST_F(BatchRunTest, StopDuringLastFileWritesNoAbortedEntry) {
     const std::string a = AddInput("a.txt", 64);
     const std::string b = AddInput("b.txt", 64);
@@ -589,14 +638,6 @@ TLines FolderNames(const std::string& folder) {
     return names;
 }
 
-// Waits, for a few seconds at most, until `name` holds nothing: an abandoned
-// conversion's output is removed by the converter's thread once the file
-// operation under way lets it.
-void AwaitGone(const std::string& name) {
-    for (int i = 0; i < 500 && Exists(name); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
 TEST_F(BatchRunTest, AbandonDuringTheSecondOfThreeFilesDeletesItsOutputAndAbortsTheRest) {
     const std::string a = AddInput("a.txt", 40);
     const std::string b = AddInput("b.txt", 100000);
@@ -625,7 +666,9 @@ TEST_F(BatchRunTest, AbandonDuringTheSecondOfThreeFilesDeletesItsOutputAndAborts
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
                                     ConversionEntry(b, bOutput, tablePath, "Abandoned by user"),
                                     AbortedEntry(c, dataDir + "C1_c.txt", tablePath)}));
-    AwaitGone(bOutput);
+    // The converter removes it on its own thread once the file operation under
+    // way lets it.
+    run.AwaitAbandonedWork();
     // Nothing of b's conversion is left, under its name or any other.
     EXPECT_EQ(FolderNames(dataDir), (TLines{"C1_a.txt", "a.txt", "b.txt", "c.txt"}));
     ASSERT_TRUE(host.summary.has_value());
@@ -747,7 +790,8 @@ TEST_F(BatchRunTest, AFileAbandonedWhileItsOutputIsReservedGetsItsEntry) {
     EXPECT_EQ(host.results[0].reason, "Abandoned by user");
     EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, "", tablePath, "Abandoned by user"),
                                     AbortedEntry(b, dataDir + "C1_b.txt", tablePath)}));
-    AwaitGone(dataDir + "C1_a.txt");
+    run.AwaitAbandonedWork();
+    EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
     ExpectEndedNormally();
 }
 

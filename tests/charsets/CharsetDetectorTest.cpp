@@ -77,7 +77,7 @@ TEST_P(KnownSample, BestReadingIsItsCharsetAndLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, KnownSample, testing::ValuesIn(kKnownSamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CharsetDetection, CharsetsThatReadTheSampleAlikeAreOneAnswer) {
     // Without bytes 0x80 to 0x9F, Latin-1 and Windows-1252 read alike.
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, NonText,
                          testing::Values(TNonText{"Random", RandomBytes(4096)},
                                          TNonText{"Executable", ExecutableBytes()},
                                          TNonText{"Image", ImageBytes()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CharsetDetection, AtMostTheAnswersAskedFor) {
     const std::string sample = Encoded(SampleText("Russian"), "KOI8-R");

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadModel{"LettersUnsorted", "letters abä", "letters bäa"},
                     TBadModel{"NoName", "name Example\n", ""},
                     TBadModel{"UnknownLine", "reference", "preference"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct TFoldCase {
     char32_t capital;

@@ -36,6 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TRoffCase{"SizeEscape", "\\s-1KLEIN\\s+1 gross\n", "KLEIN gross\n"},
                     TRoffCase{"HyphenEscapeIsABlank", "\\-\\-help\n", "  help\n"},
                     TRoffCase{"ZeroWidthEscape", "\\&.dot\n", ".dot\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -21,10 +21,6 @@ std::string ShippedModelText(const std::string& code) {
 
 class ShippedModel : public testing::TestWithParam<TModelSource> {};
 
-void PrintTo(const TModelSource& source, std::ostream* out) {
-    *out << source.code;
-}
-
 TEST_P(ShippedModel, IsWhatTheGeneratorWrites) {
     const TModelSource& source = GetParam();
     // A failure here after a package update: run scripts/generate-models.sh
@@ -34,7 +30,7 @@ TEST_P(ShippedModel, IsWhatTheGeneratorWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedModel, testing::ValuesIn(ModelSources()),
-                         [](const auto& info) { return info.param.code; });
+                         [](const auto& testInfo) { return testInfo.param.code; });
 
 TEST(ShippedModels, AreTheFilesOfTheModelsFolderEachForOneSource) {
     std::set<std::string> expected;

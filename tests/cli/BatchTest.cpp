@@ -28,7 +28,7 @@ TEST_F(CliTest, ConvertsEachFileInOrderAndLogsItAsTheWindowDoes) {
     Input("a.txt", "banana");
     TCliResult result = Run({"-t", "atob", "b.txt", "a.txt"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "b.txt: Done\na.txt: Done\n");
+    EXPECT_EQ(result.out, "b.txt -> C1_b.txt: Done\na.txt -> C1_a.txt: Done\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(ReadBytes(m_Work + "C1_b.txt"), "bbc");
     EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bbnbnb");
@@ -63,8 +63,9 @@ TEST_F(CliProcessTest, TheBuiltProgramConvertsAndLogsAsItsEntryDoes) {
     Input("b.txt", "abc");
     TCliResult result = RunProcess({"-t", "atob", "b.txt", "missing.txt"});
     EXPECT_EQ(result.status, 1) << result.err;
-    EXPECT_EQ(result.out, "b.txt: Done\nmissing.txt: Error : read error on input file: " + m_Work +
-                              "missing.txt: No such file or directory\n");
+    EXPECT_EQ(result.out,
+              "b.txt -> C1_b.txt: Done\nmissing.txt: Error : read error on input file\n");
+    EXPECT_EQ(result.err, "convertor-cli: missing.txt: No such file or directory\n");
     EXPECT_EQ(ReadBytes(m_Work + "C1_b.txt"), "bbc");
     EXPECT_THAT(Logs(), ElementsAre("10000001.log"));
 }
@@ -83,7 +84,7 @@ TEST_F(CliTest, AFileGivenTwiceIsConvertedOnce) {
     const std::string input = Input("a.txt", "banana");
     TCliResult result = Run({"-t", "atob", "a.txt", "./a.txt", input, "../work/a.txt"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "a.txt: Done\n");
+    EXPECT_EQ(result.out, "a.txt -> C1_a.txt: Done\n");
     EXPECT_TRUE(Exists(m_Work + "C1_a.txt"));
     EXPECT_FALSE(Exists(m_Work + "C2_a.txt"));
     std::vector<std::string> lines = LogLines();
@@ -94,7 +95,7 @@ TEST_F(CliTest, ANameWithANewlineIsConvertedAndWrittenEscaped) {
     const std::string input = Input("new\nline.txt", "banana");
     TCliResult result = Run({"-t", "atob", "new\nline.txt"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "new\\x0Aline.txt: Done\n");
+    EXPECT_EQ(result.out, "new\\x0Aline.txt -> C1_new\\x0Aline.txt: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "C1_new\nline.txt"), "bbnbnb");
     EXPECT_EQ(ReadBytes(input), "banana");
     std::vector<std::string> lines = LogLines();
@@ -131,13 +132,14 @@ TEST_P(FailureTest, IsPrintedAndLoggedAndTheOtherFilesAreConverted) {
     Prepare();
     TCliResult result = Run({"-t", failure.table, "first.txt", failure.failing, "last.txt"});
     EXPECT_EQ(result.status, 1);
+    // The result line holds the log's fixed text; the reason, naming the
+    // file at fault unless it is the input, goes to standard error.
     const std::string faulty =
-        failure.faulty == 'o' ? m_Work + "C1_" + failure.failing : m_Work + failure.failing;
-    // The line names the file at fault and the reason; the log keeps the
-    // fixed text.
-    const std::string shown = std::string(failure.result) + ": " + faulty + ": " + failure.reason;
-    EXPECT_EQ(result.out, "first.txt: Done\n" + std::string(failure.failing) + ": " + shown +
-                              "\nlast.txt: Done\n");
+        failure.faulty == 'o' ? "C1_" + std::string(failure.failing) + ": " : "";
+    EXPECT_EQ(result.out, "first.txt -> C1_first.txt: Done\n" + std::string(failure.failing) +
+                              ": " + failure.result + "\nlast.txt -> C1_last.txt: Done\n");
+    EXPECT_EQ(result.err, "convertor-cli: " + std::string(failure.failing) + ": " + faulty +
+                              failure.reason + "\n");
     EXPECT_EQ(ReadBytes(m_Work + "first.txt"), "abc");
     EXPECT_TRUE(Exists(m_Work + "C1_last.txt"));
     const std::string failing = m_Work + failure.failing;
@@ -181,7 +183,8 @@ TEST_F(CliTest, AnUnwritableOutputFolderIsAWriteError) {
     // its files read as regular files.
     TCliResult result = Run({"-t", "atob", "/proc/version"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "/proc/version: Error : write error on output file: /proc/C1_version: "
+    EXPECT_EQ(result.out, "/proc/version: Error : write error on output file\n");
+    EXPECT_EQ(result.err, "convertor-cli: /proc/version: /proc/C1_version: "
                           "No such file or directory\n");
     EXPECT_FALSE(Exists("/proc/C1_version"));
 }

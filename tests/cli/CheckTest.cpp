@@ -92,7 +92,7 @@ TEST_F(CliTest, ATableWithLineFeedEndsConverts) {
     Input("a.txt", "banana");
     TCliResult result = Run({"-t", "unix", "a.txt"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "a.txt: Done\n");
+    EXPECT_EQ(result.out, "a.txt -> C1_a.txt: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bznznz");
     TCliResult list = Run({"--list-tables"});
     EXPECT_THAT(list.out, HasSubstr("unix.tbl   a to z, written with LF\n"));

@@ -15,11 +15,12 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// The names of the files that a run's output lines report, in order.
+// The inputs that a run's result lines ("input -> output: Done") name, in
+// order.
 std::vector<std::string> Reported(const std::string& out) {
     std::vector<std::string> names;
     for (const std::string& line : LfLines(out))
-        names.push_back(line.substr(0, line.rfind(": ")));
+        names.push_back(line.substr(0, line.find(" -> ")));
     return names;
 }
 
@@ -51,8 +52,9 @@ TEST_F(CliFolderTest, RecursiveConvertsTheTreeSortedInOneRunAndSkipsEarlierOutpu
     TCliResult first = Run({"-t", "atob", "-r", "data"});
 
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, "data/A.dat: Done\ndata/b.txt: Done\ndata/sub/c.txt: Done\n"
-                         "data/sub/deeper/d.txt: Done\n");
+    EXPECT_EQ(first.out, "data/A.dat -> data/C1_A.dat: Done\ndata/b.txt -> data/C1_b.txt: Done\n"
+                         "data/sub/c.txt -> data/sub/C1_c.txt: Done\n"
+                         "data/sub/deeper/d.txt -> data/sub/deeper/C1_d.txt: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "data/sub/deeper/C1_d.txt"), "db");
     EXPECT_FALSE(Exists(m_Work + "data/C1_C1_old.txt"));
     EXPECT_EQ(CountOf(LogLines(), "Converting "), 4);
@@ -60,8 +62,9 @@ TEST_F(CliFolderTest, RecursiveConvertsTheTreeSortedInOneRunAndSkipsEarlierOutpu
     // A second run converts the inputs again, never the first run's outputs.
     TCliResult second = Run({"-t", "atob", "--recursive", "data/"});
     EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(second.out, "data/A.dat: Done\ndata/b.txt: Done\ndata/sub/c.txt: Done\n"
-                          "data/sub/deeper/d.txt: Done\n");
+    EXPECT_EQ(second.out, "data/A.dat -> data/C2_A.dat: Done\ndata/b.txt -> data/C2_b.txt: Done\n"
+                          "data/sub/c.txt -> data/sub/C2_c.txt: Done\n"
+                          "data/sub/deeper/d.txt -> data/sub/deeper/C2_d.txt: Done\n");
     EXPECT_TRUE(Exists(m_Work + "data/C2_b.txt"));
     EXPECT_FALSE(Exists(m_Work + "data/C1_C1_b.txt"));
 }
@@ -126,7 +129,7 @@ TEST_F(CliFolderTest, AFolderWithNothingToConvertIsToldAndIsNoFailure) {
 
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.err, HasSubstr("no file to convert under 'empty'"));
-    EXPECT_EQ(result.out, "data/b.txt: Done\n");
+    EXPECT_EQ(result.out, "data/b.txt -> data/C1_b.txt: Done\n");
 }
 
 TEST_F(CliFolderTest, FilesFromAListWithLineEndsJoinTheOperandsInOneRun) {
@@ -193,3 +196,51 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"ListWithListTables", {"--list-tables", "--files-from=l"}, "are for converting"},
         TUsageCase{"RecursiveWithCheck", {"--check", "-r", "atob"}, "are for converting"}),
     TCaseName());
+
+struct TPatternOptionsCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::vector<std::string> taken;
+};
+
+void PrintTo(const TPatternOptionsCase& value, std::ostream* os) {
+    *os << value.name;
+}
+
+class CliPatternTest : public CliFolderTest,
+                       public ::testing::WithParamInterface<TPatternOptionsCase> {};
+
+TEST_P(CliPatternTest, TakesTheFilesThatFindInameWouldTake) {
+    std::vector<std::string> args{"-t", "atob", "-r"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    args.push_back("data");
+    TCliResult result = Run(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Reported(result.out), GetParam().taken) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliPatternTest,
+    ::testing::Values(
+        TPatternOptionsCase{"Question",
+                            {"--name", "?.txt"},
+                            {"data/b.txt", "data/sub/c.txt", "data/sub/deeper/d.txt"}},
+        TPatternOptionsCase{"Set", {"--name=[bc].*"}, {"data/b.txt", "data/sub/c.txt"}},
+        TPatternOptionsCase{"NegatedSet",
+                            {"--name", "[!b]*"},
+                            {"data/A.dat", "data/sub/c.txt", "data/sub/deeper/d.txt"}},
+        TPatternOptionsCase{"SetWithoutCase", {"--name", "[a].DAT"}, {"data/A.dat"}},
+        TPatternOptionsCase{"SeveralNamesMeanAny",
+                            {"--name", "*.dat", "--name", "d*"},
+                            {"data/A.dat", "data/sub/deeper/d.txt"}},
+        TPatternOptionsCase{"Exclude", {"--exclude", "*.txt"}, {"data/A.dat"}},
+        TPatternOptionsCase{
+            "NameAndExclude", {"--name", "*.txt", "--exclude=[cd]*"}, {"data/b.txt"}},
+        TPatternOptionsCase{"ExcludeEverything", {"--exclude", "*"}, {}}),
+    TCaseName());
+
+TEST_F(CliFolderTest, ExcludeNeedsRecursive) {
+    TCliResult result = Run({"-t", "atob", "--exclude", "*.txt", "data"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("add -r"));
+}

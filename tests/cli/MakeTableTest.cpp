@@ -185,3 +185,73 @@ TEST_F(CliTest, ListCharsetsGivesSingleByteCharsetsSorted) {
 }
 
 } // namespace
+
+TEST_F(CliTest, AnEmptyCharsetNameIsRefused) {
+    // iconv would take it for the locale's charset.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--make-table", "", "CP1252"},
+          std::vector<std::string>{"--make-table", "CP1252", ""}}) {
+        const TCliResult result = Run(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr("a charset name cannot be empty"));
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+// A table of one's own that moves every byte, reversed: converting through
+// both gives back every byte.
+TEST_F(CliTest, TheReverseOfAOneToOneTableUndoesIt) {
+    std::string table = "rotate\r\n";
+    for (int byte = 0; byte < 256; ++byte)
+        table += std::to_string(byte) + " = " + std::to_string((byte + 3) % 256) + "\r\n";
+    WriteBytes(m_Work + "rotate.tbl", table);
+
+    const TCliResult reversed = Run({"--make-table", "--reverse", "rotate.tbl", "-o", "back.tbl"});
+    ASSERT_EQ(reversed.status, 0) << reversed.err;
+    TTranslationMap forward{};
+    TTranslationMap back{};
+    ASSERT_TRUE(LoadConversionTable(m_Work + "rotate.tbl", forward));
+    ASSERT_TRUE(LoadConversionTable(m_Work + "back.tbl", back));
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(back[forward[static_cast<std::size_t>(byte)]], byte);
+    EXPECT_THAT(ReadBytes(m_Work + "back.tbl"), StartsWith("Reverse of rotate.tbl\r\n"));
+}
+
+TEST_F(CliTest, AReversedTableThatMergesBytesIsRefusedNamingThem) {
+    WriteBytes(m_Work + "merge.tbl", "merge\r\n65=97\r\n66=98\r\n");
+    const TCliResult result = Run({"--make-table", "--reverse", "merge.tbl", "-o", "out.tbl"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("$41 and $61 both become $61; $42 and $62 both become $62"));
+    EXPECT_FALSE(Exists(m_Work + "out.tbl"));
+}
+
+TEST_F(CliTest, ReverseTakesOneTableAndOnlyWithMakeTable) {
+    EXPECT_EQ(Run({"--make-table", "--reverse", "a.tbl", "b.tbl"}).status, 2);
+    EXPECT_EQ(Run({"--reverse", "a.tbl"}).status, 2);
+    const TCliResult missing = Run({"--make-table", "--reverse", "missing.tbl"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr("does not load"));
+}
+
+// Charsets that a fixed list once left out although --make-table took them:
+// the list now comes from the converters' own configuration.
+TEST_F(CliTest, ListCharsetsHasEveryCharsetOfTheConverters) {
+    const TCliResult result = Run({"--list-charsets"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> names = LfLines(result.out);
+    for (const char* name : {"CP770", "CP771", "CP772", "CP773", "CP774", "GOST_19768-74",
+                             "ISO_2033", "LATIN-GREEK", "LATIN-GREEK-1", "CP1252"}) {
+        EXPECT_THAT(names, Contains(name));
+        EXPECT_EQ(Run({"--make-table", name, "CP1252"}).status, 0) << name;
+    }
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
+
+TEST_F(CliTest, ListCharsetsWithAliasesGivesEachCharsetsOtherNames) {
+    const TCliResult result = Run({"--list-charsets", "--aliases"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(LfLines(result.out), Contains("CP1252: MS-ANSI, WINDOWS-1252"));
+    EXPECT_THAT(result.out, HasSubstr("\nISO-8859-1: "));
+    EXPECT_THAT(result.out, HasSubstr(", LATIN1,"));
+    EXPECT_EQ(Run({"--aliases"}).status, 2);
+}

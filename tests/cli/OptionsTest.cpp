@@ -112,7 +112,7 @@ TEST_P(OptionFormTest, ConvertsWithTheTableNamed) {
     const std::string input = Input("a.txt", "banana");
     TCliResult result = Run(GetParam().args);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "a.txt: Done\n");
+    EXPECT_EQ(result.out, "a.txt -> C1_a.txt: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "C1_a.txt"), "bbnbnb");
     EXPECT_EQ(ReadBytes(input), "banana");
 }
@@ -135,7 +135,7 @@ TEST_F(CliTest, DoubleDashEndsOptionsForALeadingDashName) {
     const std::string input = Input("-a.txt", "banana");
     TCliResult result = Run({"-t", "atob", "--", "-a.txt"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "-a.txt: Done\n");
+    EXPECT_EQ(result.out, "-a.txt -> C1_-a.txt: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "C1_-a.txt"), "bbnbnb");
     EXPECT_EQ(ReadBytes(input), "banana");
 }

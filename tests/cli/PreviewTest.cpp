@@ -179,7 +179,7 @@ TEST_F(CliPreviewTest, OutputFolderInsideTheTreeIsLeftOutOfTheWalk) {
     TCliResult result = Run({"-t", "atob", "-r", "-O", "d/out", "d"});
 
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "d/x: Done\n");
+    EXPECT_EQ(result.out, "d/x -> " + m_Work + "d/out/C1_x: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "d/out/C1_x"), "b");
     EXPECT_FALSE(Exists(m_Work + "d/out/C1_earlier"));
 }
@@ -191,7 +191,7 @@ TEST_F(CliPreviewTest, AConversionThatChangedNoByteSaysSoAndTheLogKeepsDone) {
     TCliResult result = Run({"-t", "atob", "same", "other"});
 
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "same: Done (no byte changed)\nother: Done\n");
+    EXPECT_EQ(result.out, "same -> C1_same: Done (no byte changed)\nother -> C1_other: Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "C1_same"), "xyz");
     const std::vector<std::string> log = LogLines();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Done"), 2) << ::testing::PrintToString(log);

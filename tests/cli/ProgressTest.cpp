@@ -23,7 +23,7 @@ TEST_F(CliTest, ProgressLineIsDrawnOnATerminalAndCleared) {
     Input("a.bin", std::string(8 << 20, 'a'));
     TCliResult result = Run({"-t", "atob", "a.bin"}, OnTerminal());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "a.bin: Done\n");
+    EXPECT_EQ(result.out, "a.bin -> C1_a.bin: Done\n");
     EXPECT_THAT(result.err, HasSubstr("\r\033[Ka.bin: "));
     EXPECT_THAT(result.err, HasSubstr(" of 8.0 MiB"));
     EXPECT_THAT(result.err, EndsWith("\r\033[K"));
@@ -34,7 +34,7 @@ TEST_F(CliProcessTest, ProgressLineReachesARealTerminal) {
     Input("a.bin", std::string(8 << 20, 'a'));
     TCliResult result = RunProcess({"-t", "atob", "a.bin"}, OnTerminal());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "a.bin: Done\n");
+    EXPECT_EQ(result.out, "a.bin -> C1_a.bin: Done\n");
     EXPECT_THAT(result.err, HasSubstr("\r\033[Ka.bin: "));
     EXPECT_THAT(result.err, EndsWith("\r\033[K"));
 }
@@ -47,7 +47,7 @@ TEST_F(CliTest, NoProgressLineWhenQuietOrNotOnATerminal) {
     TCliResult captured = Run({"-t", "atob", "a.bin"});
     EXPECT_EQ(captured.status, 0);
     EXPECT_EQ(captured.err, "");
-    EXPECT_EQ(captured.out, "a.bin: Done\n");
+    EXPECT_EQ(captured.out, "a.bin -> C2_a.bin: Done\n");
 }
 
 struct TLineCase {

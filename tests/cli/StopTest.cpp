@@ -129,8 +129,8 @@ TEST_P(StopProcessTest, FinishesTheCurrentFileAndAbortsTheRest) {
     EXPECT_EQ(result.status, 128 + GetParam());
     EXPECT_THAT(result.err, HasSubstr("the current file is being finished"));
     // A sparse file holds only zero bytes, which the table leaves alone.
-    EXPECT_EQ(result.out, "large.bin: Done (no byte changed)\nb.txt: aborted by user\n"
-                          "c.txt: aborted by user\n");
+    EXPECT_EQ(result.out, "large.bin -> C1_large.bin: Done (no byte changed)\nb.txt: aborted by "
+                          "user\nc.txt: aborted by user\n");
     EXPECT_EQ(std::filesystem::file_size(m_Work + "C1_large.bin"), kLarge);
     EXPECT_FALSE(Exists(m_Work + "C1_b.txt"));
     EXPECT_FALSE(Exists(m_Work + "C1_c.txt"));

@@ -91,7 +91,7 @@ TEST_P(TerminalEscapeTest, NamesReachTheTerminalAsText) {
     streams.errOnTerminal = true;
     TCliResult result = Run({"-t", "atob", escape.fileName}, streams);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, escape.shown + ": Done\n");
+    EXPECT_EQ(result.out, escape.shown + " -> C1_" + escape.shown + ": Done\n");
     EXPECT_EQ(ReadBytes(m_Work + "C1_" + escape.fileName), "bbc");
 }
 
@@ -154,7 +154,7 @@ TEST_F(CliProcessTest, ALogThatFailsDuringTheRunEndsItAndNamesTheFilesNotTried) 
     TCliResult result = Run({"-t", "atob", "a.txt", "b.txt", "c.txt"}, streams);
 
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "a.txt: Done\n");
+    EXPECT_EQ(result.out, "a.txt -> C1_a.txt: Done\n");
     EXPECT_THAT(result.err, HasSubstr("File too large; the run ends here\n"));
     EXPECT_THAT(result.err, HasSubstr("convertor-cli: b.txt: not converted\n"
                                       "convertor-cli: c.txt: not converted\n"));

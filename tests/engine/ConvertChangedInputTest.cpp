@@ -54,10 +54,6 @@ void ReplaceUnderItsName(const std::string& path, std::size_t size) {
     std::filesystem::rename(path + ".new", path);
 }
 
-const TThreadStarter kNoThread = [](std::function<void()>) -> std::thread {
-    throw std::system_error(EAGAIN, std::generic_category(), "no thread");
-};
-
 class ConvertChangedInput : public testing::TestWithParam<TChangeCase> {
 protected:
     ConvertChangedInput() {
@@ -85,7 +81,7 @@ protected:
 TEST_P(ConvertChangedInput, FailsAndKeepsWhatWasWritten) {
     const TChangeCase& c = GetParam();
     EXPECT_EQ(ConvertFile(table, input, output, host,
-                          c.threads ? TThreadStarter(StartThread) : kNoThread),
+                          c.threads ? TThreadStarter(StartThread) : NoThread()),
               crSeriousError);
     EXPECT_TRUE(Exists(output));
 }

@@ -35,12 +35,6 @@ constexpr std::size_t kLarge = 1300 * 1024 + 17;
 
 const std::string kTable = "A to a, b onto itself\r\n65=97\r\n98=98\r\n";
 
-TThreadStarter NoThread() {
-    return [](std::function<void()>) -> std::thread {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-    };
-}
-
 std::string CaseName(const testing::TestParamInfo<std::tuple<TChangedCase, bool>>& param) {
     return std::string(std::get<0>(param.param).name) +
            (std::get<1>(param.param) ? "TwoThreads" : "OneThread");

@@ -23,6 +23,8 @@
 #include <filesystem>
 #include <mutex>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -245,6 +247,53 @@ TEST_F(ConvertOutput, AReservedNameEndsHoldingTheOutputAndNothingElseIsLeft) {
     EXPECT_EQ(names, (std::vector<std::string>{"C1_in.bin", "in.bin", "t.tbl"}));
 }
 
+// Whether the converter runs the conversion on its own thread or the caller's.
+class ConvertOutputThreads : public ConvertOutput, public testing::WithParamInterface<bool> {
+protected:
+    TConverter converter{GetParam() ? TThreadStarter(StartThread) : NoThread()};
+};
+
+TEST_P(ConvertOutputThreads, AnAbandonedOutcomeIsMarkedSoWithItsOutputRemoved) {
+    WriteBytes(input, std::string(1300001, 'A'));
+    host.onEvents = [&](std::int64_t count) {
+        if (count == 32)
+            converter.Abandon();
+    };
+    const TConvertOutcome outcome =
+        converter.Convert(table, input, TOutputTarget{output, false}, host);
+    EXPECT_EQ(outcome.abandoned, TAbandoned::OutputRemoved);
+    EXPECT_EQ(outcome.code, crSeriousError);
+    EXPECT_EQ(outcome.outputBytes, -1);
+    EXPECT_FALSE(Exists(output));
+}
+
+TEST_P(ConvertOutputThreads, AStopByAFailedHostKeepsTheBytesToldAndIsNotMarkedAbandoned) {
+    WriteBytes(input, std::string(1300001, 'A'));
+    host.onEvents = [&](std::int64_t count) {
+        if (count == 64)
+            throw std::runtime_error("the host failed");
+    };
+    const TConvertOutcome outcome =
+        converter.Convert(table, input, TOutputTarget{output, false}, host);
+    EXPECT_EQ(outcome.abandoned, TAbandoned::No);
+    EXPECT_EQ(outcome.reason, "the conversion was stopped");
+    EXPECT_EQ(outcome.outputBytes, 64);
+    EXPECT_EQ(ReadBytes(output), std::string(64, 'a'));
+}
+
+TEST_P(ConvertOutputThreads, AFinishedOutcomeIsNotMarkedAbandoned) {
+    WriteBytes(input, "ABAC");
+    const TConvertOutcome outcome =
+        converter.Convert(table, input, TOutputTarget{output, false}, host);
+    EXPECT_EQ(outcome.code, crDone);
+    EXPECT_EQ(outcome.abandoned, TAbandoned::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ConvertOutputThreads, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& path) {
+                             return std::string(path.param ? "Threaded" : "OneThread");
+                         });
+
 TEST_F(ConvertOutput, AHungFileOperationKeepsTheHostCalledAndCanBeAbandoned) {
     WriteBytes(input, "ABAC");
     const std::string reserved = dir / "C1_in.bin";
@@ -271,9 +320,8 @@ TEST_F(ConvertOutput, AHungFileOperationKeepsTheHostCalledAndCanBeAbandoned) {
         // The next file does not wait for the hung one.
         EXPECT_EQ(converter.Convert(table, input, TOutputTarget{output, false}, host).code, crDone);
         gate.Open();
+        converter.AbandonedWork().Await();
     }
-    for (int i = 0; i < 500 && Exists(reserved); ++i)
-        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(Exists(reserved));
     EXPECT_EQ(ReadBytes(output), "aBaC");
 }

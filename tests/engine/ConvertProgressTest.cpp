@@ -82,11 +82,8 @@ TEST_P(ConvertGrowingInput, IsConvertedWithWhatWasAddedWhileTheHostWasTold) {
     WriteBytes(dir / "in.bin", std::string(c.size, 'A'));
     TRecordingHost host;
     AppendOnFirstEvents(host, dir / "in.bin");
-    const TThreadStarter noThread = [](std::function<void()>) -> std::thread {
-        throw std::system_error(EAGAIN, std::generic_category(), "no thread");
-    };
     ASSERT_EQ(ConvertFile(dir / "t.tbl", dir / "in.bin", dir / "out.bin", host,
-                          c.threads ? TThreadStarter(StartThread) : noThread),
+                          c.threads ? TThreadStarter(StartThread) : NoThread()),
               crDone);
     EXPECT_EQ(ReadBytes(dir / "out.bin"), std::string(c.size + 50, 'a'));
 }

@@ -4,6 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <system_error>
+
+TThreadStarter NoThread() {
+    return [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+}
 
 void TRecordingHost::ShowProgress(std::int64_t count, std::int64_t total) {
     calls.push_back(ProgressText(count, total));

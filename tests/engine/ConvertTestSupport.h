@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ConvertHost.h"
+#include "engine/ThreadStarter.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +34,9 @@ std::vector<std::string> ExpectedCalls(const std::vector<std::int64_t>& counts, 
 
 /// 32, 64, ... up to and including `size`.
 std::vector<std::int64_t> MultiplesOf32UpTo(std::int64_t size);
+
+/// A thread starter that gives no thread, as a process at its thread limit.
+TThreadStarter NoThread();
 
 /// How many file descriptors this process has open.
 int OpenFileCount();

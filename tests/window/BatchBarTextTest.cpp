@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     Window, BatchBarTextTest,
     testing::Values(TBarCase{"Start", 0, 1000, 0, "0%"},
                     TBarCase{"NothingDoneYetGivesNoEstimate", 0, 1000, 5000, "0%"},
-                    TBarCase{"TooEarlyToTell", 500, 1000, kTimeLeftAfterMs - 1, "50%"},
+                    TBarCase{"TooEarlyToTell", 500, 1000, 100, "50%"},
                     TBarCase{"HalfInTwoSeconds", 500, 1000, 2000, "50%, about 2 s left"},
                     TBarCase{"SecondsRoundUp", 999, 1000, 2000, "99%, about 1 s left"},
                     TBarCase{"Minutes", 250, 1000, 60000, "25%, about 3 min left"},

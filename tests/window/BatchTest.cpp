@@ -127,8 +127,9 @@ TEST_F(WindowBatch, AStretchShowsItsLastCountAndEventsAreHandledWhileTheConversi
     EXPECT_EQ(window.lblRes2->text(), QStringLiteral("992 of 5000 processed."));
 
     // The conversion waits on a slow disk: stretches without a count come
-    // every millisecond, and a Stop clicked meanwhile is handled once the
-    // pacing period has passed, and not before.
+    // every millisecond, and a Stop clicked meanwhile is handled within a
+    // few hundredths of a second, long before a person would notice, but
+    // not at every stretch.
     bool stopClicked = false;
     QObject::connect(window.btnStop, &QPushButton::clicked, [&] { stopClicked = true; });
     QTimer::singleShot(0, &window, [&] { Click(window.btnStop); });
@@ -141,6 +142,7 @@ TEST_F(WindowBatch, AStretchShowsItsLastCountAndEventsAreHandledWhileTheConversi
         window.ShowProgressUpTo(count, 1000, 5000);
     }
     EXPECT_TRUE(stopClicked);
-    EXPECT_EQ(waited, TEventPacer::kWorkPeriod);
+    EXPECT_GT(waited, kMillisecond);
+    EXPECT_LE(waited, 50 * kMillisecond);
     EXPECT_EQ(window.lblRes2->text(), QStringLiteral("992 of 5000 processed."));
 }

@@ -38,6 +38,7 @@ struct TCloseWay {
 const TCloseWay kWays[] = {
     {"ExitButton", [](TfrmMain& window) { QTest::mouseClick(window.btnExit, Qt::LeftButton); }},
     {"CloseBox", [](TfrmMain& window) { window.windowHandle()->close(); }},
+    {"CtrlQ", [](TfrmMain& window) { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); }},
 };
 
 // Alt+E clicks Exit after the button's short press animation.
@@ -112,7 +113,8 @@ TEST_F(WindowClose, CloseWithoutASessionLogShowsTheErrorAndStillCloses) {
     // No log was ever created: the close has no closing lines to write and
     // no second error to show.
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
-    EXPECT_EQ(m_ErrorBox.shown[0].message, "File access denied.");
+    EXPECT_EQ(m_ErrorBox.shown[0].message,
+              "Cannot write the settings file " + ProgramDir() + "convertor.INI: Is a directory.");
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -222,10 +222,12 @@ INSTANTIATE_TEST_SUITE_P(Window, FileResultsChange, testing::ValuesIn(kListChang
                          });
 
 TEST_F(FileResultsTest, TheNextRunStartsWithoutTheMarksOfTheLast) {
+    // The clock moves a second at each look: the next run handles events
+    // before its second file.
+    std::int64_t now = 0;
+    m_PacerClock = [&now] { return now += 1'000'000'000; };
     TfrmMain& window = RunFourFilesThreeFailing();
     ClickItem(window.LBTables, 0);
-    // Long enough for the next run to handle events before its second file.
-    QTest::qWait(static_cast<int>(2 * TEventPacer::kWorkPeriod / 1'000'000));
 
     bool looked = false;
     QTimer::singleShot(0, &window, [&] {

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,6 +54,25 @@ public:
 
 private:
     QEvent::Type m_Type;
+};
+
+// Calls `seen` at each event of one type that a widget receives, before
+// the widget handles it.
+class TEventWatch : public QObject {
+public:
+    TEventWatch(QWidget& widget, QEvent::Type type, std::function<void()> seen)
+        : m_Type(type), m_Seen(std::move(seen)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_Type)
+            m_Seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_Type;
+    std::function<void()> m_Seen;
 };
 
 // A top-level window whose repaints a TPaintHold holds, as the main
@@ -218,16 +238,24 @@ TEST_F(WindowRepaint, AFilesStatusLinesAndRowAreShownOnlyAtPacedMomentsAndTheRun
     for (std::size_t length = 1; length <= 20; ++length)
         files.push_back(WriteFile(std::string(length, 'f') + ".txt", "A"));
     TfrmMain& window = StartWithFiles(files);
-    int rowChanges = 0;
-    QObject::connect(window.LBFiles, &QListWidget::currentRowChanged, [&] { ++rowChanges; });
-    TEventCounter status(*window.lblRes1, QEvent::Resize);
+    std::set<int> rowsShown;
+    QObject::connect(window.LBFiles, &QListWidget::currentRowChanged,
+                     [&](int row) { rowsShown.insert(row); });
+    std::set<QString> statusShown;
+    TEventWatch status(*window.lblRes1, QEvent::Resize,
+                       [&] { statusShown.insert(FullText(window.lblRes1)); });
     Click(window.btnConvert);
 
     EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
     EXPECT_EQ(window.LBFiles->currentRow(), 19);
     EXPECT_EQ(Occurrences(LogText(), "\r\nDone\r\n"), 20);
-    EXPECT_LE(rowChanges, 3);
-    EXPECT_LE(status.count, 4);
+    // Neither the row nor the name of a file between the first and the last
+    // was ever shown.
+    for (int row = 1; row < 19; ++row) {
+        const std::string converting = "Converting " + files[static_cast<std::size_t>(row)];
+        EXPECT_EQ(rowsShown.count(row), 0U) << row;
+        EXPECT_EQ(statusShown.count(QString::fromStdString(converting)), 0U) << converting;
+    }
 }
 
 TEST_F(WindowRepaint, AnEventHandledBetweenFilesFindsTheFileJustConvertedShown) {

@@ -157,8 +157,8 @@ TEST_F(RunFeedbackTest, TheBarOfTheWholeRunGrowsDuringTheRunOnly) {
     EXPECT_TRUE(alwaysVisible);
     ASSERT_FALSE(values.empty());
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
-    EXPECT_GE(values.back(), kBatchBarSteps / 2) << "the second file was reached";
-    EXPECT_LE(values.back(), kBatchBarSteps);
+    EXPECT_GE(values.back(), window.pbBatch->maximum() / 2) << "the second file was reached";
+    EXPECT_LE(values.back(), window.pbBatch->maximum());
     // Under the status lines, left of Exit, inside the window.
     const QRect bar = window.pbBatch->geometry();
     EXPECT_GT(bar.top(), window.lblRes2->geometry().bottom());
@@ -168,12 +168,14 @@ TEST_F(RunFeedbackTest, TheBarOfTheWholeRunGrowsDuringTheRunOnly) {
 }
 
 TEST_F(RunFeedbackTest, TheBarShowsItsPercentageAndThenTheTimeLeft) {
+    // The run's clock moves a tenth of a second at each look: the run goes
+    // on long enough for an estimate.
+    std::int64_t now = 0;
+    m_PacerClock = [&now] { return now += 100'000'000; };
     TfrmMain& window = StartWithFiles(WriteLongFiles(3));
     std::vector<QString> texts;
     QObject::connect(window.pbBatch, &QProgressBar::valueChanged,
                      [&] { texts.push_back(window.pbBatch->text()); });
-    // A slow start: the run has gone on long enough for an estimate.
-    QTimer::singleShot(0, &window, [] { QTest::qSleep(2 * kTimeLeftAfterMs); });
     Click(window.btnConvert);
 
     ASSERT_FALSE(texts.empty());
@@ -215,6 +217,20 @@ TEST_F(RunFeedbackTest, TheSessionLogsNameInTheSummaryOpensTheLog) {
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
     EXPECT_EQ(m_ErrorBox.shown[0].message, "No program could be started to show the session log " +
                                                window.SessionLog().LogFileName() + ".");
+}
+
+TEST_F(RunFeedbackTest, TabReachesTheSessionLogsNameAndEnterOpensTheLog) {
+    TfrmMain& window = StartWithFiles({WriteFile("a.txt", "A"), WriteFile("b.txt", "B")});
+    Click(window.btnConvert);
+    // The status line is a stop of Tab after the run's buttons; inside it,
+    // Tab goes to the link, and Enter opens the log.
+    window.btnClear->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != window.lblRes2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.lblRes2);
+    QTest::keyClick(window.lblRes2, Qt::Key_Tab);
+    QTest::keyClick(window.lblRes2, Qt::Key_Return);
+    EXPECT_EQ(m_FileViewer.shown, std::vector<std::string>{window.SessionLog().LogFileName()});
 }
 
 TEST_F(RunFeedbackTest, SpaceOnStopAndSpaceAgainLeaveTheProgramOpen) {

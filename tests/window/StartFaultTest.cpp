@@ -55,7 +55,7 @@ TEST_F(WindowStartFault, ProgramFolderHoldingCtrlZEndsTheStartBeforeAnythingIsWr
     EXPECT_FALSE(Exists(ProgramDir() + "a"));
 }
 
-TEST_F(WindowStartFault, LogsFolderNameLongerThanTheSystemTakesFailsAtTheLogWithNothingMade) {
+TEST_F(WindowStartFault, LogsFolderNameLongerThanTheSystemTakesFailsWithItsKeyAndNothingMade) {
     std::string logsDir = ProgramDir() + "n/";
     while (logsDir.size() < 10 * PATH_MAX)
         logsDir += "a/";
@@ -65,7 +65,7 @@ TEST_F(WindowStartFault, LogsFolderNameLongerThanTheSystemTakesFailsAtTheLogWith
 
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
     EXPECT_EQ(m_ErrorBox.shown[0].message,
-              "The session log cannot be created in " + logsDir + ": File name too long.");
+              "Cannot make the folder " + logsDir + " of LogsDirectory: File name too long.");
     EXPECT_FALSE(Exists(ProgramDir() + "n"));
 }
 
@@ -99,16 +99,7 @@ TEST_P(LogStartFaultTest, IsReportedOnceWithItsFolderAndReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, LogStartFaultTest,
-                         testing::Values(TLogStartCase{"FolderUnderAFile",
-                                                       [](const std::string& dir) {
-                                                           WriteBytes(dir + "file", "");
-                                                           WriteBytes(dir + "convertor.INI",
-                                                                      "LogsDirectory=" + dir +
-                                                                          "file/Logs/\r\n");
-                                                           return dir + "file/Logs/";
-                                                       },
-                                                       "Not a directory"},
-                                         TLogStartCase{"ForeignLogName",
+                         testing::Values(TLogStartCase{"ForeignLogName",
                                                        [](const std::string& dir) {
                                                            MakeDir(dir + "Logs/notes.log");
                                                            return dir + "Logs/";

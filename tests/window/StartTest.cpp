@@ -154,32 +154,38 @@ TEST_P(StartErrorTest, ShowsTheErrorBeforeTheWindowAndOpensWithoutTables) {
     EXPECT_EQ(m_ErrorBox.shown.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, StartErrorTest,
-                         testing::Values(TStartErrorCase{"SettingsNameIsAFolder",
-                                                         [](const std::string& dir) {
-                                                             MakeDir(dir + "convertor.INI");
-                                                             return dir + "convertor";
-                                                         },
-                                                         "Cannot write the settings file "
-                                                         "@convertor.INI: Is a directory."},
-                                         TStartErrorCase{"ProgramFolderMissing",
-                                                         [](const std::string& dir) {
-                                                             return dir + "missing/convertor";
-                                                         },
-                                                         "Cannot write the settings file "
-                                                         "@missing/convertor.INI: No such file or "
-                                                         "directory."},
-                                         TStartErrorCase{"EmptyLogsFolder",
-                                                         [](const std::string& dir) {
-                                                             WriteBytes(dir + "convertor.INI",
-                                                                        "LogsDirectory=\r\n");
-                                                             return dir + "convertor";
-                                                         },
-                                                         "Cannot make the folder of "
-                                                         "LogsDirectory: its value is empty."}),
-                         [](const testing::TestParamInfo<TStartErrorCase>& param) {
-                             return param.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Window, StartErrorTest,
+    testing::Values(TStartErrorCase{"SettingsNameIsAFolder",
+                                    [](const std::string& dir) {
+                                        MakeDir(dir + "convertor.INI");
+                                        return dir + "convertor";
+                                    },
+                                    "Cannot write the settings file "
+                                    "@convertor.INI: Is a directory."},
+                    TStartErrorCase{
+                        "ProgramFolderMissing",
+                        [](const std::string& dir) { return dir + "missing/convertor"; },
+                        "Invalid filename."},
+                    // A logs folder that cannot be made is told at
+                    // once with its key, before the log is tried.
+                    TStartErrorCase{"LogsFolderUnderAFile",
+                                    [](const std::string& dir) {
+                                        WriteBytes(dir + "file", "");
+                                        WriteBytes(dir + "convertor.INI",
+                                                   "LogsDirectory=" + dir + "file/Logs/\r\n");
+                                        return dir + "convertor";
+                                    },
+                                    "Cannot make the folder @file/Logs/ of "
+                                    "LogsDirectory: Not a directory."},
+                    TStartErrorCase{"EmptyLogsFolder",
+                                    [](const std::string& dir) {
+                                        WriteBytes(dir + "convertor.INI", "LogsDirectory=\r\n");
+                                        return dir + "convertor";
+                                    },
+                                    "Cannot make the folder of "
+                                    "LogsDirectory: its value is empty."}),
+    [](const testing::TestParamInfo<TStartErrorCase>& param) { return param.param.name; });
 
 TEST_F(WindowStart, StartUsesAndMakesTheFoldersTheSettingsName) {
     WriteBytes(ProgramDir() + "convertor.INI",

@@ -3,9 +3,16 @@
 // item chooses nothing and leaves the highlight on the chosen table.
 #include "WindowFixture.h"
 
+#include "session/TableFiles.h"
+
+#include "Files.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +128,35 @@ TEST_F(TableChoiceTest, RightClickChoosesNothingAndKeepsTheHighlight) {
     ExpectChosen(window, 0);
 }
 
+TEST_F(TableChoiceTest, TheTableMenuActsOnTheRowClickedWhileTheChosenOneStaysHighlighted) {
+    TfrmMain& window = StartAndTabIntoTables(2);
+    ClickItem(window.LBTables, 0);
+    // The menu opens on the press and takes the release, as on a desktop:
+    // the press alone must leave the highlight where it was.
+    QWidget* viewport = window.LBTables->viewport();
+    const QPoint second = window.LBTables->visualItemRect(window.LBTables->item(1)).center();
+    QTest::mousePress(viewport, Qt::RightButton, {}, second);
+    ExpectChosen(window, 0);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, second, viewport->mapToGlobal(second));
+    QApplication::sendEvent(viewport, &request);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    ExpectChosen(window, 0);
+
+    QTest::keyClick(menu, Qt::Key_S);
+    QDialog* shown = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        shown = window.findChild<QDialog*>(QStringLiteral("dlgShowTable"));
+        return shown != nullptr && shown->isVisible();
+    }));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Table m.tbl"));
+    shown->close();
+    ExpectChosen(window, 0);
+}
+
 TEST_F(TableChoiceTest, ClickBelowTheLastItemChoosesNothingAndKeepsTheHighlight) {
     TfrmMain& window = StartAndTabIntoTables(2);
     ClickItem(window.LBTables, 1);
@@ -142,4 +178,31 @@ TEST_F(TableChoiceTest, AnyTableShowsItsNameAndDescriptionAsTooltip) {
         EXPECT_EQ(window.LBTables->item(row)->toolTip().toStdString(),
                   name + "\n" + DescriptionOf(name));
     }
+}
+
+TEST_F(TableChoiceTest, TheSampleTablesNamesCutToFitLeaveOffTheSharedEndingAndStayTellable) {
+    const std::string samples = std::string(CONVERTOR_SOURCE_DIR) + "/tables/";
+    const std::vector<std::string> names = TableNames(samples);
+    ASSERT_GE(names.size(), 13u);
+    for (const std::string& name : names)
+        WriteTable(name, ReadBytes(samples + name));
+    TfrmMain& window = Start();
+    ShowWindow();
+    SaveScreenshot(&window, "first-screen");
+    auto* tables = static_cast<TListBox*>(window.LBTables);
+    std::vector<QString> shown;
+    for (int row = 0; row < tables->count(); ++row) {
+        const QString whole = tables->item(row)->text();
+        const QString line = tables->ShownText(row);
+        if (line != whole) {
+            EXPECT_FALSE(line.endsWith(QStringLiteral(".tbl"))) << line.toStdString();
+        }
+        // What is left of the name tells it from every other.
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), line), 0) << line.toStdString();
+        shown.push_back(line);
+    }
+    const int rot13 =
+        static_cast<int>(std::find(names.begin(), names.end(), "rot13.tbl") - names.begin());
+    EXPECT_EQ(tables->ShownText(rot13), QStringLiteral("rot13.tbl"))
+        << "a name that fits stays whole";
 }

@@ -30,16 +30,6 @@ int RowOf(const QListWidget* list, const QString& text) {
     return -1;
 }
 
-// With CONVERTOR_SCREENSHOTS naming a folder, saves a picture of `widget`
-// there, for a person to look at (run under xvfb-run with
-// QT_QPA_PLATFORM=xcb); without it, does nothing.
-void SaveScreenshot(QWidget* widget, const char* name) {
-    const QString folder = qEnvironmentVariable("CONVERTOR_SCREENSHOTS");
-    if (!folder.isEmpty())
-        widget->window()->grab().save(folder + QLatin1Char('/') + QLatin1String(name) +
-                                      QStringLiteral(".png"));
-}
-
 TCellKind KindAt(const QTableWidget* grid, int byte) {
     return static_cast<TCellKind>(grid->item(byte / 16, byte % 16)->data(kCellKindRole).toInt());
 }
@@ -278,4 +268,58 @@ TEST_F(TableDialogTest, ShowTableListsEveryProblemOfATableThatDoesNotLoad) {
                              "SOURCE=TARGET)\nError: line 4: '66=': the target is missing"));
     SaveScreenshot(dialog, "show-table-bad");
     EXPECT_EQ(KindAt(dialog->gridMap, 65), ckChanged);
+}
+
+TEST_F(TableDialogTest, NewTableFromTheKeyboardFollowsTheReadingOrderAndTheFiltersChoose) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    TTableDialog* dialog = OpenedDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->edFromFilter->setFocus(Qt::TabFocusReason);
+    // Tab walks each charset's filter and list, the file name, the grid as
+    // one stop, and the buttons that can be pressed.
+    const std::vector<QWidget*> order{dialog->edFromFilter, dialog->LBFrom,      dialog->edToFilter,
+                                      dialog->LBTo,         dialog->edFileName,  dialog->gridMap,
+                                      dialog->btnClose,     dialog->edFromFilter};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        ASSERT_EQ(dialog->focusWidget(), order[i]) << "stop " << i;
+        QTest::keyClick(order[i], Qt::Key_Tab);
+    }
+    EXPECT_EQ(dialog->focusWidget(), order.back());
+
+    // Down from a filter with one match chooses it in the list.
+    QTest::keyClicks(dialog->edFromFilter, "ibm037");
+    ASSERT_EQ(RowOf(dialog->LBFrom, QStringLiteral("IBM037")) >= 0, true);
+    QTest::keyClick(dialog->edFromFilter, Qt::Key_Down);
+    EXPECT_EQ(dialog->focusWidget(), dialog->LBFrom);
+    ASSERT_NE(dialog->LBFrom->currentItem(), nullptr);
+    EXPECT_EQ(dialog->LBFrom->currentItem()->text(), QStringLiteral("IBM037"));
+    EXPECT_TRUE(dialog->LBFrom->currentItem()->isSelected());
+
+    // Enter in a filter with one match chooses it and saves nothing yet.
+    QTest::keyClick(dialog->LBFrom, Qt::Key_Tab);
+    ASSERT_EQ(dialog->focusWidget(), dialog->edToFilter);
+    QTest::keyClicks(dialog->edToFilter, "iso-8859-15");
+    QTest::keyClick(dialog->edToFilter, Qt::Key_Return);
+    ASSERT_NE(dialog->LBTo->currentItem(), nullptr);
+    EXPECT_EQ(dialog->LBTo->currentItem()->text(), QStringLiteral("ISO-8859-15"));
+    EXPECT_TRUE(dialog->btnSave->isEnabled());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(Exists(TablesDir() + "ibm037-to-iso-8859-15.tbl"));
+
+    // The arrows move inside the grid; Tab leaves it for Save.
+    dialog->gridMap->setFocus(Qt::TabFocusReason);
+    dialog->gridMap->setCurrentCell(0, 0);
+    QTest::keyClick(dialog->gridMap, Qt::Key_Right);
+    QTest::keyClick(dialog->gridMap, Qt::Key_Down);
+    EXPECT_EQ(dialog->gridMap->currentRow(), 1);
+    EXPECT_EQ(dialog->gridMap->currentColumn(), 1);
+    QTest::keyClick(dialog->gridMap, Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), dialog->btnSave);
+    QTest::keyClick(dialog->btnSave, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<TTableDialog*>() == nullptr; }));
+    EXPECT_TRUE(Exists(TablesDir() + "ibm037-to-iso-8859-15.tbl"));
 }

@@ -31,6 +31,13 @@ bool TRecordingFileViewer::Show(const std::string& fileName) {
     return result;
 }
 
+void SaveScreenshot(QWidget* widget, const char* name) {
+    const QString folder = qEnvironmentVariable("CONVERTOR_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->window()->grab().save(folder + QLatin1Char('/') + QLatin1String(name) +
+                                      QStringLiteral(".png"));
+}
+
 int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -96,6 +103,7 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.environment = m_Environment;
     startup.pacerClock = m_PacerClock;
     startup.files = m_CommandLineFiles;
+    startup.fileGate = m_FileGate;
     m_Window = std::make_unique<TfrmMain>(startup);
     return *m_Window;
 }

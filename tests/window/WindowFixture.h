@@ -66,6 +66,11 @@ QString FullText(const QLabel* label);
 /// The text `label` shows, as plain text also where it holds a link.
 QString ShownText(const QLabel* label);
 
+/// With CONVERTOR_SCREENSHOTS naming a folder, saves a picture of the
+/// window of `widget` there as `name`.png, for a person to look at;
+/// without it, does nothing.
+void SaveScreenshot(QWidget* widget, const char* name);
+
 /// How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
 
@@ -120,6 +125,9 @@ protected:
     /// The clock that Start gives the window's event pacing; empty for the
     /// steady clock.
     std::function<std::int64_t()> m_PacerClock;
+    /// The gate that Start gives the window's file operations; empty for
+    /// none.
+    TFileWork::TGate m_FileGate;
     /// The files that Start names on the window's command line; none by default.
     std::vector<std::string> m_CommandLineFiles;
     std::unique_ptr<TfrmMain> m_Window;

@@ -98,8 +98,9 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
     model.letters = CommonLetters(text);
     const int count = model.SymbolCount();
 
-    std::vector<std::int64_t> symbolCounts(count, 0);
-    std::vector<std::int64_t> pairCounts(count * count, 0);
+    const auto cells = static_cast<std::size_t>(count);
+    std::vector<std::int64_t> symbolCounts(cells, 0);
+    std::vector<std::int64_t> pairCounts(cells * cells, 0);
     std::int64_t symbols = 0;
     std::int64_t pairs = 0;
     int previous = msSpace;
@@ -111,19 +112,21 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
         if (symbol == msSpace && previous == msSpace)
             continue;
         if (symbol != msSpace) {
-            ++symbolCounts[symbol];
+            ++symbolCounts[static_cast<std::size_t>(symbol)];
             ++symbols;
         }
-        ++pairCounts[previous * count + symbol];
+        ++pairCounts[static_cast<std::size_t>(previous * count + symbol)];
         ++pairs;
         previous = symbol;
     }
 
     for (int symbol = 0; symbol < count; ++symbol)
         model.symbolCosts.push_back(
-            symbol == msSpace ? 0 : Cost(symbolCounts[symbol], symbols, count - 1));
+            symbol == msSpace
+                ? 0
+                : Cost(symbolCounts[static_cast<std::size_t>(symbol)], symbols, count - 1));
     std::int64_t totalCost = 0;
-    for (int cell = 0; cell < count * count; ++cell) {
+    for (std::size_t cell = 0; cell < cells * cells; ++cell) {
         model.pairCosts.push_back(Cost(pairCounts[cell], pairs, std::int64_t(count) * count));
         totalCost += pairCounts[cell] * model.pairCosts.back();
     }

@@ -1,5 +1,5 @@
 // Reading UTF-8 one character at a time, strictly.
-#include "cli/Utf8.h"
+#include "runtime/Utf8.h"
 
 std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& codePoint) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

@@ -1,0 +1,245 @@
+// The preview pane: the start of a file before and after a table.
+#include "window/PreviewPane.h"
+
+#include "batch/ErrorReason.h"
+#include "charsets/CharsetList.h"
+#include "charsets/DisplayCharset.h"
+#include "charsets/Iconv.h"
+#include "engine/ConversionTable.h"
+#include "runtime/IoError.h"
+#include "window/ListBoxes.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSyntaxHighlighter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+// A change waits this long for the next before the file is read: arrowing
+// down the list reads only the file the user stops on.
+constexpr int kFollowDelayMs = 150;
+
+// Marks each changed byte of the hex view, which the dump shows as "XX*":
+// bold on a yellow ground, the star saying it without colour too.
+class THexMarks : public QSyntaxHighlighter {
+public:
+    explicit THexMarks(QTextDocument* document) : QSyntaxHighlighter(document) {
+        m_Changed.setFontWeight(QFont::Bold);
+        m_Changed.setBackground(QColor(255, 230, 120));
+        m_Changed.setForeground(Qt::black);
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        for (qsizetype at = text.indexOf(QLatin1Char('*')); at >= 2;
+             at = text.indexOf(QLatin1Char('*'), at + 1))
+            setFormat(static_cast<int>(at - 2), 3, m_Changed);
+    }
+
+private:
+    QTextCharFormat m_Changed;
+};
+
+// The texts a read gives the pane, made on the reader's thread.
+QString DecodedText(const std::string& bytes, const QString& charset) {
+    const TDisplayCharset display(charset.toStdString());
+    return QString::fromStdString(display.Text(bytes));
+}
+
+} // namespace
+
+struct TPreviewPane::TShown {
+    int request = 0;
+    QString problem;
+    QString count;
+    QString before;
+    QString after;
+    QString hex;
+};
+
+TFilePreview ReadPreview(const std::string& tablePath, const std::string& fileName) {
+    TTranslationMap map;
+    if (!LoadConversionTable(tablePath, map))
+        throw std::runtime_error("the table does not load");
+    return PreviewFile(map, fileName);
+}
+
+TPreviewPane::TPreviewPane(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("PreviewPane"));
+    setFrameShape(QFrame::StyledPanel);
+    m_Readers.setMaxThreadCount(1);
+    m_Delay.setSingleShot(true);
+    m_Delay.setInterval(kFollowDelayMs);
+    connect(&m_Delay, &QTimer::timeout, this, [this] { Read(); });
+
+    lblPreviewCount = new QLabel(this);
+    lblPreviewCount->setObjectName(QStringLiteral("lblPreviewCount"));
+    lblPreviewCount->setTextFormat(Qt::PlainText);
+    lblPreviewCount->setWordWrap(true);
+
+    cbFromCharset = NewCharsetBox("cbFromCharset");
+    cbToCharset = NewCharsetBox("cbToCharset");
+    edBefore = NewView("edBefore");
+    edAfter = NewView("edAfter");
+    edHex = NewView("edHex");
+    new THexMarks(edHex->document());
+
+    auto* textPage = new QWidget;
+    auto* grid = new QGridLayout(textPage);
+    auto* fromLabel = new QLabel(tr("Bef&ore, as:"), textPage);
+    fromLabel->setBuddy(cbFromCharset);
+    auto* toLabel = new QLabel(tr("Af&ter, as:"), textPage);
+    toLabel->setBuddy(cbToCharset);
+    grid->addWidget(fromLabel, 0, 0);
+    grid->addWidget(toLabel, 0, 1);
+    grid->addWidget(cbFromCharset, 1, 0);
+    grid->addWidget(cbToCharset, 1, 1);
+    grid->addWidget(edBefore, 2, 0);
+    grid->addWidget(edAfter, 2, 1);
+    grid->setRowStretch(2, 1);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    tabPreview = new QTabWidget(this);
+    tabPreview->setObjectName(QStringLiteral("tabPreview"));
+    tabPreview->addTab(textPage, tr("Text"));
+    tabPreview->addTab(edHex, tr("Hex"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPreviewCount);
+    layout->addWidget(tabPreview, 1);
+    setTabOrder(cbFromCharset, cbToCharset);
+    setTabOrder(cbToCharset, edBefore);
+    setTabOrder(edBefore, edAfter);
+    Follow("", "");
+}
+
+TPreviewPane::~TPreviewPane() {
+    // A read under way ends before the pane it reports to goes.
+    m_Readers.waitForDone();
+}
+
+QComboBox* TPreviewPane::NewCharsetBox(const char* name) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& charset : SingleByteCharsets())
+        box->addItem(QString::fromStdString(charset));
+    // Typing any part of a name narrows the list to the names that hold it.
+    box->completer()->setFilterMode(Qt::MatchContains);
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    box->setCurrentIndex(box->findText(QString::fromLatin1(kDefaultDisplayCharset)));
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+        if (onCharsetsChanged)
+            onCharsetsChanged();
+        Refresh();
+    });
+    return box;
+}
+
+QPlainTextEdit* TPreviewPane::NewView(const char* name) {
+    auto* view = new QPlainTextEdit(this);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Tab leaves the view, as everywhere else on the window.
+    view->setTabChangesFocus(true);
+    return view;
+}
+
+QString TPreviewPane::FromCharset() const {
+    return cbFromCharset->currentText();
+}
+
+QString TPreviewPane::ToCharset() const {
+    return cbToCharset->currentText();
+}
+
+void TPreviewPane::SetCharsets(const QString& from, const QString& to) {
+    const QSignalBlocker fromBlock(cbFromCharset);
+    const QSignalBlocker toBlock(cbToCharset);
+    if (const int index = cbFromCharset->findText(from); index >= 0)
+        cbFromCharset->setCurrentIndex(index);
+    if (const int index = cbToCharset->findText(to); index >= 0)
+        cbToCharset->setCurrentIndex(index);
+    Refresh();
+}
+
+void TPreviewPane::Follow(const std::string& fileName, const std::string& tablePath) {
+    if (fileName == m_FileName && tablePath == m_TablePath && m_Following)
+        return;
+    m_Following = true;
+    m_FileName = fileName;
+    m_TablePath = tablePath;
+    Refresh();
+}
+
+void TPreviewPane::Refresh() {
+    // A read under way or waiting is overtaken.
+    ++m_Request;
+    if (m_FileName.empty() || m_TablePath.empty()) {
+        m_Delay.stop();
+        Show({m_Request,
+              tr("Choose a file and a table to see what the table does to it."),
+              {},
+              {},
+              {},
+              {}});
+        return;
+    }
+    lblPreviewCount->setText(tr("Reading %1 ...").arg(DisplayText(m_FileName)));
+    m_Delay.start();
+}
+
+void TPreviewPane::Read() {
+    const int request = m_Request;
+    const std::string fileName = m_FileName;
+    const std::string tablePath = m_TablePath;
+    const QString from = FromCharset();
+    const QString to = ToCharset();
+    const TPreviewReader read = reader;
+    QPointer<TPreviewPane> pane(this);
+    m_Readers.start([=] {
+        TShown shown{request, {}, {}, {}, {}, {}};
+        try {
+            const TFilePreview preview = read(tablePath, fileName);
+            shown.count = QString::fromStdString(
+                ChangeCountText(preview.changed, static_cast<std::int64_t>(preview.before.size())));
+            shown.hex = QString::fromStdString(PreviewHex(preview));
+            try {
+                shown.before = DecodedText(preview.before, from);
+                shown.after = DecodedText(preview.after, to);
+            } catch (const ECharsetError& error) {
+                shown.before = shown.after = QString::fromStdString(error.what());
+            }
+        } catch (const std::exception& error) {
+            shown.problem = QObject::tr("%1 cannot be read: %2")
+                                .arg(DisplayText(fileName), DisplayText(ErrorReason(error)));
+        }
+        QMetaObject::invokeMethod(
+            pane,
+            [pane, shown] {
+                if (pane)
+                    pane->Show(shown);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TPreviewPane::Show(const TShown& shown) {
+    if (shown.request != m_Request)
+        return;
+    lblPreviewCount->setText(shown.problem.isEmpty() ? shown.count : shown.problem);
+    edBefore->setPlainText(shown.before);
+    edAfter->setPlainText(shown.after);
+    edHex->setPlainText(shown.hex);
+}

@@ -1,0 +1,78 @@
+// The preview pane: the start of the chosen file before and after the chosen
+// table, as text through a display charset for each side and as a hex view
+// with the changed bytes marked, read off the window's thread.
+#pragma once
+
+#include "batch/FilePreview.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+
+/// Reads the preview of a file through a table; raises what the file or the
+/// table raise. Runs off the window's thread.
+using TPreviewReader =
+    std::function<TFilePreview(const std::string& tablePath, const std::string& fileName)>;
+
+/// The reader the program uses: loads the table, then reads the file.
+TFilePreview ReadPreview(const std::string& tablePath, const std::string& fileName);
+
+class TPreviewPane : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TPreviewPane(QWidget* parent = nullptr);
+    ~TPreviewPane() override;
+
+    /// What the pane shows: the file `fileName` through the table
+    /// `tablePath`; either empty shows what is missing. Read a moment later,
+    /// so that a run of changes reads once.
+    void Follow(const std::string& fileName, const std::string& tablePath);
+    /// Reads again what the pane follows (after a run wrote files, say).
+    void Refresh();
+    /// The display charsets of each side.
+    QString FromCharset() const;
+    QString ToCharset() const;
+    void SetCharsets(const QString& from, const QString& to);
+
+    /// The reader of every preview; a test holds it to keep a read under way.
+    TPreviewReader reader = ReadPreview;
+    /// Told when the user chose another display charset.
+    std::function<void()> onCharsetsChanged;
+
+    /// The line over the views: the count of changed bytes, or why there is
+    /// no preview.
+    QLabel* lblPreviewCount;
+    QTabWidget* tabPreview;
+    QComboBox* cbFromCharset;
+    QComboBox* cbToCharset;
+    QPlainTextEdit* edBefore;
+    QPlainTextEdit* edAfter;
+    QPlainTextEdit* edHex;
+
+private:
+    struct TShown;
+    void Read();
+    void Show(const TShown& shown);
+    void ShowTexts();
+    QComboBox* NewCharsetBox(const char* name);
+    QPlainTextEdit* NewView(const char* name);
+
+    std::string m_FileName;
+    std::string m_TablePath;
+    QTimer m_Delay;
+    // Reads run here, one at a time; a read that a later one overtook is
+    // dropped by its number.
+    QThreadPool m_Readers;
+    int m_Request = 0;
+    bool m_Following = false;
+};

@@ -1,0 +1,275 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>TFolderDialog</name>
+    <message>
+        <source>Add folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>Chooses the folder in a folder dialog</source>
+        <translation>Choisit le dossier dans une boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>"*" stands for any characters; letters match without regard to case. Every folder below is searched.</source>
+        <translation>« * » remplace n'importe quels caractères ; les lettres se comparent sans tenir compte de la casse. Tous les dossiers en dessous sont parcourus.</translation>
+    </message>
+    <message>
+        <source>&amp;Include earlier outputs (C&lt;n&gt;_ names)</source>
+        <translation>&amp;Inclure les sorties précédentes (noms C&lt;n&gt;_)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Dossier :</translation>
+    </message>
+    <message>
+        <source>File &amp;names:</source>
+        <translation>&amp;Noms de fichiers :</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Converting files through a table&lt;/h3&gt;&lt;p&gt;A conversion table (a file ending in .tbl) names, line by line, the bytes that change and what they become; its first line describes it. Every byte the table does not name passes unchanged.&lt;/p&gt;&lt;p&gt;Choose a table, put files on the list (Add file, Add folder, or drop them on the window) and click Run batch. Each file gets a converted copy in its own folder, named C, a number and _ before its name (C1_letter.txt); the number is the smallest that names no file yet. The files themselves are never changed.&lt;/p&gt;&lt;h3&gt;Where things are&lt;/h3&gt;&lt;p&gt;Settings: %1&lt;br&gt;Tables: %2&lt;br&gt;Session logs (one per start): %3&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;p&gt;F1 this page; Ctrl+N a new table; Enter on a table shows it; Ctrl+Shift+A adds a folder; Delete removes the file chosen; Alt and the underlined letter press a button; Ctrl+Q quits as Exit does.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Convertir des fichiers par une table&lt;/h3&gt;&lt;p&gt;Une table de conversion (un fichier en .tbl) indique, ligne par ligne, les octets qui changent et ce qu'ils deviennent ; sa première ligne la décrit. Tout octet que la table ne nomme pas reste inchangé.&lt;/p&gt;&lt;p&gt;Choisissez une table, mettez des fichiers dans la liste (Ajouter un fichier, Ajouter un dossier, ou déposez-les sur la fenêtre) et cliquez sur Lancer le lot. Chaque fichier reçoit une copie convertie dans son propre dossier, nommée C, un nombre et _ devant son nom (C1_lettre.txt) ; le nombre est le plus petit qui ne nomme encore aucun fichier. Les fichiers eux-mêmes ne sont jamais modifiés.&lt;/p&gt;&lt;h3&gt;Où se trouvent les choses&lt;/h3&gt;&lt;p&gt;Réglages : %1&lt;br&gt;Tables : %2&lt;br&gt;Journaux de session (un par démarrage) : %3&lt;/p&gt;&lt;h3&gt;Touches&lt;/h3&gt;&lt;p&gt;F1 cette page ; Ctrl+N une nouvelle table ; Entrée sur une table l'affiche ; Ctrl+Maj+A ajoute un dossier ; Suppr retire le fichier choisi ; Alt et la lettre soulignée pressent un bouton ; Ctrl+Q quitte comme Quitter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Released under the MIT License: free to use, copy, change and pass on, without warranty.</source>
+        <translation>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Publié sous la licence MIT : libre d'utiliser, copier, modifier et transmettre, sans garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>TTableDialog</name>
+    <message>
+        <source>New table</source>
+        <translation>Nouvelle table</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>From charset:</source>
+        <translation>Du jeu de caractères :</translation>
+    </message>
+    <message>
+        <source>To charset:</source>
+        <translation>Vers le jeu de caractères :</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nom du &amp;fichier :</translation>
+    </message>
+    <message>
+        <source>Yellow: the byte changes. Grey: no counterpart in the target charset, the byte passes unchanged.</source>
+        <translation>Jaune : l'octet change. Gris : pas d'équivalent dans le jeu cible, l'octet reste inchangé.</translation>
+    </message>
+    <message>
+        <source>From charset</source>
+        <translation>Du jeu de caractères</translation>
+    </message>
+    <message>
+        <source>Filter of the From charsets</source>
+        <translation>Filtre des jeux de départ</translation>
+    </message>
+    <message>
+        <source>To charset</source>
+        <translation>Vers le jeu de caractères</translation>
+    </message>
+    <message>
+        <source>Filter of the To charsets</source>
+        <translation>Filtre des jeux d'arrivée</translation>
+    </message>
+    <message>
+        <source>Shows the charsets whose names hold the text; Down or Enter chooses a match</source>
+        <translation>Affiche les jeux dont le nom contient le texte ; Bas ou Entrée choisit une correspondance</translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>Findings of the table check</source>
+        <translation>Constats de la vérification</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Yellow: the byte changes.</source>
+        <translation>Jaune : l'octet change.</translation>
+    </message>
+    <message>
+        <source>Byte map</source>
+        <translation>Carte des octets</translation>
+    </message>
+    <message>
+        <source>What each byte becomes: the row gives its first hex digit, the column its second</source>
+        <translation>Ce que devient chaque octet : la ligne donne son premier chiffre hexadécimal, la colonne le second</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Give the table a file name without "/".</source>
+        <translation>Donnez à la table un nom de fichier sans « / ».</translation>
+    </message>
+    <message>
+        <source>The tables folder holds a file named "%1" already: choose another name.</source>
+        <translation>Le dossier des tables contient déjà un fichier « %1 » : choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>The table cannot be written: </source>
+        <translation>La table ne peut pas être écrite : </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Available conversion tables</source>
+        <translation>Tables de conversion disponibles</translation>
+    </message>
+    <message>
+        <source>Choosing a table shows its description and lets Run batch use it. Enter shows the table, Ctrl+N makes a new one.</source>
+        <translation>Choisir une table affiche sa description et la donne à Lancer le lot. Entrée affiche la table, Ctrl+N en crée une nouvelle.</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Fichiers à convertir</translation>
+    </message>
+    <message>
+        <source>A run writes a converted copy of each file into the file's own folder. Delete removes the file chosen; Ctrl+Shift+A adds a folder.</source>
+        <translation>Un lot écrit une copie convertie de chaque fichier dans son propre dossier. Suppr retire le fichier choisi ; Ctrl+Maj+A ajoute un dossier.</translation>
+    </message>
+    <message>
+        <source>Description of the chosen table</source>
+        <translation>Description de la table choisie</translation>
+    </message>
+    <message>
+        <source>Progress of the run</source>
+        <translation>Avancement du lot</translation>
+    </message>
+    <message>
+        <source>Converts every file of the list through the chosen table</source>
+        <translation>Convertit chaque fichier de la liste par la table choisie</translation>
+    </message>
+    <message>
+        <source>Stops the run after the file being converted; pressed again, offers to abandon that file</source>
+        <translation>Arrête le lot après le fichier en cours ; pressé de nouveau, propose d'abandonner ce fichier</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Ferme le programme</translation>
+    </message>
+    <message>
+        <source>Chooses files to put on the list</source>
+        <translation>Choisit des fichiers à mettre dans la liste</translation>
+    </message>
+    <message>
+        <source>Takes the chosen file off the list</source>
+        <translation>Retire le fichier choisi de la liste</translation>
+    </message>
+    <message>
+        <source>Takes every file off the list</source>
+        <translation>Retire tous les fichiers de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Add file...</source>
+        <translation>&amp;Ajouter un fichier...</translation>
+    </message>
+    <message>
+        <source>Add &amp;folder...	Ctrl+Shift+A</source>
+        <translation>Ajouter un &amp;dossier...	Ctrl+Maj+A</translation>
+    </message>
+    <message>
+        <source>&amp;Remove file</source>
+        <translation>&amp;Retirer le fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Available Conversion Tables :</source>
+        <translation>Tables de conversion disponibles :</translation>
+    </message>
+    <message>
+        <source>Files to convert :</source>
+        <translation>Fichiers à convertir :</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Run &amp;batch</source>
+        <translation>&amp;Lancer le lot</translation>
+    </message>
+    <message>
+        <source>&amp;Add file</source>
+        <translation>&amp;Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Converter could not find any tables to use!</source>
+        <translation>Le convertisseur n'a trouvé aucune table à utiliser !</translation>
+    </message>
+    <message>
+        <source>Install tables before running the software.</source>
+        <translation>Installez des tables avant d'utiliser le logiciel.</translation>
+    </message>
+    <message>
+        <source>&amp;New table...</source>
+        <translation>&amp;Nouvelle table...</translation>
+    </message>
+    <message>
+        <source>&amp;Show table</source>
+        <translation>&amp;Afficher la table</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,175 @@
+// The window on a disk that hangs: while a file operation of the window's
+// own or of a run's start waits, the window still hears Stop and Exit
+// through its events, and a table chosen meanwhile is not undone by the late answer.
+#include "WindowFixture.h"
+
+#include "Files.h"
+#include "HeldDisk.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A step of the user's while the disk holds an operation: true once done.
+using TStep = std::function<bool()>;
+
+} // namespace
+
+class HungDiskTest : public WindowTest {
+protected:
+    HungDiskTest() { m_FileGate = m_Disk.Gate(); }
+
+    // Does `action`, and `steps` one after another while the disk holds an
+    // operation of it; each step at a later turn of the event loop, so only
+    // if the window keeps handling its events. All steps must be done when
+    // the action returns.
+    void WhileHeld(const std::function<void()>& action, const std::vector<TStep>& steps) {
+        std::size_t next = 0;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (next < steps.size() && m_Disk.Holding() && steps[next]())
+                ++next;
+        });
+        timer.start();
+        action();
+        timer.stop();
+        EXPECT_EQ(next, steps.size()) << "steps done while the disk held an operation";
+    }
+
+    // The step that does `then`.
+    static std::vector<TStep> Then(const std::function<void()>& then) {
+        return {[then] {
+            then();
+            return true;
+        }};
+    }
+
+    THeldDisk m_Disk{"held"};
+};
+
+namespace {
+
+// What a case may use of its test.
+struct TActionContext {
+    TfrmMain& window;
+    TScriptedOpenDialog& dialog;
+    // The full name of a new file `name` of the program folder.
+    std::function<std::string(const std::string& name)> writeFile;
+};
+
+// What the user starts that waits on the held disk.
+struct THeldAction {
+    const char* name;
+    std::function<void(TActionContext&)> prepare;
+    std::function<void(TfrmMain&)> start;
+};
+
+void PrintTo(const THeldAction& action, std::ostream* out) {
+    *out << action.name;
+}
+
+void ClickRow(QListWidget* list, int row) {
+    QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The tables are "held.tbl" (row 0) and "lower.tbl" (row 1).
+const THeldAction kHeldActions[] = {
+    {"RunStart",
+     [](TActionContext& context) {
+         context.dialog.answers.push_back(std::vector<std::string>{context.writeFile("held.txt")});
+         QTest::mouseClick(context.window.btnAdd, Qt::LeftButton);
+         ClickRow(context.window.LBTables, 1);
+     },
+     [](TfrmMain& window) { QTest::mouseClick(window.btnConvert, Qt::LeftButton); }},
+    {"ChooseTable", nullptr, [](TfrmMain& window) { ClickRow(window.LBTables, 0); }},
+};
+
+} // namespace
+
+class HungDiskAction : public HungDiskTest, public testing::WithParamInterface<THeldAction> {};
+
+TEST_P(HungDiskAction, ExitClosesTheWindowWhileTheDiskHangs) {
+    WriteTable("held.tbl", "Held table\r\n65=97\r\n");
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    m_Disk.Release();
+    TfrmMain& window = Start();
+    ShowWindow();
+    TActionContext context{window, m_OpenDialog, [this](const std::string& name) {
+                               if (name.find('/') != std::string::npos)
+                                   MakeDir(m_Dir / name.substr(0, name.rfind('/')));
+                               return WriteFile(name, "A");
+                           }};
+    if (GetParam().prepare)
+        GetParam().prepare(context);
+    m_Disk.Hold();
+
+    WhileHeld([&] { GetParam().start(window); },
+              Then([&] { QTest::mouseClick(window.btnExit, Qt::LeftButton); }));
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m_Disk.HeldCount(), 1);
+    EXPECT_EQ(Occurrences(LogText(), "Session ended"), 1);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, HungDiskAction, testing::ValuesIn(kHeldActions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HungDiskTest, SpaceOnStopIsHeardAndExitEndsARunWhoseStartWaits) {
+    const std::string first = WriteFile("first.txt", "A");
+    const std::string held = WriteFile("held.txt", "A");
+    TfrmMain& window = StartWithFiles({first, held});
+
+    // Space on Stop is heard while the disk holds the start; Exit then
+    // abandons the start, which has converted nothing.
+    bool stopEnabled = false;
+    bool stopHeard = false;
+    WhileHeld([&] { Click(window.btnConvert); }, Then([&] {
+                  stopEnabled = window.btnStop->isEnabled();
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                  stopHeard = !window.btnStop->toolTip().isEmpty();
+                  Click(window.btnExit);
+              }));
+
+    EXPECT_TRUE(stopHeard);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_FALSE(window.btnStop->isEnabled()) << "the run ended";
+    EXPECT_EQ(window.BatchRun().Summary().aborted, 2);
+    EXPECT_EQ(window.BatchRun().Summary().done, 0);
+    EXPECT_EQ(Occurrences(LogText(), "aborted by user"), 2);
+    EXPECT_FALSE(Exists(m_Dir / "C1_first.txt"));
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+    EXPECT_TRUE(m_ErrorBox.asked.empty()) << "nothing to lose, nothing asked";
+}
+
+TEST_F(HungDiskTest, ATableChosenWhileAnotherIsReadStaysChosen) {
+    WriteTable("held.tbl", "Held table\r\n65=97\r\n");
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    AddListedFile();
+
+    WhileHeld([&] { ClickItem(window.LBTables, 0); }, {[&] {
+                  ClickItem(window.LBTables, 1);
+                  // The first choice answers only after the second.
+                  m_Disk.Release();
+                  return true;
+              }});
+
+    EXPECT_EQ(FullText(window.lblTable), "lower.tbl");
+    EXPECT_EQ(window.Memo1->toPlainText(), "Upper A to lower");
+    EXPECT_TRUE(window.btnConvert->isEnabled());
+    EXPECT_EQ(window.ChosenTable(), "lower.tbl");
+}

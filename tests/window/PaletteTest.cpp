@@ -1,0 +1,112 @@
+// The table grid under the desktop's palette, light or dark: every marked
+// cell keeps its text readable (a contrast of at least 4.5 to 1).
+#include "WindowFixture.h"
+
+#include "window/Contrast.h"
+#include "window/TableDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+struct TPaletteCase {
+    const char* name;
+    QPalette (*make)();
+};
+
+void PrintTo(const TPaletteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+QPalette Light() {
+    return QApplication::style()->standardPalette();
+}
+
+// A dark palette as desktops set it for the Fusion style.
+QPalette Dark() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Mid, QColor(110, 110, 110));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+const TPaletteCase kPalettes[] = {{"Light", Light}, {"Dark", Dark}};
+
+void SelectRow(QListWidget* list, const QString& text) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == text)
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace
+
+class PaletteTest : public WindowTest, public testing::WithParamInterface<TPaletteCase> {
+protected:
+    void SetUp() override {
+        m_Before = QApplication::palette();
+        QApplication::setPalette(GetParam().make());
+    }
+    void TearDown() override { QApplication::setPalette(m_Before); }
+
+private:
+    QPalette m_Before;
+};
+
+TEST_P(PaletteTest, TheGridsMarkedCellsStayReadable) {
+    WriteTable("a.tbl", "A\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    TTableDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        dialog = window.findChild<TTableDialog*>();
+        return dialog != nullptr && dialog->isVisible();
+    }));
+    // Code page 850 to Latin-1 has changed bytes and bytes without a
+    // counterpart.
+    SelectRow(dialog->LBFrom, QStringLiteral("CP850"));
+    SelectRow(dialog->LBTo, QStringLiteral("ISO-8859-1"));
+    SaveScreenshot(dialog, (std::string("palette-grid-") + GetParam().name).c_str());
+    int marked[3] = {};
+    for (int byte = 0; byte < 256; ++byte) {
+        const QTableWidgetItem* cell = dialog->gridMap->item(byte / 16, byte % 16);
+        const auto kind = static_cast<TCellKind>(cell->data(kCellKindRole).toInt());
+        ++marked[kind];
+        const QColor background = cell->background().style() == Qt::NoBrush
+                                      ? dialog->gridMap->palette().color(QPalette::Base)
+                                      : cell->background().color();
+        const QColor text = cell->foreground().style() == Qt::NoBrush
+                                ? dialog->gridMap->palette().color(QPalette::Text)
+                                : cell->foreground().color();
+        EXPECT_GE(ContrastRatio(text, background), kReadableContrast) << "byte " << byte;
+    }
+    EXPECT_GT(marked[ckChanged], 0);
+    EXPECT_GT(marked[ckNoCounterpart], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PaletteTest, testing::ValuesIn(kPalettes),
+                         [](const testing::TestParamInfo<TPaletteCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(Contrast, MeasuresAsTheAccessibilityGuidelinesDo) {
+    EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(QColor(119, 119, 119), Qt::white), 4.48, 0.01);
+    EXPECT_EQ(ReadableBackground(QColor(119, 119, 119), Qt::black, Qt::white), QColor(Qt::black));
+    EXPECT_EQ(ReadableBackground(QColor(118, 118, 118), Qt::black, Qt::white),
+              QColor(118, 118, 118));
+}

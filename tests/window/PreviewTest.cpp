@@ -1,0 +1,230 @@
+// Looking before writing, writing elsewhere and taking a run back, through
+// real keys and clicks: the preview pane follows the file and the table off
+// the window's thread, the output folder takes the copies, and Undo moves a
+// run's unchanged copies to the Trash.
+#include "WindowFixture.h"
+
+#include "window/OutputFolderDialog.h"
+#include "window/PreviewPane.h"
+
+#include "Files.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <future>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+QString CountLine(const TfrmMain& window) {
+    return window.pnlPreview->lblPreviewCount->text();
+}
+
+// Saves a picture of `widget` for a person to look at, when
+// CONVERTOR_SCREENSHOTS names a folder.
+void SaveScreenshot(QWidget* widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("CONVERTOR_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class PreviewTest : public WindowTest {
+protected:
+    // Two files on the list (sorted: a.txt, b.txt) and a second table that
+    // sorts after lower.tbl.
+    TfrmMain& StartWithTwoFiles() {
+        WriteTable("xupper.tbl", "x to X\r\n120=88\r\n");
+        m_A = WriteFile("a.txt", "AAx\n");
+        m_B = WriteFile("b.txt", "xxxx\n");
+        return StartWithFiles({m_A, m_B});
+    }
+
+    void PressPreviewKey(TfrmMain& window) {
+        QTest::keyClick(&window, Qt::Key_F3);
+        ASSERT_TRUE(window.pnlPreview->isVisible());
+    }
+
+    std::string m_A;
+    std::string m_B;
+};
+
+} // namespace
+
+TEST_F(PreviewTest, FollowsTheSelectedFileAndTheChosenTable) {
+    TfrmMain& window = StartWithTwoFiles();
+    PressPreviewKey(window);
+
+    ClickItem(window.LBFiles, 0);
+    QTRY_COMPARE(CountLine(window), QStringLiteral("2 of 4 bytes change"));
+    EXPECT_EQ(window.pnlPreview->edBefore->toPlainText(), QStringLiteral("AAx\n"));
+    EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("aax\n"));
+    SaveScreenshot(&window, QStringLiteral("preview-text"));
+
+    QTest::keyClick(window.LBFiles, Qt::Key_Down);
+    QTRY_COMPARE(CountLine(window), QStringLiteral("0 of 5 bytes change"));
+
+    ClickItem(window.LBTables, 1);
+    QTRY_COMPARE(CountLine(window), QStringLiteral("4 of 5 bytes change"));
+    EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("XXXX\n"));
+    window.pnlPreview->tabPreview->setCurrentIndex(1);
+    EXPECT_THAT(window.pnlPreview->edHex->toPlainText().toStdString(),
+                HasSubstr("78 78 78 78 0A           xxxx.     58*58*58*58*0A "));
+    SaveScreenshot(&window, QStringLiteral("preview-hex"));
+
+    // F3 again hides it, and the window gives the room back.
+    const int wide = window.width();
+    QTest::keyClick(&window, Qt::Key_F3);
+    EXPECT_FALSE(window.pnlPreview->isVisible());
+    EXPECT_LT(window.width(), wide);
+}
+
+TEST_F(PreviewTest, ShowsEachSideThroughTheCharsetTypedIntoItsList) {
+    TfrmMain& window = StartWithTwoFiles();
+    WriteFile("a.txt", "A\xE9\n");
+    PressPreviewKey(window);
+    ClickItem(window.LBFiles, 0);
+    QTRY_COMPARE(window.pnlPreview->edBefore->toPlainText(), QStringLiteral("A\u00E9\n"));
+
+    QComboBox* from = window.pnlPreview->cbFromCharset;
+    from->setFocus();
+    from->lineEdit()->selectAll();
+    QTest::keyClicks(from, QStringLiteral("CP437"));
+    QTest::keyClick(from, Qt::Key_Return);
+
+    // CP437's 0xE9 is a capital theta.
+    QTRY_COMPARE(window.pnlPreview->edBefore->toPlainText(), QStringLiteral("A\u0398\n"));
+    EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("a\u00E9\n"));
+
+    // The choice is kept for the next start, outside the settings file.
+    window.BackgroundWork().waitForDone();
+    m_Window.reset();
+    TfrmMain& again = Start();
+    EXPECT_TRUE(again.pnlPreview->isVisibleTo(&again));
+    EXPECT_EQ(again.pnlPreview->FromCharset(), QStringLiteral("CP437"));
+    EXPECT_THAT(ReadBytes(ProgramDir() + "convertor-state.ini"), HasSubstr("CP437"));
+    EXPECT_THAT(ReadBytes(ProgramDir() + "convertor.INI"), ::testing::Not(HasSubstr("CP437")));
+}
+
+TEST_F(PreviewTest, AFileThatVanishedSaysSoInThePane) {
+    TfrmMain& window = StartWithTwoFiles();
+    PressPreviewKey(window);
+    ClickItem(window.LBFiles, 0);
+    QTRY_COMPARE(CountLine(window), QStringLiteral("2 of 4 bytes change"));
+    std::remove(m_B.c_str());
+
+    QTest::keyClick(window.LBFiles, Qt::Key_Down);
+
+    QTRY_VERIFY(CountLine(window).contains(QStringLiteral("cannot be read")));
+    EXPECT_THAT(CountLine(window).toStdString(), HasSubstr("b.txt"));
+    EXPECT_THAT(CountLine(window).toStdString(), HasSubstr("No such file or directory"));
+}
+
+TEST_F(PreviewTest, AReadThatHangsNeverHoldsTheWindow) {
+    TfrmMain& window = StartWithTwoFiles();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> reads{0};
+    window.pnlPreview->reader = [&, released](const std::string& table, const std::string& file) {
+        if (reads++ == 0)
+            released.wait();
+        return ReadPreview(table, file);
+    };
+    PressPreviewKey(window);
+    ClickItem(window.LBFiles, 0);
+    QTRY_COMPARE(reads.load(), 1);
+
+    // The window still answers keys and clicks while the read hangs.
+    QTest::keyClick(window.LBFiles, Qt::Key_Down);
+    EXPECT_EQ(window.LBFiles->currentRow(), 1);
+    EXPECT_THAT(CountLine(window).toStdString(), HasSubstr("Reading"));
+    EXPECT_THAT(CountLine(window).toStdString(), HasSubstr("b.txt"));
+    QTest::keyClick(&window, Qt::Key_F3);
+    EXPECT_FALSE(window.pnlPreview->isVisible());
+    QTest::keyClick(&window, Qt::Key_F3);
+
+    release.set_value();
+    // The hung read's result is overtaken by the file now selected.
+    QTRY_COMPARE(CountLine(window), QStringLiteral("0 of 5 bytes change"));
+}
+
+TEST_F(PreviewTest, OutputFolderTakesTheCopiesAndTheLogNamesThem) {
+    TfrmMain& window = StartWithTwoFiles();
+    const std::string folder = ProgramDir() + "out/deeper";
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TOutputFolderDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        answered = true;
+        QTest::mouseClick(dialog->rbFolder, Qt::LeftButton);
+        QTest::keyClicks(dialog->edOutputFolder, QString::fromStdString(folder));
+        QTest::keyClick(dialog->edOutputFolder, Qt::Key_Return);
+    });
+    Click(window.btnOutputFolder);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(window.OutputFolderChoice().toStdString(), folder);
+
+    Click(window.btnConvert);
+
+    EXPECT_EQ(ReadBytes(folder + "/C1_a.txt"), "aax\n");
+    EXPECT_EQ(ReadBytes(folder + "/C1_b.txt"), "xxxx\n");
+    EXPECT_FALSE(Exists(ProgramDir() + "C1_a.txt"));
+    EXPECT_THAT(LogText(), HasSubstr("     to " + folder + "/C1_a.txt\r\n"));
+    // The tooltip says which copy is the same as its input; the log keeps "Done".
+    EXPECT_THAT(window.LBFiles->item(1)->toolTip().toStdString(),
+                HasSubstr("Done (no byte changed): written to " + folder + "/C1_b.txt"));
+    EXPECT_THAT(window.LBFiles->item(0)->toolTip().toStdString(), HasSubstr("Done: written"));
+    EXPECT_EQ(Occurrences(LogText(), "Done (no byte changed)"), 0);
+}
+
+TEST_F(PreviewTest, UndoMovesTheRunsUnchangedCopiesToTheTrashAndLeavesAChangedOne) {
+    // The user's Trash lies in the data folder, which a desktop has made.
+    MakeDir(ProgramDir() + "data");
+    const QString dataHome = QString::fromStdString(ProgramDir() + "data");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    TfrmMain& window = StartWithTwoFiles();
+    Click(window.btnConvert);
+    ASSERT_TRUE(Exists(ProgramDir() + "C1_a.txt"));
+    ASSERT_TRUE(window.btnUndoRun->isEnabled());
+    window.BackgroundWork().waitForDone();
+    QApplication::processEvents();
+    WriteFile("C1_b.txt", "changed by the user\n");
+    const std::string log = LogText();
+
+    window.LBFiles->setFocus();
+    QTest::keyClick(window.LBFiles, Qt::Key_Z, Qt::ControlModifier);
+
+    QTRY_COMPARE(m_ErrorBox.shown.size(), std::size_t{1});
+    EXPECT_FALSE(Exists(ProgramDir() + "C1_a.txt"));
+    EXPECT_EQ(ReadBytes(ProgramDir() + "C1_b.txt"), "changed by the user\n");
+    EXPECT_THAT(m_ErrorBox.shown[0].message, HasSubstr("C1_b.txt (changed since the run)"));
+    EXPECT_THAT(m_ErrorBox.shown[0].message, ::testing::Not(HasSubstr("C1_a.txt")));
+    // The moved copy's file is unmarked; the one left keeps its mark.
+    EXPECT_TRUE(window.LBFiles->item(0)->icon().isNull());
+    EXPECT_FALSE(window.LBFiles->item(1)->icon().isNull());
+    EXPECT_FALSE(window.btnUndoRun->isEnabled());
+    EXPECT_EQ(LogText(), log);
+    // In the Trash where a file manager restores it from, with its origin.
+    const QStringList trashed = QDir(dataHome + "/Trash/files").entryList(QDir::Files);
+    EXPECT_TRUE(trashed.contains(QStringLiteral("C1_a.txt"))) << trashed.join(',').toStdString();
+    if (oldDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldDataHome);
+}
