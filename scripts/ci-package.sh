@@ -45,6 +45,10 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
+# dpkg keeps knowing a package that was removed: only "installed" counts.
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q "install ok installed"
+}
 remove_packages() {
     for package in korvantile-convertor korvantile-convertor-cli; do
         if dpkg-query -W "$package" > /dev/null 2>&1; then
@@ -57,7 +61,7 @@ remove_packages
 # The command line alone, as on a server: no Qt library is linked or
 # depended on, however deep.
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$cli_deb" > /dev/null
-! dpkg-query -W korvantile-convertor > /dev/null 2>&1 || fail "the command line brought the window"
+! installed korvantile-convertor || fail "the command line brought the window"
 ! ldd /usr/bin/convertor-cli | grep -i qt || fail "convertor-cli links Qt"
 apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
     --no-replaces --no-enhances korvantile-convertor-cli > "${TMPDIR:-/tmp}/cli-depends.$$"
