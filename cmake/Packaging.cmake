@@ -1,6 +1,6 @@
-# The files that come with the programs (sample tables, the MIME type of the
-# tables, the bash completion, the licence and the changelog), and the Debian
-# package that CPack makes of the installation (scripts/package.sh).
+# The files that come with the programs: the sample tables, the tables'
+# MIME type, the bash completion and the manual page of the table format.
+# The Debian packages are made from this installation by debian/rules.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/tables/
         DESTINATION share/korvantile-convertor/tables FILES_MATCHING PATTERN "*.tbl")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvantile-convertor.xml
@@ -8,54 +8,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvantile-convertor.xml
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/bash-completion/convertor-cli
         DESTINATION share/bash-completion/completions)
 
-# The licence in Debian's machine-readable form, and the changelog, gzipped
-# (-n: no time stamp, so that the package builds reproducibly). The version
-# has no Debian revision, so the package is native and its changelog is
-# changelog.gz.
-set(CONVERTOR_DOC_DIR share/doc/korvantile-convertor)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CONVERTOR_DOC_DIR})
+# The table format's page, gzipped as Debian wants pages (-n: no time stamp
+# in the archive, so that the package builds reproducibly).
 find_program(GZIP gzip REQUIRED)
-set(CONVERTOR_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+set(CONVERTOR_TABLE_PAGE ${CMAKE_CURRENT_BINARY_DIR}/korvantile-table.5.gz)
 add_custom_command(
-    OUTPUT ${CONVERTOR_CHANGELOG}
-    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${CONVERTOR_CHANGELOG}
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
-add_custom_target(changelog ALL DEPENDS ${CONVERTOR_CHANGELOG})
-install(FILES ${CONVERTOR_CHANGELOG} DESTINATION ${CONVERTOR_DOC_DIR})
+    OUTPUT ${CONVERTOR_TABLE_PAGE}
+    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/man/korvantile-table.5 > ${CONVERTOR_TABLE_PAGE}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/man/korvantile-table.5)
+add_custom_target(table-page ALL DEPENDS ${CONVERTOR_TABLE_PAGE})
+install(FILES ${CONVERTOR_TABLE_PAGE} DESTINATION share/man/man5)
 
-# The package's programs carry no notes of the compiler's version, as
-# Debian's own strip (dh_strip) removes them; CPack's strip keeps them.
-if(CONVERTOR_SHIPPED_ONLY AND CMAKE_STRIP)
-    foreach(program convertor convertor-cli)
-        if(TARGET ${program})
-            install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${program}\"
-                          COMMAND_ERROR_IS_FATAL ANY)")
-        endif()
-    endforeach()
-endif()
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME korvantile-convertor)
-set(CPACK_PACKAGE_VENDOR Korvantile)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converts files byte by byte through conversion tables")
-# The long description as Debian wants it: lines of at most 80 columns, each
-# after a blank, which CPack adds, as it adds the summary line before them.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Korvantile Convertor converts files in batches through conversion tables
-and keeps a numbered session log of every run. The window, convertor, puts
-the files on a list; the command line, convertor-cli, converts from scripts
-and pipes with the same tables, settings and logs.
-.
-Sample tables for EBCDIC, IBM PC, Windows, KOI8-R and Mac Roman code pages,
-ASCII letter case and ROT13 come with it.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Korvantile Convertor developers <convertor@korvantile.invalid>")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps names the libraries the program links, with their versions.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-include(CPack)
+# Last of all, once the MIME type and the desktop entry are in place.
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/RefreshDesktopDatabases.cmake)

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# CI: builds the .deb and checks it with lintian (no error, no warning),
-# installs it, validates the installed desktop entry, metainfo, icons, MIME
-# type and gzipped manual pages, starts two copies of the installed program at
-# once as a normal user whose home is a temporary folder (one with files on
-# its command line), checks that the settings file, the folders, the sample
+# CI: builds the source package and the binary packages (without running
+# the tests again: the normal stage ran them), checks them with lintian (no
+# error, no warning), installs korvantile-convertor-cli alone and checks
+# that it brings no Qt, runs the packages' own tests (debian/tests) against
+# the installed packages, then installs korvantile-convertor and validates
+# the installed desktop entry, metainfo, icons, MIME type and gzipped
+# manual pages, starts two copies of the installed program at once as a
+# normal user whose home is a temporary folder (one with files on its
+# command line), checks that the settings file, the folders, the sample
 # tables and a session log for each copy land in that user's XDG folders and
 # nothing beside the executable (also after a start as root), tries the bash
-# completion, --version and the filter without HOME, and removes the package
-# again. Needs root (it installs a package and adds a user).
+# completion, --version and the filter without HOME, and removes the
+# packages again. Needs root (it installs packages and adds a user).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "$0 installs a package and adds a user: run it as root." >&2
+    echo "$0 installs packages and adds a user: run it as root." >&2
     exit 1
 fi
 # shared-mime-info, xdg-utils and libfile-mimeinfo-perl (xdg-mime's reader
@@ -25,12 +29,48 @@ if ! dpkg-query -W -f='${Status}' xdg-utils 2> /dev/null | grep -q "install ok i
 fi
 scripts/install-deps.sh desktop-file-utils appstream util-linux passwd procps coreutils findutils \
     lintian shared-mime-info xdg-utils libfile-mimeinfo-perl bash-completion gzip file
-deb="$(scripts/package.sh | tail -n 1)"
-echo "Package: $deb ($(stat -c %s "$deb") bytes)"
-dpkg-deb --info "$deb" | grep -E "Package|Version|Architecture|Depends|Installed-Size|Maintainer"
+mapfile -t built < <(DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" scripts/package.sh)
+dsc="$(printf '%s\n' "${built[@]}" | grep '\.dsc$')"
+cli_deb="$(printf '%s\n' "${built[@]}" | grep '/korvantile-convertor-cli_.*\.deb$')"
+window_deb="$(printf '%s\n' "${built[@]}" | grep '/korvantile-convertor_.*\.deb$')"
+for deb in "$cli_deb" "$window_deb"; do
+    echo "Package: $deb ($(stat -c %s "$deb") bytes)"
+    dpkg-deb --info "$deb" | grep -E "Package|Version|Architecture|Depends|Installed-Size|Maintainer"
+done
 # Informational and pedantic tags are shown; an error or a warning fails.
-lintian --pedantic --display-info --fail-on error,warning "$deb"
+lintian --pedantic --display-info --fail-on error,warning "$dsc" "$cli_deb" "$window_deb"
 echo "lintian: no error, no warning."
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+# dpkg keeps knowing a package that was removed: only "installed" counts.
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q "install ok installed"
+}
+remove_packages() {
+    for package in korvantile-convertor korvantile-convertor-cli; do
+        if dpkg-query -W "$package" > /dev/null 2>&1; then
+            DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "$package" > /dev/null
+        fi
+    done
+}
+remove_packages
+
+# The command line alone, as on a server: no Qt library is linked or
+# depended on, however deep.
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$cli_deb" > /dev/null
+! installed korvantile-convertor || fail "the command line brought the window"
+! ldd /usr/bin/convertor-cli | grep -i qt || fail "convertor-cli links Qt"
+apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+    --no-replaces --no-enhances korvantile-convertor-cli > "${TMPDIR:-/tmp}/cli-depends.$$"
+! grep -i "qt" "${TMPDIR:-/tmp}/cli-depends.$$" || fail "korvantile-convertor-cli depends on Qt"
+rm -f "${TMPDIR:-/tmp}/cli-depends.$$"
+AUTOPKGTEST_TMP="$(mktemp -d)" debian/tests/command-line
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$window_deb" > /dev/null
+AUTOPKGTEST_TMP="$(mktemp -d)" debian/tests/window
+echo "autopkgtest's tests pass against the installed packages."
 
 user="convertor-ci-$$"
 home="$(mktemp -d /tmp/convertor-ci-home.XXXXXX)"
@@ -40,18 +80,10 @@ cleanup() {
     userdel "$user" 2> /dev/null || true
     # Qt's runtime folder for a user without XDG_RUNTIME_DIR.
     rm -rf "$home" "/tmp/runtime-$user"
-    if dpkg-query -W korvantile-convertor > /dev/null 2>&1; then
-        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq korvantile-convertor > /dev/null
-    fi
+    remove_packages
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > /dev/null
 share=/usr/share
 desktop-file-validate "$share/applications/org.korvantile.Convertor.desktop"
 appstreamcli validate --no-net "$share/metainfo/org.korvantile.Convertor.metainfo.xml"
@@ -65,7 +97,10 @@ for page in convertor convertor-cli; do
     for section in NAME SYNOPSIS FILES ENVIRONMENT; do
         zgrep -q "^\.SH $section" "$share/man/man1/$page.1.gz" || fail "$page.1 has no $section"
     done
+    zgrep -q "^\.BR korvantile\\\\-table (5)" "$share/man/man1/$page.1.gz" ||
+        fail "$page.1 does not name the table format's page"
 done
+gzip -t "$share/man/man5/korvantile-table.5.gz" || fail "korvantile-table.5 is not gzipped"
 [ "$(xdg-mime query filetype "$share/korvantile-convertor/tables/rot13.tbl")" = \
     application/x-korvantile-table ] || fail "a table is not of the tables' MIME type"
 samples="$share/korvantile-convertor/tables"
@@ -167,6 +202,7 @@ done
     fail "something was written beside the executable"
 rm -f "$stamp"
 
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq korvantile-convertor > /dev/null
-[ ! -e /usr/bin/convertor ] || fail "the package left /usr/bin/convertor"
+remove_packages
+[ ! -e /usr/bin/convertor ] && [ ! -e /usr/bin/convertor-cli ] || fail "the packages left a program"
+[ ! -e /usr/share/korvantile-convertor ] || fail "the packages left their share folder"
 echo "The installed program keeps its files in the user's XDG folders."

@@ -25,6 +25,7 @@
 #include "runtime/Terminal.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
+#include "session/VersionText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -251,7 +252,9 @@ int RunCli(const TCliStreams& streams, const std::string& exeName,
     }
     if (options.help || options.version) {
         // A text that did not reach its reader (a full disk) is no success.
-        std::fputs((options.help ? HelpText() : VersionText()).c_str(), streams.out);
+        std::fputs(
+            (options.help ? HelpText() : VersionText("convertor-cli", CONVERTOR_VERSION)).c_str(),
+            streams.out);
         const int error = FlushOutput(streams);
         return error == 0 ? exDone : ReportOutputError(streams, error);
     }

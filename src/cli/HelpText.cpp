@@ -1,5 +1,7 @@
-// The texts of --help and --version. help2man builds the manual page from
-// them, so their layout follows GNU's: "Usage:", indented options, sections.
+// The text of --help. help2man builds the manual page from it and from
+// --version, so its layout follows GNU's: "Usage:", indented options,
+// sections, and each example's command on one line (help2man would take a
+// continued command's second line for the start of another example).
 #include "cli/HelpText.h"
 
 std::string HelpText() {
@@ -137,18 +139,13 @@ std::string HelpText() {
            "                       convert every .dat file to C1_<name>.dat\n"
            "  convertor-cli -t ebcdic037-to-latin1 -r --name='*.dat' data\n"
            "                       convert every .dat file in the tree under data\n"
-           "  find data -newer stamp -type f -print0 |\n"
-           "    convertor-cli -t ebcdic037-to-latin1 -0 --files-from=-\n"
-           "                       convert the files find names, in one run\n"
-           "  convertor-cli -t latin1-to-macroman --json *.txt |\n"
-           "    jq -r 'select(.type == \"file\" and .changed) | .output'\n"
+           "  find . -newer stamp -type f -print0 | convertor-cli -t rot13 -0 --files-from=-\n"
+           "                       convert the files changed since stamp, in one run\n"
+           "  convertor-cli -t rot13 --json *.txt | jq -r 'select(.type == \"file\" and .changed) "
+           "| .output'\n"
            "                       list the outputs in which a byte changed\n"
            "  convertor-cli -t rot13.tbl - < in.txt > out.txt\n"
            "                       convert in.txt to out.txt through a pipe\n";
-}
-
-std::string VersionText() {
-    return "convertor-cli (Korvantile Convertor 1.0) " CONVERTOR_VERSION "\n";
 }
 
 std::string TryHelpText() {

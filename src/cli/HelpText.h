@@ -1,13 +1,11 @@
-// The texts of --help and --version; the manual page is made from them.
+// The text of --help, from which the manual page is made, and the hint after
+// a usage error.
 #pragma once
 
 #include <string>
 
 /// The --help text.
 std::string HelpText();
-
-/// The --version text.
-std::string VersionText();
 
 /// The line that follows a usage error on standard error.
 std::string TryHelpText();

@@ -140,10 +140,14 @@ public:
     void btnStopClick();
     /// Puts the window into the no-tables state when no table was found.
     void FormActivate();
-    /// Puts the files `names` from the command line on the list by the rules
-    /// of Add file: existing regular files only, each once, sorted; the
-    /// others are named in one error box. Nothing when no table is listed.
+    /// Shows each table (".tbl" file) of the files `names` from the command
+    /// line, and puts the others on the list by the rules of Add file:
+    /// existing regular files only, each once, sorted; the others are named
+    /// in one error box. Nothing joins the list when no table is listed.
     void AddCommandLineFiles(const std::vector<std::string>& names);
+    /// "Show table" for the table file `path` named on the command line,
+    /// offering to copy it into the tables folder when it lies elsewhere.
+    void ShowOpenedTable(const std::string& path);
     /// Opens the session log named in the summary in the desktop's viewer.
     void lblRes2LinkClick();
     /// Opens the dialog that makes a table for a pair of charsets.

@@ -1,19 +1,39 @@
-// Files named on the command line, as a file manager passes them, join the
-// list of files by the rules of Add file.
+// Files named on the command line, as a file manager passes them: a table
+// (a ".tbl" file) is shown, with an offer to copy it into the tables folder
+// when it lies elsewhere; every other file joins the list of files by the
+// rules of Add file.
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
+#include "window/TableDialog.h"
 
+#include "engine/TableCheck.h"
 #include "runtime/FileArguments.h"
+#include "runtime/FileSystem.h"
 
 #include <QListWidget>
 
+namespace {
+
+bool IsTableFile(const std::string& name) {
+    return MatchesPattern(ExtractFileName(name), "*.tbl") && IsRegularFile(name);
+}
+
+} // namespace
+
 void TfrmMain::AddCommandLineFiles(const std::vector<std::string>& names) {
+    std::vector<std::string> others;
+    for (const std::string& name : names) {
+        if (IsTableFile(name))
+            ShowOpenedTable(AbsoluteFileName(name));
+        else
+            others.push_back(name);
+    }
     // As a drop: nothing joins a list that Add file cannot fill.
-    if (names.empty() || LBTables->count() == 0)
+    if (others.empty() || LBTables->count() == 0)
         return;
     std::vector<std::string> files;
     std::string refused;
-    for (const std::string& name : names) {
+    for (const std::string& name : others) {
         if (IsRegularFile(name))
             files.push_back(AbsoluteFileName(name));
         else
@@ -22,4 +42,16 @@ void TfrmMain::AddCommandLineFiles(const std::vector<std::string>& names) {
     AddSortedNames(*LBFiles, files);
     if (!refused.empty())
         m_ErrorBox->Show(ErrorBoxText("Not added to the list, as no existing file: " + refused));
+}
+
+void TfrmMain::ShowOpenedTable(const std::string& path) {
+    auto* dialog = new TTableDialog(this, ExtractFileName(path), CheckConversionTable(path));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (ExtractFilePath(path) != AbsoluteFileName(m_Settings.TablesDir)) {
+        dialog->OfferCopy(path, m_Settings.TablesDir);
+        dialog->OnSaved = [this](const std::string& name) {
+            ShowErrors(*m_ErrorBox, [this, &name] { AddMadeTable(name); });
+        };
+    }
+    dialog->open();
 }

@@ -1,6 +1,8 @@
 // The window program's own command line.
 #include "window/ProgramArguments.h"
 
+#include "session/VersionText.h"
+
 TProgramArguments ParseProgramArguments(const std::vector<std::string>& args) {
     TProgramArguments arguments;
     bool options = true;
@@ -42,7 +44,7 @@ std::string ProgramHelpText() {
 }
 
 std::string ProgramVersionText(const std::string& version) {
-    return "convertor (Korvantile Convertor 1.0) " + version + "\n";
+    return VersionText("convertor", version);
 }
 
 std::string UnknownOptionText(const std::string& option) {

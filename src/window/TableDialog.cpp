@@ -4,6 +4,7 @@
 #include "charsets/CharsetList.h"
 #include "charsets/Iconv.h"
 #include "runtime/FileCopy.h"
+#include "runtime/FileSystem.h"
 #include "window/Contrast.h"
 #include "window/DialogFit.h"
 #include "window/FileWork.h"
@@ -225,15 +226,45 @@ TTableDialog::TTableDialog(QWidget* parent, const std::string& tableName, const 
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(memoFindings, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnClose);
+    m_Buttons = new QHBoxLayout;
+    m_Buttons->addStretch(1);
+    m_Buttons->addWidget(btnClose);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top, 1);
-    all->addLayout(buttons);
+    all->addLayout(m_Buttons);
     resize(sizeHint().width() + memoFindings->fontMetrics().averageCharWidth() * 40,
            sizeHint().height());
     FitDialogToScreen(*this);
+}
+
+void TTableDialog::OfferCopy(const std::string& path, const std::string& tablesDir) {
+    m_TablesDir = tablesDir;
+    lblStatus = NewLabel(this, "lblStatus", {}, true);
+    btnCopy = new QPushButton(QStringLiteral("Copy to tables folder"), this);
+    btnCopy->setObjectName(QStringLiteral("btnCopy"));
+    connect(btnCopy, &QPushButton::clicked, this, [this, path] { Copy(path); });
+    m_Buttons->insertWidget(0, lblStatus, 1);
+    m_Buttons->insertWidget(2, btnCopy);
+    setTabOrder(btnCopy, btnClose);
+}
+
+void TTableDialog::Copy(const std::string& path) {
+    const std::string name = ExtractFileName(path);
+    try {
+        if (!CopyFileNoReplace(path, m_TablesDir + name)) {
+            lblStatus->setText(QStringLiteral("The tables folder holds a file named \"%1\" "
+                                              "already: rename one of them first.")
+                                   .arg(LegacyText(name)));
+            return;
+        }
+    } catch (const std::exception& error) {
+        lblStatus->setText(QStringLiteral("The table cannot be copied: ") +
+                           QString::fromStdString(error.what()));
+        return;
+    }
+    if (OnSaved)
+        OnSaved(name);
+    accept();
 }
 
 void TTableDialog::CreateGrid() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,7 +42,14 @@ public:
     /// with the checker's findings beside it.
     TTableDialog(QWidget* parent, const std::string& tableName, const TTableCheck& check);
 
-    /// Runs once Save has written the table, with its file name.
+    /// In the "Show table" form of a table from outside the tables folder
+    /// (opened from a file manager): adds "Copy to tables folder", which
+    /// copies the file `path` into the folder prefix `tablesDir` under its
+    /// own name, never over an existing file.
+    void OfferCopy(const std::string& path, const std::string& tablesDir);
+
+    /// Runs once Save has written the table, or the copy is made, with its
+    /// file name.
     std::function<void(const std::string& fileName)> OnSaved;
 
     // The components; the charset lists, the file name and Save are null
@@ -56,6 +64,7 @@ public:
     QPlainTextEdit* memoFindings = nullptr;
     QLabel* lblStatus = nullptr;
     QPushButton* btnSave = nullptr;
+    QPushButton* btnCopy = nullptr;
     QPushButton* btnClose = nullptr;
 
 protected:
@@ -72,9 +81,11 @@ private:
     void ShowMapping(const std::array<std::uint8_t, 256>& targets,
                      const std::array<TCellKind, 256>& kinds);
     void Save();
+    void Copy(const std::string& path);
 
     std::string m_TablesDir;
     TFileWork* m_FileWork = nullptr;
     std::optional<TMadeTable> m_Table;
     bool m_NameEdited = false;
+    QHBoxLayout* m_Buttons = nullptr;
 };

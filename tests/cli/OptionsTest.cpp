@@ -23,10 +23,16 @@ TEST_F(CliTest, HelpPrintsUsageAndTouchesNothing) {
     EXPECT_FALSE(Exists(m_Logs));
 }
 
-TEST_F(CliTest, VersionPrintsTheProgramsVersion) {
+// One version line, product and file version together, then the copyright
+// and the licence as GNU programs print them.
+TEST_F(CliTest, VersionPrintsOneVersionLineThenTheCopyright) {
     TCliResult result = Run({"--version"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "convertor-cli (Korvantile Convertor 1.0) 1.0.1.1\n");
+    EXPECT_EQ(result.out, "convertor-cli (Korvantile Convertor 1.0) 1.0.1.1\n"
+                          "Copyright (C) 2026 The Korvantile Convertor developers.\n"
+                          "License Expat: the MIT licence <https://opensource.org/license/mit>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
     EXPECT_EQ(result.err, "");
 }
 

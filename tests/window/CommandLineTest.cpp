@@ -1,5 +1,6 @@
 // The window's command line: files named on it join the list by the rules of
-// Add file; --help and --version answer without Qt, a window or a log; and
+// Add file, and tables named on it are shown, with an offer to copy them into
+// the tables folder; --help and --version answer without Qt, a window or a log; and
 // the names by which the desktop matches the window to its entry.
 #include "WindowFixture.h"
 
@@ -8,10 +9,14 @@
 #include "runtime/FileSystem.h"
 #include "window/ApplicationIdentity.h"
 #include "window/ProgramArguments.h"
+#include "window/TableDialog.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -73,6 +78,84 @@ TEST_F(CommandLineTest, WithoutTablesNoFileJoinsTheList) {
     EXPECT_EQ(window.FileCount(), 0);
     EXPECT_FALSE(window.btnAdd->isEnabled());
     EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
+
+// The table dialog that the window opened, once it shows.
+TTableDialog* ShownTableDialog(TfrmMain& window) {
+    TTableDialog* dialog = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        dialog = window.findChild<TTableDialog*>();
+        return dialog != nullptr && dialog->isVisible();
+    }));
+    return dialog;
+}
+
+// As a file manager opens a table with the program: the table is shown with
+// its findings and never put on the list of files to convert; the copy
+// joins the table list, chosen, and leaves the file where it was.
+TEST_F(CommandLineTest, AnOpenedTableIsShownAndCopiedIntoTheTablesFolder) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    MakeDir(m_Dir / "elsewhere");
+    const std::string content = "Swap A and B\r\n65=66\r\n66=65\r\n66=67\r\n";
+    const std::string table = WriteFile("elsewhere/swap.tbl", content);
+    const std::string text = WriteFile("a.txt", "A");
+    m_CommandLineFiles = {table, text};
+
+    TfrmMain& window = Start();
+    ShowWindow();
+    TTableDialog* dialog = ShownTableDialog(window);
+    ASSERT_NE(dialog, nullptr);
+
+    EXPECT_EQ(ItemNames(*window.LBFiles), std::vector<std::string>{text});
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Table swap.tbl");
+    EXPECT_EQ(dialog->lblDescription->text().toStdString(), "Swap A and B");
+    EXPECT_TRUE(dialog->memoFindings->toPlainText().contains(
+        QStringLiteral("byte 66 is mapped on line 3 too; this later line wins")));
+    ASSERT_NE(dialog->btnCopy, nullptr);
+    Click(dialog->btnCopy);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<TTableDialog*>() == nullptr; }));
+
+    EXPECT_EQ(ReadBytes(TablesDir() + "swap.tbl"), content);
+    EXPECT_EQ(ReadBytes(table), content);
+    EXPECT_EQ(ItemNames(*window.LBTables), (std::vector<std::string>{"lower.tbl", "swap.tbl"}));
+    EXPECT_EQ(window.LBTables->currentRow(), 1);
+}
+
+// A table of the same name in the tables folder is never replaced; the
+// dialog says why and stays open.
+TEST_F(CommandLineTest, TheCopyNeverReplacesATableOfTheSameName) {
+    WriteTable("swap.tbl", "Kept\r\n1=2\r\n");
+    MakeDir(m_Dir / "elsewhere");
+    m_CommandLineFiles = {WriteFile("elsewhere/swap.tbl", "Swap A and B\n65=66\n66=65\n")};
+
+    TfrmMain& window = Start();
+    ShowWindow();
+    TTableDialog* dialog = ShownTableDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->btnCopy, nullptr);
+    Click(dialog->btnCopy);
+
+    EXPECT_EQ(ReadBytes(TablesDir() + "swap.tbl"), "Kept\r\n1=2\r\n");
+    EXPECT_EQ(dialog->lblStatus->text().toStdString(),
+              "The tables folder holds a file named \"swap.tbl\" already: rename one of "
+              "them first.");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(ItemNames(*window.LBTables), std::vector<std::string>{"swap.tbl"});
+}
+
+// A table of the tables folder itself is only shown: there is nothing to copy.
+TEST_F(CommandLineTest, ATableOfTheTablesFolderIsShownWithoutTheCopy) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    m_CommandLineFiles = {TablesDir() + "lower.tbl"};
+
+    TfrmMain& window = Start();
+    ShowWindow();
+    TTableDialog* dialog = ShownTableDialog(window);
+    ASSERT_NE(dialog, nullptr);
+
+    EXPECT_EQ(dialog->btnCopy, nullptr);
+    EXPECT_EQ(dialog->lblDescription->text().toStdString(), "Upper A to lower");
+    EXPECT_EQ(window.FileCount(), 0);
 }
 
 struct TArgumentsCase {
@@ -170,6 +253,10 @@ TEST_F(ProgramProcessTest, HelpAndVersionAnswerWithoutAWindowOrALog) {
     EXPECT_EQ(help.out, ProgramHelpText());
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, ProgramVersionText(CONVERTOR_VERSION));
+    EXPECT_EQ(version.out.substr(0, version.out.find('\n')),
+              "convertor (Korvantile Convertor 1.0) " CONVERTOR_VERSION);
+    EXPECT_NE(version.out.find("\nCopyright (C) 2026 The Korvantile Convertor developers.\n"),
+              std::string::npos);
     std::vector<std::string> entries = FindFiles(m_Dir / "*");
     EXPECT_EQ(entries, std::vector<std::string>{"convertor"});
 }
