@@ -125,7 +125,7 @@ std::u32string HeldOutText(const std::string& code, int& files) {
 // left out, as a writer in that charset would have had to.
 std::string Encode(const std::u32string& text, const TCharsetDecoding& decoding) {
     std::map<char32_t, char> byteOf;
-    for (int byte = 255; byte >= 0; --byte)
+    for (std::size_t byte = 256; byte-- > 0;)
         if (decoding.characters[byte] != kUndefinedByte)
             byteOf[decoding.characters[byte]] = static_cast<char>(byte);
     std::string bytes;
@@ -313,9 +313,9 @@ void MeasureSpeed(TEvaluation& evaluation, const std::u32string& russian) {
         PeerCharset(sample);
     const double peer = CpuMilliseconds(start) / runs;
 
-    std::vector<TRankedTable> thirty(evaluation.tables.begin(),
-                                     evaluation.tables.begin() +
-                                         std::min<std::size_t>(30, evaluation.tables.size()));
+    const auto count =
+        static_cast<std::ptrdiff_t>(std::min<std::size_t>(30, evaluation.tables.size()));
+    std::vector<TRankedTable> thirty(evaluation.tables.begin(), evaluation.tables.begin() + count);
     start = std::clock();
     for (int i = 0; i < runs; ++i)
         RankTables(fresh, sample, thirty);
