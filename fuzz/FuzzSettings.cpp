@@ -1,11 +1,14 @@
 // Fuzzes the reading of the settings file from a real file: any content is
-// read without error or sanitizer report, the file is left unchanged, and
-// the folders read are those that a plain reading of the lines gives.
+// read without a sanitizer report, the file is left unchanged, the folders
+// read are those that a plain reading of the lines gives, and only a folder
+// value holding a NUL byte is refused.
 #include "FuzzFile.h"
 
 #include "runtime/IntegerSyntax.h"
 #include "session/Settings.h"
+#include "session/SettingsValue.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -15,23 +18,41 @@
 
 namespace {
 
-// A folder value as the program keeps it: with its closing "/", so that a
-// file name can be joined to it; an empty value stays empty.
-std::string FolderValue(std::string_view value) {
-    std::string folder(value);
+// The home folder that the reading is given, so that "~/" values are known.
+const char* const kHome = "/fuzz-home/";
+
+// A folder value as the program keeps it: a relative value lies beside the
+// settings file in `fileFolder`, "~" and "~/" name the home folder, and the
+// folder gets its closing "/", so that a file name can be joined to it; an
+// empty value stays empty.
+std::string FolderValue(std::string_view value, const std::string& fileFolder) {
+    std::string folder;
+    if (value == "~" || value.starts_with("~/"))
+        folder = kHome + std::string(value.substr(std::min<std::size_t>(2, value.size())));
+    else if (value.empty() || value.front() == '/')
+        folder = value;
+    else
+        folder = fileFolder + std::string(value);
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
 }
 
+// What reading a settings text gives: the folders, or a refusal.
+struct TExpected {
+    TSettings settings;
+    bool refused = false;
+};
+
 // The settings that the file's lines give, read independently of the
 // program's text reader: Ctrl-Z ends the text; a text holding a CR ends its
 // lines at CR (a LF right after it included), one without ends them at LF;
-// the last line of a key wins.
-TSettings ExpectedSettings(std::string_view text, const TSettings& defaults) {
+// the last line of a key wins; a folder value holding a NUL byte is refused.
+TExpected ExpectedSettings(std::string_view text, const TSettings& defaults,
+                           const std::string& fileFolder) {
     text = text.substr(0, text.find('\x1A'));
     const char lineEnd = text.find('\r') == std::string_view::npos ? '\n' : '\r';
-    TSettings expected = defaults;
+    TExpected expected{defaults};
     while (!text.empty()) {
         const std::size_t end = text.find(lineEnd);
         const std::string_view line = text.substr(0, end);
@@ -43,12 +64,20 @@ TSettings ExpectedSettings(std::string_view text, const TSettings& defaults) {
         const std::string_view key = Trim(line.substr(0, equals));
         const std::string_view value =
             equals == std::string_view::npos ? std::string_view() : Trim(line.substr(equals + 1));
+        std::string* folder = nullptr;
         if (key == "TablesDirectory")
-            expected.TablesDir = FolderValue(value);
+            folder = &expected.settings.TablesDir;
         else if (key == "WorkingDirectory")
-            expected.WorkingDir = FolderValue(value);
+            folder = &expected.settings.WorkingDir;
         else if (key == "LogsDirectory")
-            expected.LogsDir = FolderValue(value);
+            folder = &expected.settings.LogsDir;
+        if (folder == nullptr)
+            continue;
+        if (value.find('\0') != std::string_view::npos) {
+            expected.refused = true;
+            return expected;
+        }
+        *folder = FolderValue(value, fileFolder);
     }
     return expected;
 }
@@ -67,13 +96,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Left over from an earlier input: loading must start from the defaults.
     TSettings settings{"stale tables", "stale working", "stale logs"};
-    LoadSettings(folder + "convertor", settings);
+    bool refused = false;
+    try {
+        LoadSettings(folder + "convertor", settings, TUserEnvironment{kHome, "", ""});
+    } catch (const ESettingsValueError&) {
+        refused = true;
+    }
 
-    const TSettings expected =
-        ExpectedSettings(text, {folder + "Tables/", folder + "Working/", folder + "Logs/"});
-    FuzzCheck(settings.TablesDir == expected.TablesDir, "TablesDirectory read wrongly");
-    FuzzCheck(settings.WorkingDir == expected.WorkingDir, "WorkingDirectory read wrongly");
-    FuzzCheck(settings.LogsDir == expected.LogsDir, "LogsDirectory read wrongly");
+    const TExpected expected =
+        ExpectedSettings(text, {folder + "Tables/", folder + "Working/", folder + "Logs/"}, folder);
+    FuzzCheck(refused == expected.refused, "a value refused wrongly");
+    if (!refused) {
+        FuzzCheck(settings.TablesDir == expected.settings.TablesDir,
+                  "TablesDirectory read wrongly");
+        FuzzCheck(settings.WorkingDir == expected.settings.WorkingDir,
+                  "WorkingDirectory read wrongly");
+        FuzzCheck(settings.LogsDir == expected.settings.LogsDir, "LogsDirectory read wrongly");
+    }
     FuzzCheck(ReadWhole(iniName) == text, "an existing settings file was changed");
     return 0;
 }
