@@ -107,17 +107,25 @@ std::string ChangeCountText(std::int64_t changed, std::int64_t size) {
            (size == 1 ? " byte changes" : " bytes change");
 }
 
-std::string PreviewHex(const TFilePreview& preview) {
+std::string PreviewHexRows(const TFilePreview& preview, THexLayout layout) {
     // The headings stand over the columns of HexRow: offset, two blanks, a
     // side of 8 cells and 8 characters, two blanks.
-    std::string text = "offset    before" + std::string(kHexRow * 4 + 3 - 6, ' ') + "after\n";
+    const bool stacked = layout == THexLayout::Stacked;
+    std::string text = stacked
+                           ? "offset    before, after under it\n"
+                           : "offset    before" + std::string(kHexRow * 4 + 3 - 6, ' ') + "after\n";
     char offset[32];
     for (std::size_t start = 0; start < preview.before.size(); start += kHexRow) {
         std::snprintf(offset, sizeof offset, "%08zX  ", start);
-        text += offset + HexRow(preview.before, start, nullptr) + "  " +
-                HexRow(preview.after, start, &preview.before) + "\n";
+        text += offset + HexRow(preview.before, start, nullptr) +
+                (stacked ? "\n          " : "  ") + HexRow(preview.after, start, &preview.before) +
+                "\n";
     }
-    return text +
+    return text;
+}
+
+std::string PreviewHex(const TFilePreview& preview) {
+    return PreviewHexRows(preview, THexLayout::SideBySide) +
            ChangeCountText(preview.changed, static_cast<std::int64_t>(preview.before.size())) +
            "\n";
 }

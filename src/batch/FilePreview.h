@@ -37,10 +37,18 @@ struct TChangeCount {
 /// EInOutError when the file cannot be read.
 TChangeCount CountFileChanges(const TTranslationMap& map, const std::string& fileName);
 
-/// The hex dump of `preview`: per row of 8 bytes the offset, the bytes
-/// before and after side by side, a changed byte marked "*" after it, and
-/// each side's printable ASCII characters (others as "."); then the line
-/// ChangeCountText gives.
+/// Where a hex dump puts the after side of a row: beside the before side,
+/// or on a line of its own under it, which takes half the width.
+enum class THexLayout { SideBySide, Stacked };
+
+/// The hex dump of `preview` under its heading: per row of 8 bytes the
+/// offset, the bytes before and after laid out as `layout` says, a changed
+/// byte marked "*" after it, and each side's printable ASCII characters
+/// (others as ".").
+std::string PreviewHexRows(const TFilePreview& preview, THexLayout layout);
+
+/// The side-by-side hex dump of `preview`, then the line ChangeCountText
+/// gives.
 std::string PreviewHex(const TFilePreview& preview);
 
 /// "1,204 of 4,096 bytes change", the count grouped in thousands.

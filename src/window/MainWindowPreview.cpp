@@ -6,6 +6,7 @@
 #include "window/OutputFolderDialog.h"
 #include "window/PreviewPane.h"
 
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,9 +91,19 @@ void TfrmMain::PreviewClick() {
     // The window grows by the pane where the screen has room, and gives the
     // room back when the pane goes.
     if (!isMaximized() && !isFullScreen()) {
-        const int room = screen() ? screen()->availableGeometry().width() : width() + paneWidth;
+        // The frame stands beside the client area on the screen too.
+        const int frame = frameGeometry().width() - width();
+        const int room =
+            screen() ? screen()->availableGeometry().width() - frame : width() + paneWidth;
         const int wanted = show ? width() + paneWidth : width() - paneWidth;
         resize(std::clamp(wanted, minimumWidth(), std::max(room, minimumWidth())), height());
+        // A window grown past the screen's right edge moves back onto it.
+        if (screen()) {
+            const QRect available = screen()->availableGeometry();
+            const int over = x() + width() + frame - (available.x() + available.width());
+            if (over > 0)
+                move(std::max(x() - over, available.x()), y());
+        }
     }
     PlacePreview();
     if (show) {
@@ -109,9 +120,18 @@ void TfrmMain::PlacePreview() {
     const int layoutWidth = m_Scale(kLayoutClientSize).width();
     const int paneWidth = m_Scale(kPreviewWidth);
     const int extra = width() - layoutWidth - paneWidth;
-    const int pane = extra > 0 ? paneWidth + extra / 2 : std::min(paneWidth, width() / 2);
-    m_Scroller->setGeometry(0, 0, width() - pane, height());
+    int pane = extra > 0 ? paneWidth + extra / 2 : std::min(paneWidth, width() / 2);
     pnlPreview->setGeometry(width() - pane, 0, pane, height());
+    // A window too narrow for both (a small screen, a large scale) gives
+    // the pane the width at which its hex rows show whole, up to two thirds
+    // of its own; the layout beside it scrolls.
+    pnlPreview->layout()->activate();
+    const int whole = std::min(pnlPreview->NarrowestWidth(), width() * 2 / 3);
+    if (pane < whole) {
+        pane = whole;
+        pnlPreview->setGeometry(width() - pane, 0, pane, height());
+    }
+    m_Scroller->setGeometry(0, 0, width() - pane, height());
 }
 
 void TfrmMain::FollowPreview() {

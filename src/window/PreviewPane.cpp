@@ -9,16 +9,18 @@
 #include "runtime/IoError.h"
 #include "window/ListBoxes.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -48,6 +50,11 @@ private:
     QTextCharFormat m_Changed;
 };
 
+// The widths of the hex dump's rows: offset, two sides of 8 cells and 8
+// characters, the blanks between; stacked, one side under the other.
+constexpr int kStackedHexColumns = 10 + 8 * 3 + 1 + 8;
+constexpr int kWideHexColumns = kStackedHexColumns + 2 + 8 * 3 + 1 + 8;
+
 // The texts a read gives the pane, made on the reader's thread.
 QString DecodedText(const std::string& bytes, const QString& charset) {
     const TDisplayCharset display(charset.toStdString());
@@ -62,7 +69,8 @@ struct TPreviewPane::TShown {
     QString count;
     QString before;
     QString after;
-    QString hex;
+    QString hexWide;
+    QString hexStacked;
 };
 
 TFilePreview ReadPreview(const std::string& tablePath, const std::string& fileName) {
@@ -93,19 +101,10 @@ TPreviewPane::TPreviewPane(QWidget* parent) : QFrame(parent) {
     new THexMarks(edHex->document());
 
     auto* textPage = new QWidget;
-    auto* grid = new QGridLayout(textPage);
-    auto* fromLabel = new QLabel(tr("Bef&ore, as:"), textPage);
-    fromLabel->setBuddy(cbFromCharset);
-    auto* toLabel = new QLabel(tr("Af&ter, as:"), textPage);
-    toLabel->setBuddy(cbToCharset);
-    grid->addWidget(fromLabel, 0, 0);
-    grid->addWidget(toLabel, 0, 1);
-    grid->addWidget(cbFromCharset, 1, 0);
-    grid->addWidget(cbToCharset, 1, 1);
-    grid->addWidget(edBefore, 2, 0);
-    grid->addWidget(edAfter, 2, 1);
-    grid->setRowStretch(2, 1);
-    grid->setContentsMargins(0, 0, 0, 0);
+    m_TextSides = new QBoxLayout(QBoxLayout::LeftToRight, textPage);
+    m_TextSides->setContentsMargins(0, 0, 0, 0);
+    AddTextSide(tr("Bef&ore, as:"), cbFromCharset, edBefore);
+    AddTextSide(tr("Af&ter, as:"), cbToCharset, edAfter);
 
     tabPreview = new QTabWidget(this);
     tabPreview->setObjectName(QStringLiteral("tabPreview"));
@@ -124,6 +123,62 @@ TPreviewPane::TPreviewPane(QWidget* parent) : QFrame(parent) {
 TPreviewPane::~TPreviewPane() {
     // A read under way ends before the pane it reports to goes.
     m_Readers.waitForDone();
+}
+
+void TPreviewPane::AddTextSide(const QString& caption, QComboBox* charsets, QPlainTextEdit* view) {
+    auto* side = new QVBoxLayout;
+    auto* label = new QLabel(caption);
+    label->setBuddy(charsets);
+    side->addWidget(label);
+    side->addWidget(charsets);
+    side->addWidget(view, 1);
+    m_TextSides->addLayout(side, 1);
+}
+
+int TPreviewPane::HexWidth(THexLayout layout) const {
+    // The dump's longest row and a spare column, in the views' fixed font,
+    // with the frame, the document's margins and a scroll bar beside it.
+    const QFontMetrics metrics(edHex->font());
+    const int columns = layout == THexLayout::Stacked ? kStackedHexColumns : kWideHexColumns;
+    const int margins =
+        2 * (edHex->frameWidth() + static_cast<int>(edHex->document()->documentMargin()));
+    return metrics.horizontalAdvance(QString(columns + 1, QLatin1Char('0'))) + margins +
+           edHex->verticalScrollBar()->sizeHint().width();
+}
+
+int TPreviewPane::PageWidth() const {
+    // Every page of the tabs has the current one's width, shown or not.
+    return tabPreview->currentWidget()->width();
+}
+
+int TPreviewPane::NarrowestWidth() const {
+    return HexWidth(THexLayout::Stacked) + width() - PageWidth();
+}
+
+void TPreviewPane::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    FitToWidth();
+}
+
+void TPreviewPane::FitToWidth() {
+    // Where the two sides do not fit beside each other (a narrow screen, a
+    // large scale), each takes the whole width, one under the other.
+    const int sideWidth =
+        std::max(cbFromCharset->sizeHint().width(), cbToCharset->sizeHint().width());
+    const bool sideBySide = PageWidth() >= 2 * sideWidth;
+    m_TextSides->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    ShowHex();
+}
+
+void TPreviewPane::ShowHex() {
+    const THexLayout layout = PageWidth() >= HexWidth(THexLayout::SideBySide)
+                                  ? THexLayout::SideBySide
+                                  : THexLayout::Stacked;
+    if (layout == m_HexLayout && !m_HexStale)
+        return;
+    m_HexLayout = layout;
+    m_HexStale = false;
+    edHex->setPlainText(layout == THexLayout::SideBySide ? m_HexWide : m_HexStacked);
 }
 
 QComboBox* TPreviewPane::NewCharsetBox(const char* name) {
@@ -193,6 +248,7 @@ void TPreviewPane::Refresh() {
               {},
               {},
               {},
+              {},
               {}});
         return;
     }
@@ -209,12 +265,13 @@ void TPreviewPane::Read() {
     const TPreviewReader read = reader;
     QPointer<TPreviewPane> pane(this);
     m_Readers.start([=] {
-        TShown shown{request, {}, {}, {}, {}, {}};
+        TShown shown{request, {}, {}, {}, {}, {}, {}};
         try {
             const TFilePreview preview = read(tablePath, fileName);
             shown.count = QString::fromStdString(
                 ChangeCountText(preview.changed, static_cast<std::int64_t>(preview.before.size())));
-            shown.hex = QString::fromStdString(PreviewHex(preview));
+            shown.hexWide = QString::fromStdString(PreviewHexRows(preview, THexLayout::SideBySide));
+            shown.hexStacked = QString::fromStdString(PreviewHexRows(preview, THexLayout::Stacked));
             try {
                 shown.before = DecodedText(preview.before, from);
                 shown.after = DecodedText(preview.after, to);
@@ -241,5 +298,8 @@ void TPreviewPane::Show(const TShown& shown) {
     lblPreviewCount->setText(shown.problem.isEmpty() ? shown.count : shown.problem);
     edBefore->setPlainText(shown.before);
     edAfter->setPlainText(shown.after);
-    edHex->setPlainText(shown.hex);
+    m_HexWide = shown.hexWide;
+    m_HexStacked = shown.hexStacked;
+    m_HexStale = true;
+    ShowHex();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -43,6 +44,9 @@ public:
     QString FromCharset() const;
     QString ToCharset() const;
     void SetCharsets(const QString& from, const QString& to);
+    /// The narrowest width at which the hex view shows its rows whole (one
+    /// side under the other).
+    int NarrowestWidth() const;
 
     /// The reader of every preview; a test holds it to keep a read under way.
     TPreviewReader reader = ReadPreview;
@@ -59,14 +63,28 @@ public:
     QPlainTextEdit* edAfter;
     QPlainTextEdit* edHex;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct TShown;
+    void AddTextSide(const QString& caption, QComboBox* charsets, QPlainTextEdit* view);
+    int HexWidth(THexLayout layout) const;
+    int PageWidth() const;
+    void FitToWidth();
+    /// Shows the hex dump laid out for the view's width.
+    void ShowHex();
     void Read();
     void Show(const TShown& shown);
-    void ShowTexts();
     QComboBox* NewCharsetBox(const char* name);
     QPlainTextEdit* NewView(const char* name);
 
+    QBoxLayout* m_TextSides = nullptr;
+    // The last read's dump in both layouts; the view shows the one that fits.
+    QString m_HexWide;
+    QString m_HexStacked;
+    THexLayout m_HexLayout = THexLayout::SideBySide;
+    bool m_HexStale = false;
     std::string m_FileName;
     std::string m_TablePath;
     QTimer m_Delay;

@@ -55,6 +55,19 @@ TEST(FilePreview, HexMarksEachChangedByteAndPadsTheLastRow) {
               "1 of 9 bytes change\n");
 }
 
+TEST(FilePreview, StackedHexPutsTheAfterSideUnderTheBeforeSideInHalfTheWidth) {
+    const TFilePreview preview{"abcdefghi", "bbcdefghi", 1};
+
+    EXPECT_EQ(PreviewHexRows(preview, THexLayout::Stacked),
+              "offset    before, after under it\n"
+              "00000000  61 62 63 64 65 66 67 68  abcdefgh\n"
+              "          62*62 63 64 65 66 67 68  bbcdefgh\n"
+              "00000008  69                       i       \n"
+              "          69                       i       \n");
+    // The window's pane shows the count on its own line, never in the dump.
+    EXPECT_EQ(PreviewHexRows(preview, THexLayout::SideBySide).find("change"), std::string::npos);
+}
+
 struct TCountCase {
     std::int64_t changed;
     std::int64_t size;

@@ -20,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -81,9 +84,11 @@ TEST_F(PreviewTest, FollowsTheSelectedFileAndTheChosenTable) {
     ClickItem(window.LBTables, 1);
     QTRY_COMPARE(CountLine(window), QStringLiteral("4 of 5 bytes change"));
     EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("XXXX\n"));
+    // Where the window has room, the two sides of a hex row stand side by side.
+    window.resize(1400, window.height());
     window.pnlPreview->tabPreview->setCurrentIndex(1);
-    EXPECT_THAT(window.pnlPreview->edHex->toPlainText().toStdString(),
-                HasSubstr("78 78 78 78 0A           xxxx.     58*58*58*58*0A "));
+    QTRY_VERIFY(window.pnlPreview->edHex->toPlainText().contains(
+        QStringLiteral("78 78 78 78 0A           xxxx.     58*58*58*58*0A ")));
     SaveScreenshot(&window, QStringLiteral("preview-hex"));
 
     // F3 again hides it, and the window gives the room back.
@@ -91,6 +96,38 @@ TEST_F(PreviewTest, FollowsTheSelectedFileAndTheChosenTable) {
     QTest::keyClick(&window, Qt::Key_F3);
     EXPECT_FALSE(window.pnlPreview->isVisible());
     EXPECT_LT(window.width(), wide);
+}
+
+// On a screen too narrow for the layout and the pane side by side: the
+// offscreen screen of 800 pixels, and ctest's window_preview_narrow_* on the
+// screens of small laptops at the desktop's scales.
+TEST_F(PreviewTest, OnANarrowScreenTheHexRowsShowWholeAndTheCountOnce) {
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    if (screenWidth < 600)
+        GTEST_SKIP() << "a screen narrower than 600 pixels has no room for the pane";
+    TfrmMain& window = StartWithTwoFiles();
+    ShowWindow();
+    PressPreviewKey(window);
+    EXPECT_TRUE(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));
+    ClickItem(window.LBFiles, 1);
+    ClickItem(window.LBTables, 1);
+    QTRY_COMPARE(CountLine(window), QStringLiteral("4 of 5 bytes change"));
+    QTest::mouseClick(window.pnlPreview->tabPreview->tabBar(), Qt::LeftButton, {},
+                      window.pnlPreview->tabPreview->tabBar()->tabRect(1).center());
+    ASSERT_TRUE(window.pnlPreview->edHex->isVisible());
+
+    // The after side stands under the before side, and no row needs the
+    // view scrolled across.
+    QPlainTextEdit* hex = window.pnlPreview->edHex;
+    EXPECT_THAT(hex->toPlainText().toStdString(),
+                HasSubstr("00000000  78 78 78 78 0A           xxxx.   \n"
+                          "          58*58*58*58*0A           XXXX.   \n"));
+    EXPECT_EQ(hex->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(window.pnlPreview->geometry().right(), window.width());
+    // The count stands once, over the views.
+    EXPECT_THAT(hex->toPlainText().toStdString(), ::testing::Not(HasSubstr("change")));
+    SaveScreenshot(&window, QStringLiteral("preview-narrow-hex"));
 }
 
 TEST_F(PreviewTest, ShowsEachSideThroughTheCharsetTypedIntoItsList) {
