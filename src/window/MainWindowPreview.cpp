@@ -29,13 +29,14 @@ std::function<void()> TfrmMain::Shown(void (TfrmMain::*handler)()) {
 }
 
 void TfrmMain::SetUpLookTools() {
-    btnPreview = NewButton("btnPreview", "Pre&view (F3)", QRect(16, 136, 113, 33));
+    btnPreview = NewButton("btnPreview", QT_TR_NOOP("Pre&view (F3)"), QRect(16, 136, 113, 33));
     btnPreview->setCheckable(true);
-    btnPreview->setToolTip(QStringLiteral("Show the start of the chosen file before and after "
-                                          "the chosen table"));
-    btnOutputFolder = NewButton("btnOutputFolder", "&Output folder...", QRect(16, 176, 113, 33));
-    btnUndoRun = NewButton("btnUndoRun", "&Undo run", QRect(16, 216, 113, 33));
-    btnUndoRun->setToolTip(QStringLiteral("Move this run's copies to the Trash (Ctrl+Z)"));
+    btnPreview->setToolTip(
+        tr("Show the start of the chosen file before and after the chosen table"));
+    btnOutputFolder =
+        NewButton("btnOutputFolder", QT_TR_NOOP("&Output folder..."), QRect(16, 176, 113, 33));
+    btnUndoRun = NewButton("btnUndoRun", QT_TR_NOOP("&Undo run"), QRect(16, 216, 113, 33));
+    btnUndoRun->setToolTip(tr("Move this run's copies to the Trash (Ctrl+Z)"));
     btnUndoRun->setEnabled(false);
     pnlPreview = new TPreviewPane(this);
     pnlPreview->hide();
@@ -151,9 +152,8 @@ void TfrmMain::OutputFolderClick() {
         return;
     m_State.outputFolder = dialog.Folder();
     btnOutputFolder->setToolTip(m_State.outputFolder.isEmpty()
-                                    ? QStringLiteral("Converted copies go beside each file")
-                                    : QStringLiteral("Converted copies go into ") +
-                                          m_State.outputFolder);
+                                    ? tr("Converted copies go beside each file")
+                                    : tr("Converted copies go into %1").arg(m_State.outputFolder));
     SaveState();
 }
 

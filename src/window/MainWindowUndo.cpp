@@ -43,13 +43,13 @@ void TfrmMain::CopiesMoved(const TTrashResult& result) {
     for (const int position : result.moved)
         if (QListWidgetItem* item = LBFiles->item(position))
             TFileMarks::Unmark(*item);
-    SetCaption(lblRes1, std::to_string(result.moved.size()) +
-                            (result.moved.size() == 1 ? " copy" : " copies") +
-                            " moved to the Trash");
+    const QString moved = result.moved.size() == 1
+                              ? tr("1 copy moved to the Trash")
+                              : tr("%1 copies moved to the Trash").arg(result.moved.size());
+    SetCaption(lblRes1, moved.toStdString());
     lblRes1->show();
     if (result.left.isEmpty())
         return;
     m_ErrorBox->Show(
-        (QStringLiteral("These copies were left where they are:\n") + result.left.join('\n'))
-            .toStdString());
+        tr("These copies were left where they are:\n%1").arg(result.left.join('\n')).toStdString());
 }

@@ -181,6 +181,14 @@ void TPreviewPane::ShowHex() {
     edHex->setPlainText(layout == THexLayout::SideBySide ? m_HexWide : m_HexStacked);
 }
 
+QString TPreviewPane::CountText(const TFilePreview& preview) {
+    const auto size = static_cast<std::int64_t>(preview.before.size());
+    const QString changed = QString::fromStdString(GroupedNumber(preview.changed));
+    const QString whole = QString::fromStdString(GroupedNumber(size));
+    return (size == 1 ? tr("%1 of %2 byte changes") : tr("%1 of %2 bytes change"))
+        .arg(changed, whole);
+}
+
 QComboBox* TPreviewPane::NewCharsetBox(const char* name) {
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(name));
@@ -268,8 +276,7 @@ void TPreviewPane::Read() {
         TShown shown{request, {}, {}, {}, {}, {}, {}};
         try {
             const TFilePreview preview = read(tablePath, fileName);
-            shown.count = QString::fromStdString(
-                ChangeCountText(preview.changed, static_cast<std::int64_t>(preview.before.size())));
+            shown.count = CountText(preview);
             shown.hexWide = QString::fromStdString(PreviewHexRows(preview, THexLayout::SideBySide));
             shown.hexStacked = QString::fromStdString(PreviewHexRows(preview, THexLayout::Stacked));
             try {
@@ -279,7 +286,7 @@ void TPreviewPane::Read() {
                 shown.before = shown.after = QString::fromStdString(error.what());
             }
         } catch (const std::exception& error) {
-            shown.problem = QObject::tr("%1 cannot be read: %2")
+            shown.problem = TPreviewPane::tr("%1 cannot be read: %2")
                                 .arg(DisplayText(fileName), DisplayText(ErrorReason(error)));
         }
         QMetaObject::invokeMethod(

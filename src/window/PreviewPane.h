@@ -68,6 +68,8 @@ protected:
 
 private:
     struct TShown;
+    /// "1,204 of 4,096 bytes change" in the window's language.
+    static QString CountText(const TFilePreview& preview);
     void AddTextSide(const QString& caption, QComboBox* charsets, QPlainTextEdit* view);
     int HexWidth(THexLayout layout) const;
     int PageWidth() const;

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include "window/PreviewPane.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +18,8 @@ struct TLanguageCase {
     QLocale::Language language;
     const char* exitCaption;
     const char* runCaption;
+    const char* previewCaption;
+    const char* previewHint;
 };
 
 void PrintTo(const TLanguageCase& c, std::ostream* out) {
@@ -23,10 +27,14 @@ void PrintTo(const TLanguageCase& c, std::ostream* out) {
 }
 
 const TLanguageCase kLanguages[] = {
-    {"German", QLocale::German, "&Beenden", "Stapel &starten"},
-    {"French", QLocale::French, "&Quitter", "&Lancer le lot"},
-    {"Russian", QLocale::Russian, "&Выход", "&Запустить пакет"},
-    {"Japanese", QLocale::Japanese, "&Exit", "Run &batch"},
+    {"German", QLocale::German, "&Beenden", "Stapel &starten", "&Vorschau (F3)",
+     "Wählen Sie eine Datei und eine Tabelle, um zu sehen, was die Tabelle aus ihr macht."},
+    {"French", QLocale::French, "&Quitter", "&Lancer le lot", "A&perçu (F3)",
+     "Choisissez un fichier et une table pour voir ce que la table en fait."},
+    {"Russian", QLocale::Russian, "&Выход", "&Запустить пакет", "Про&смотр (F3)",
+     "Выберите файл и таблицу, чтобы увидеть, что таблица с ним сделает."},
+    {"Japanese", QLocale::Japanese, "&Exit", "Run &batch", "Pre&view (F3)",
+     "Choose a file and a table to see what the table does to it."},
 };
 
 class TranslationTest : public WindowTest, public testing::WithParamInterface<TLanguageCase> {};
@@ -39,6 +47,8 @@ TEST_P(TranslationTest, TheCaptionsFollowTheLocaleAndTheLogAndSettingsStayEnglis
     ShowWindow();
     EXPECT_EQ(window.btnExit->text().toStdString(), GetParam().exitCaption);
     EXPECT_EQ(window.btnConvert->text().toStdString(), GetParam().runCaption);
+    EXPECT_EQ(window.btnPreview->text().toStdString(), GetParam().previewCaption);
+    EXPECT_EQ(window.pnlPreview->lblPreviewCount->text().toStdString(), GetParam().previewHint);
     window.close();
     const std::string log = LogText();
     EXPECT_THAT(log, testing::HasSubstr("Getting list of tables :"));

@@ -1,5 +1,21 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 (already gone)</source>
+        <translation>%1 (schon fort)</translation>
+    </message>
+    <message>
+        <source>%1 (changed since the run)</source>
+        <translation>%1 (seit dem Lauf geändert)</translation>
+    </message>
+    <message>
+        <source>%1 (the Trash did not take it)</source>
+        <translation>%1 (der Papierkorb nahm sie nicht an)</translation>
+    </message>
+</context>
 <context>
     <name>TFolderDialog</name>
     <message>
@@ -15,7 +31,7 @@
         <translation>Wählt den Ordner in einem Ordnerdialog</translation>
     </message>
     <message>
-        <source>"*" stands for any characters; letters match without regard to case. Every folder below is searched.</source>
+        <source>&quot;*&quot; stands for any characters; letters match without regard to case. Every folder below is searched.</source>
         <translation>„*“ steht für beliebige Zeichen; Buchstaben passen ohne Rücksicht auf Groß- und Kleinschreibung. Jeder Ordner darunter wird durchsucht.</translation>
     </message>
     <message>
@@ -60,6 +76,72 @@
     <message>
         <source>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Released under the MIT License: free to use, copy, change and pass on, without warranty.</source>
         <translation>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Veröffentlicht unter der MIT-Lizenz: frei zu nutzen, zu kopieren, zu ändern und weiterzugeben, ohne Gewährleistung.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputFolderDialog</name>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>&amp;beside each file</source>
+        <translation>&amp;neben jede Datei</translation>
+    </message>
+    <message>
+        <source>&amp;into this folder:</source>
+        <translation>&amp;in diesen Ordner:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Den Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Write converted copies:</source>
+        <translation>Umgewandelte Kopien schreiben:</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewPane</name>
+    <message>
+        <source>Bef&amp;ore, as:</source>
+        <translation>&amp;Vorher, als:</translation>
+    </message>
+    <message>
+        <source>Af&amp;ter, as:</source>
+        <translation>&amp;Nachher, als:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>%1 of %2 byte changes</source>
+        <translation>%1 von %2 Byte ändert sich</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes change</source>
+        <translation>%1 von %2 Bytes ändern sich</translation>
+    </message>
+    <message>
+        <source>Choose a file and a table to see what the table does to it.</source>
+        <translation>Wählen Sie eine Datei und eine Tabelle, um zu sehen, was die Tabelle aus ihr macht.</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>%1 wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -141,11 +223,11 @@
         <translation>Filter</translation>
     </message>
     <message>
-        <source>Give the table a file name without "/".</source>
+        <source>Give the table a file name without &quot;/&quot;.</source>
         <translation>Geben Sie der Tabelle einen Dateinamen ohne „/“.</translation>
     </message>
     <message>
-        <source>The tables folder holds a file named "%1" already: choose another name.</source>
+        <source>The tables folder holds a file named &quot;%1&quot; already: choose another name.</source>
         <translation>Der Tabellenordner enthält schon eine Datei „%1“: wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -168,7 +250,7 @@
         <translation>Umzuwandelnde Dateien</translation>
     </message>
     <message>
-        <source>A run writes a converted copy of each file into the file's own folder. Delete removes the file chosen; Ctrl+Shift+A adds a folder.</source>
+        <source>A run writes a converted copy of each file into the file&apos;s own folder. Delete removes the file chosen; Ctrl+Shift+A adds a folder.</source>
         <translation>Ein Lauf schreibt eine umgewandelte Kopie jeder Datei in ihren eigenen Ordner. Entf entfernt die gewählte Datei; Strg+Umschalt+A fügt einen Ordner hinzu.</translation>
     </message>
     <message>
@@ -270,6 +352,52 @@
     <message>
         <source>&amp;Show table</source>
         <translation>Tabelle &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Move this run&apos;s copies to the Trash	Ctrl+Z</source>
+        <translation>Die Kopien dieses Laufs in den Papierkorb &amp;verschieben	Strg+Z</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view (F3)</source>
+        <translation>&amp;Vorschau (F3)</translation>
+    </message>
+    <message>
+        <source>Show the start of the chosen file before and after the chosen table</source>
+        <translation>Zeigt den Anfang der gewählten Datei vor und nach der gewählten Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Output folder...</source>
+        <translation>&amp;Ausgabeordner...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo run</source>
+        <translation>Lauf &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Move this run&apos;s copies to the Trash (Ctrl+Z)</source>
+        <translation>Verschiebt die Kopien dieses Laufs in den Papierkorb (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Converted copies go beside each file</source>
+        <translation>Umgewandelte Kopien kommen neben jede Datei</translation>
+    </message>
+    <message>
+        <source>Converted copies go into %1</source>
+        <translation>Umgewandelte Kopien kommen nach %1</translation>
+    </message>
+    <message>
+        <source>1 copy moved to the Trash</source>
+        <translation>1 Kopie in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 copies moved to the Trash</source>
+        <translation>%1 Kopien in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>These copies were left where they are:
+%1</source>
+        <translation>Diese Kopien blieben, wo sie sind:
+%1</translation>
     </message>
 </context>
 </TS>

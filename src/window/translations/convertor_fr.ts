@@ -1,5 +1,21 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 (already gone)</source>
+        <translation>%1 (déjà disparue)</translation>
+    </message>
+    <message>
+        <source>%1 (changed since the run)</source>
+        <translation>%1 (modifiée depuis le lot)</translation>
+    </message>
+    <message>
+        <source>%1 (the Trash did not take it)</source>
+        <translation>%1 (la corbeille ne l&apos;a pas prise)</translation>
+    </message>
+</context>
 <context>
     <name>TFolderDialog</name>
     <message>
@@ -15,8 +31,8 @@
         <translation>Choisit le dossier dans une boîte de dialogue</translation>
     </message>
     <message>
-        <source>"*" stands for any characters; letters match without regard to case. Every folder below is searched.</source>
-        <translation>« * » remplace n'importe quels caractères ; les lettres se comparent sans tenir compte de la casse. Tous les dossiers en dessous sont parcourus.</translation>
+        <source>&quot;*&quot; stands for any characters; letters match without regard to case. Every folder below is searched.</source>
+        <translation>« * » remplace n&apos;importe quels caractères ; les lettres se comparent sans tenir compte de la casse. Tous les dossiers en dessous sont parcourus.</translation>
     </message>
     <message>
         <source>&amp;Include earlier outputs (C&lt;n&gt;_ names)</source>
@@ -43,7 +59,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Converting files through a table&lt;/h3&gt;&lt;p&gt;A conversion table (a file ending in .tbl) names, line by line, the bytes that change and what they become; its first line describes it. Every byte the table does not name passes unchanged.&lt;/p&gt;&lt;p&gt;Choose a table, put files on the list (Add file, Add folder, or drop them on the window) and click Run batch. Each file gets a converted copy in its own folder, named C, a number and _ before its name (C1_letter.txt); the number is the smallest that names no file yet. The files themselves are never changed.&lt;/p&gt;&lt;h3&gt;Where things are&lt;/h3&gt;&lt;p&gt;Settings: %1&lt;br&gt;Tables: %2&lt;br&gt;Session logs (one per start): %3&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;p&gt;F1 this page; Ctrl+N a new table; Enter on a table shows it; Ctrl+Shift+A adds a folder; Delete removes the file chosen; Alt and the underlined letter press a button; Ctrl+Q quits as Exit does.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Convertir des fichiers par une table&lt;/h3&gt;&lt;p&gt;Une table de conversion (un fichier en .tbl) indique, ligne par ligne, les octets qui changent et ce qu'ils deviennent ; sa première ligne la décrit. Tout octet que la table ne nomme pas reste inchangé.&lt;/p&gt;&lt;p&gt;Choisissez une table, mettez des fichiers dans la liste (Ajouter un fichier, Ajouter un dossier, ou déposez-les sur la fenêtre) et cliquez sur Lancer le lot. Chaque fichier reçoit une copie convertie dans son propre dossier, nommée C, un nombre et _ devant son nom (C1_lettre.txt) ; le nombre est le plus petit qui ne nomme encore aucun fichier. Les fichiers eux-mêmes ne sont jamais modifiés.&lt;/p&gt;&lt;h3&gt;Où se trouvent les choses&lt;/h3&gt;&lt;p&gt;Réglages : %1&lt;br&gt;Tables : %2&lt;br&gt;Journaux de session (un par démarrage) : %3&lt;/p&gt;&lt;h3&gt;Touches&lt;/h3&gt;&lt;p&gt;F1 cette page ; Ctrl+N une nouvelle table ; Entrée sur une table l'affiche ; Ctrl+Maj+A ajoute un dossier ; Suppr retire le fichier choisi ; Alt et la lettre soulignée pressent un bouton ; Ctrl+Q quitte comme Quitter.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Convertir des fichiers par une table&lt;/h3&gt;&lt;p&gt;Une table de conversion (un fichier en .tbl) indique, ligne par ligne, les octets qui changent et ce qu&apos;ils deviennent ; sa première ligne la décrit. Tout octet que la table ne nomme pas reste inchangé.&lt;/p&gt;&lt;p&gt;Choisissez une table, mettez des fichiers dans la liste (Ajouter un fichier, Ajouter un dossier, ou déposez-les sur la fenêtre) et cliquez sur Lancer le lot. Chaque fichier reçoit une copie convertie dans son propre dossier, nommée C, un nombre et _ devant son nom (C1_lettre.txt) ; le nombre est le plus petit qui ne nomme encore aucun fichier. Les fichiers eux-mêmes ne sont jamais modifiés.&lt;/p&gt;&lt;h3&gt;Où se trouvent les choses&lt;/h3&gt;&lt;p&gt;Réglages : %1&lt;br&gt;Tables : %2&lt;br&gt;Journaux de session (un par démarrage) : %3&lt;/p&gt;&lt;h3&gt;Touches&lt;/h3&gt;&lt;p&gt;F1 cette page ; Ctrl+N une nouvelle table ; Entrée sur une table l&apos;affiche ; Ctrl+Maj+A ajoute un dossier ; Suppr retire le fichier choisi ; Alt et la lettre soulignée pressent un bouton ; Ctrl+Q quitte comme Quitter.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -59,7 +75,73 @@
     </message>
     <message>
         <source>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Released under the MIT License: free to use, copy, change and pass on, without warranty.</source>
-        <translation>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Publié sous la licence MIT : libre d'utiliser, copier, modifier et transmettre, sans garantie.</translation>
+        <translation>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Publié sous la licence MIT : libre d&apos;utiliser, copier, modifier et transmettre, sans garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputFolderDialog</name>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>&amp;beside each file</source>
+        <translation>&amp;à côté de chaque fichier</translation>
+    </message>
+    <message>
+        <source>&amp;into this folder:</source>
+        <translation>&amp;dans ce dossier :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Write converted copies:</source>
+        <translation>Écrire les copies converties :</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewPane</name>
+    <message>
+        <source>Bef&amp;ore, as:</source>
+        <translation>&amp;Avant, en :</translation>
+    </message>
+    <message>
+        <source>Af&amp;ter, as:</source>
+        <translation>A&amp;près, en :</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hexa</translation>
+    </message>
+    <message>
+        <source>%1 of %2 byte changes</source>
+        <translation>%1 octet sur %2 change</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes change</source>
+        <translation>%1 octets sur %2 changent</translation>
+    </message>
+    <message>
+        <source>Choose a file and a table to see what the table does to it.</source>
+        <translation>Choisissez un fichier et une table pour voir ce que la table en fait.</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -90,7 +172,7 @@
     </message>
     <message>
         <source>Yellow: the byte changes. Grey: no counterpart in the target charset, the byte passes unchanged.</source>
-        <translation>Jaune : l'octet change. Gris : pas d'équivalent dans le jeu cible, l'octet reste inchangé.</translation>
+        <translation>Jaune : l&apos;octet change. Gris : pas d&apos;équivalent dans le jeu cible, l&apos;octet reste inchangé.</translation>
     </message>
     <message>
         <source>From charset</source>
@@ -106,7 +188,7 @@
     </message>
     <message>
         <source>Filter of the To charsets</source>
-        <translation>Filtre des jeux d'arrivée</translation>
+        <translation>Filtre des jeux d&apos;arrivée</translation>
     </message>
     <message>
         <source>Shows the charsets whose names hold the text; Down or Enter chooses a match</source>
@@ -126,7 +208,7 @@
     </message>
     <message>
         <source>Yellow: the byte changes.</source>
-        <translation>Jaune : l'octet change.</translation>
+        <translation>Jaune : l&apos;octet change.</translation>
     </message>
     <message>
         <source>Byte map</source>
@@ -141,11 +223,11 @@
         <translation>Filtre</translation>
     </message>
     <message>
-        <source>Give the table a file name without "/".</source>
+        <source>Give the table a file name without &quot;/&quot;.</source>
         <translation>Donnez à la table un nom de fichier sans « / ».</translation>
     </message>
     <message>
-        <source>The tables folder holds a file named "%1" already: choose another name.</source>
+        <source>The tables folder holds a file named &quot;%1&quot; already: choose another name.</source>
         <translation>Le dossier des tables contient déjà un fichier « %1 » : choisissez un autre nom.</translation>
     </message>
     <message>
@@ -168,7 +250,7 @@
         <translation>Fichiers à convertir</translation>
     </message>
     <message>
-        <source>A run writes a converted copy of each file into the file's own folder. Delete removes the file chosen; Ctrl+Shift+A adds a folder.</source>
+        <source>A run writes a converted copy of each file into the file&apos;s own folder. Delete removes the file chosen; Ctrl+Shift+A adds a folder.</source>
         <translation>Un lot écrit une copie convertie de chaque fichier dans son propre dossier. Suppr retire le fichier choisi ; Ctrl+Maj+A ajoute un dossier.</translation>
     </message>
     <message>
@@ -185,7 +267,7 @@
     </message>
     <message>
         <source>Stops the run after the file being converted; pressed again, offers to abandon that file</source>
-        <translation>Arrête le lot après le fichier en cours ; pressé de nouveau, propose d'abandonner ce fichier</translation>
+        <translation>Arrête le lot après le fichier en cours ; pressé de nouveau, propose d&apos;abandonner ce fichier</translation>
     </message>
     <message>
         <source>Closes the program</source>
@@ -257,11 +339,11 @@
     </message>
     <message>
         <source>Converter could not find any tables to use!</source>
-        <translation>Le convertisseur n'a trouvé aucune table à utiliser !</translation>
+        <translation>Le convertisseur n&apos;a trouvé aucune table à utiliser !</translation>
     </message>
     <message>
         <source>Install tables before running the software.</source>
-        <translation>Installez des tables avant d'utiliser le logiciel.</translation>
+        <translation>Installez des tables avant d&apos;utiliser le logiciel.</translation>
     </message>
     <message>
         <source>&amp;New table...</source>
@@ -270,6 +352,52 @@
     <message>
         <source>&amp;Show table</source>
         <translation>&amp;Afficher la table</translation>
+    </message>
+    <message>
+        <source>&amp;Move this run&apos;s copies to the Trash	Ctrl+Z</source>
+        <translation>&amp;Mettre les copies de ce lot à la corbeille	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view (F3)</source>
+        <translation>A&amp;perçu (F3)</translation>
+    </message>
+    <message>
+        <source>Show the start of the chosen file before and after the chosen table</source>
+        <translation>Montre le début du fichier choisi avant et après la table choisie</translation>
+    </message>
+    <message>
+        <source>&amp;Output folder...</source>
+        <translation>&amp;Dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo run</source>
+        <translation>A&amp;nnuler le lot</translation>
+    </message>
+    <message>
+        <source>Move this run&apos;s copies to the Trash (Ctrl+Z)</source>
+        <translation>Met les copies de ce lot à la corbeille (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Converted copies go beside each file</source>
+        <translation>Les copies converties vont à côté de chaque fichier</translation>
+    </message>
+    <message>
+        <source>Converted copies go into %1</source>
+        <translation>Les copies converties vont dans %1</translation>
+    </message>
+    <message>
+        <source>1 copy moved to the Trash</source>
+        <translation>1 copie mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 copies moved to the Trash</source>
+        <translation>%1 copies mises à la corbeille</translation>
+    </message>
+    <message>
+        <source>These copies were left where they are:
+%1</source>
+        <translation>Ces copies sont restées où elles sont :
+%1</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,21 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 (already gone)</source>
+        <translation>%1 (уже нет)</translation>
+    </message>
+    <message>
+        <source>%1 (changed since the run)</source>
+        <translation>%1 (изменён после запуска)</translation>
+    </message>
+    <message>
+        <source>%1 (the Trash did not take it)</source>
+        <translation>%1 (корзина его не приняла)</translation>
+    </message>
+</context>
 <context>
     <name>TFolderDialog</name>
     <message>
@@ -15,7 +31,7 @@
         <translation>Выбирает папку в диалоге выбора папки</translation>
     </message>
     <message>
-        <source>"*" stands for any characters; letters match without regard to case. Every folder below is searched.</source>
+        <source>&quot;*&quot; stands for any characters; letters match without regard to case. Every folder below is searched.</source>
         <translation>«*» означает любые символы; буквы сравниваются без учёта регистра. Просматриваются все вложенные папки.</translation>
     </message>
     <message>
@@ -60,6 +76,72 @@
     <message>
         <source>Version %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Released under the MIT License: free to use, copy, change and pass on, without warranty.</source>
         <translation>Версия %1&lt;br&gt;Copyright (c) 2026 The Korvantile Convertor developers&lt;br&gt;Распространяется по лицензии MIT: можно свободно использовать, копировать, изменять и передавать, без гарантий.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputFolderDialog</name>
+    <message>
+        <source>Output folder</source>
+        <translation>Папка для копий</translation>
+    </message>
+    <message>
+        <source>&amp;beside each file</source>
+        <translation>&amp;рядом с каждым файлом</translation>
+    </message>
+    <message>
+        <source>&amp;into this folder:</source>
+        <translation>&amp;в эту папку:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Write converted copies:</source>
+        <translation>Записывать преобразованные копии:</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewPane</name>
+    <message>
+        <source>Bef&amp;ore, as:</source>
+        <translation>&amp;До, как:</translation>
+    </message>
+    <message>
+        <source>Af&amp;ter, as:</source>
+        <translation>&amp;После, как:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>%1 of %2 byte changes</source>
+        <translation>%1 из %2 байт меняется</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes change</source>
+        <translation>%1 из %2 байт меняются</translation>
+    </message>
+    <message>
+        <source>Choose a file and a table to see what the table does to it.</source>
+        <translation>Выберите файл и таблицу, чтобы увидеть, что таблица с ним сделает.</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Чтение %1 ...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не удаётся прочитать: %2</translation>
     </message>
 </context>
 <context>
@@ -141,11 +223,11 @@
         <translation>Фильтр</translation>
     </message>
     <message>
-        <source>Give the table a file name without "/".</source>
+        <source>Give the table a file name without &quot;/&quot;.</source>
         <translation>Дайте таблице имя файла без «/».</translation>
     </message>
     <message>
-        <source>The tables folder holds a file named "%1" already: choose another name.</source>
+        <source>The tables folder holds a file named &quot;%1&quot; already: choose another name.</source>
         <translation>В папке таблиц уже есть файл «%1»: выберите другое имя.</translation>
     </message>
     <message>
@@ -168,7 +250,7 @@
         <translation>Файлы для преобразования</translation>
     </message>
     <message>
-        <source>A run writes a converted copy of each file into the file's own folder. Delete removes the file chosen; Ctrl+Shift+A adds a folder.</source>
+        <source>A run writes a converted copy of each file into the file&apos;s own folder. Delete removes the file chosen; Ctrl+Shift+A adds a folder.</source>
         <translation>Запуск записывает преобразованную копию каждого файла в его собственную папку. Delete убирает выбранный файл; Ctrl+Shift+A добавляет папку.</translation>
     </message>
     <message>
@@ -270,6 +352,52 @@
     <message>
         <source>&amp;Show table</source>
         <translation>&amp;Показать таблицу</translation>
+    </message>
+    <message>
+        <source>&amp;Move this run&apos;s copies to the Trash	Ctrl+Z</source>
+        <translation>&amp;Переместить копии этого запуска в корзину	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view (F3)</source>
+        <translation>Про&amp;смотр (F3)</translation>
+    </message>
+    <message>
+        <source>Show the start of the chosen file before and after the chosen table</source>
+        <translation>Показывает начало выбранного файла до и после выбранной таблицы</translation>
+    </message>
+    <message>
+        <source>&amp;Output folder...</source>
+        <translation>Папка &amp;копий...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo run</source>
+        <translation>&amp;Отменить запуск</translation>
+    </message>
+    <message>
+        <source>Move this run&apos;s copies to the Trash (Ctrl+Z)</source>
+        <translation>Перемещает копии этого запуска в корзину (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Converted copies go beside each file</source>
+        <translation>Преобразованные копии ложатся рядом с каждым файлом</translation>
+    </message>
+    <message>
+        <source>Converted copies go into %1</source>
+        <translation>Преобразованные копии ложатся в %1</translation>
+    </message>
+    <message>
+        <source>1 copy moved to the Trash</source>
+        <translation>1 копия перемещена в корзину</translation>
+    </message>
+    <message>
+        <source>%1 copies moved to the Trash</source>
+        <translation>Копий перемещено в корзину: %1</translation>
+    </message>
+    <message>
+        <source>These copies were left where they are:
+%1</source>
+        <translation>Эти копии остались на месте:
+%1</translation>
     </message>
 </context>
 </TS>
