@@ -30,6 +30,27 @@ bool HasLightText(const QPalette& palette) {
     return ContrastRatio(text, Qt::black) > ContrastRatio(text, Qt::white);
 }
 
+QColor ReadableOn(const QColor& colour, const QColor& background) {
+    const QColor towards =
+        ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background) ? Qt::white
+                                                                                    : Qt::black;
+    // In tenths: the mark keeps as much of its own colour as it can.
+    for (int step = 0; step <= 10; ++step) {
+        const double share = step / 10.0;
+        const QColor mixed = QColor::fromRgbF(
+            static_cast<float>(colour.redF() * (1 - share) + towards.redF() * share),
+            static_cast<float>(colour.greenF() * (1 - share) + towards.greenF() * share),
+            static_cast<float>(colour.blueF() * (1 - share) + towards.blueF() * share));
+        if (ContrastRatio(mixed, background) >= kReadableContrast)
+            return mixed;
+    }
+    return towards;
+}
+
+QColor ChangedByteBackground(const QPalette& palette) {
+    return HasLightText(palette) ? QColor(92, 72, 0) : QColor(255, 224, 130);
+}
+
 QColor ReadableBackground(const QColor& fromPalette, const QColor& fallback, const QColor& text) {
     return ContrastRatio(fromPalette, text) >= kReadableContrast ? fromPalette : fallback;
 }

@@ -21,3 +21,13 @@ bool HasLightText(const QPalette& palette);
 /// `fromPalette` where text of `text` is readable on it, otherwise
 /// `fallback`.
 QColor ReadableBackground(const QColor& fromPalette, const QColor& fallback, const QColor& text);
+
+/// `colour` where it is readable on `background`, otherwise `colour` mixed
+/// with white or black (whichever stands further from the background) just
+/// enough to be: a green mark stays greenish on a dark list.
+QColor ReadableOn(const QColor& colour, const QColor& background);
+
+/// The background of a changed byte (the table grid's changed cells, the
+/// preview's changed bytes): yellow, light under dark text, dark under the
+/// light text of a dark palette.
+QColor ChangedByteBackground(const QPalette& palette);

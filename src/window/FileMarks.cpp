@@ -2,6 +2,8 @@
 // the texts that go with them.
 #include "window/FileMarks.h"
 
+#include "window/Contrast.h"
+
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,38 +47,50 @@ QPainterPath MarkShape(TFileMark mark) {
     return path;
 }
 
-QPixmap MarkPixmap(TFileMark mark, int side) {
+QPixmap MarkPixmap(const QColor& colour, TFileMark mark, int side) {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(side, side);
     // Strokes about two pixels wide at the smallest size.
-    QPen pen(TFileMarks::Colour(mark), 0.13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(colour, 0.13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(MarkShape(mark));
     return pixmap;
 }
 
-QIcon MakeIcon(TFileMark mark) {
+QIcon MakeIcon(TFileMark mark, const QColor& background, const QColor& highlight) {
     QIcon icon;
     for (int side : kIconSides) {
-        // The same picture when the item is selected or the list disabled:
-        // the mark's shape must stay readable.
-        QPixmap pixmap = MarkPixmap(mark, side);
+        // The same picture when the list is disabled, and on a selected
+        // row's highlight the mark's colour made readable there: the mark's
+        // shape must stay readable.
+        const QPixmap pixmap = MarkPixmap(TFileMarks::Colour(mark, background), mark, side);
         icon.addPixmap(pixmap, QIcon::Normal);
-        icon.addPixmap(pixmap, QIcon::Selected);
         icon.addPixmap(pixmap, QIcon::Disabled);
+        icon.addPixmap(MarkPixmap(TFileMarks::Colour(mark, highlight), mark, side),
+                       QIcon::Selected);
     }
     return icon;
 }
 
 } // namespace
 
-TFileMarks::TFileMarks()
-    : m_Icons{MakeIcon(TFileMark::Done), MakeIcon(TFileMark::Failed),
-              MakeIcon(TFileMark::Abandoned), MakeIcon(TFileMark::Aborted)} {}
+TFileMarks::TFileMarks() : TFileMarks(QPalette()) {}
+
+TFileMarks::TFileMarks(const QPalette& palette) {
+    Draw(palette);
+}
+
+void TFileMarks::Draw(const QPalette& palette) {
+    m_Background = palette.color(QPalette::Active, QPalette::Base);
+    m_Highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    for (TFileMark mark :
+         {TFileMark::Done, TFileMark::Failed, TFileMark::Abandoned, TFileMark::Aborted})
+        m_Icons[static_cast<std::size_t>(mark)] = MakeIcon(mark, m_Background, m_Highlight);
+}
 
 const QIcon& TFileMarks::Icon(TFileMark mark) const {
     return m_Icons[static_cast<std::size_t>(mark)];
@@ -97,6 +111,10 @@ QColor TFileMarks::Colour(TFileMark mark) {
     return {};
 }
 
+QColor TFileMarks::Colour(TFileMark mark, const QColor& background) {
+    return ReadableOn(Colour(mark), background);
+}
+
 QString TFileMarks::Word(TFileMark mark) {
     switch (mark) {
     case TFileMark::Done:
@@ -111,9 +129,13 @@ QString TFileMarks::Word(TFileMark mark) {
     return {};
 }
 
-void TFileMarks::Mark(QListWidgetItem& item, TFileMark mark, const QString& detail) const {
+void TFileMarks::Mark(QListWidgetItem& item, TFileMark mark, const QString& detail) {
+    const QPalette palette = item.listWidget() ? item.listWidget()->palette() : QPalette();
+    if (palette.color(QPalette::Active, QPalette::Base) != m_Background ||
+        palette.color(QPalette::Active, QPalette::Highlight) != m_Highlight)
+        Draw(palette);
     item.setIcon(Icon(mark));
-    item.setForeground(Colour(mark));
+    item.setForeground(Colour(mark, m_Background));
     item.setToolTip(item.text() + QLatin1Char('\n') + detail);
     item.setData(Qt::AccessibleTextRole, item.text() + QStringLiteral(": ") + Word(mark));
     item.setData(Qt::AccessibleDescriptionRole, detail);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 
 #include <array>
@@ -16,26 +17,38 @@ class QListWidgetItem;
 /// The last result of a file in a run.
 enum class TFileMark { Done, Failed, Abandoned, Aborted };
 
-/// The marks' icons, drawn once, sharp at every size and scale.
+/// The marks' icons, sharp at every size and scale, drawn for the list's
+/// palette: readable on its background and on a selected row's highlight.
 class TFileMarks {
 public:
+    /// The marks for the application's palette.
     TFileMarks();
+    /// The marks for `palette`.
+    explicit TFileMarks(const QPalette& palette);
 
     /// The icon of `mark`: a check, a cross, a struck-through circle, a dash.
     const QIcon& Icon(TFileMark mark) const;
-    /// The colour of `mark`, readable on the list's light background.
+    /// The colour of `mark`, readable on a light background.
     static QColor Colour(TFileMark mark);
+    /// The colour of `mark`, readable on `background`.
+    static QColor Colour(TFileMark mark, const QColor& background);
     /// The word for `mark`, as a screen reader says it.
     static QString Word(TFileMark mark);
 
     /// Marks `item` with `mark`; its tooltip is the item's text and then
-    /// `detail`, the result as the user reads it.
-    void Mark(QListWidgetItem& item, TFileMark mark, const QString& detail) const;
+    /// `detail`, the result as the user reads it. The colours follow the
+    /// palette of the item's list.
+    void Mark(QListWidgetItem& item, TFileMark mark, const QString& detail);
     /// Takes the mark off every item of `list`.
     static void Clear(QListWidget& list);
     /// Takes the mark off `item`.
     static void Unmark(QListWidgetItem& item);
 
 private:
+    void Draw(const QPalette& palette);
+
+    // The list's background and highlight the icons were drawn for.
+    QColor m_Background;
+    QColor m_Highlight;
     std::array<QIcon, 4> m_Icons;
 };

@@ -7,6 +7,7 @@
 #include "charsets/Iconv.h"
 #include "engine/ConversionTable.h"
 #include "runtime/IoError.h"
+#include "window/Contrast.h"
 #include "window/ListBoxes.h"
 
 #include <QBoxLayout>
@@ -29,14 +30,23 @@ namespace {
 // down the list reads only the file the user stops on.
 constexpr int kFollowDelayMs = 150;
 
+} // namespace
+
 // Marks each changed byte of the hex view, which the dump shows as "XX*":
-// bold on a yellow ground, the star saying it without colour too.
-class THexMarks : public QSyntaxHighlighter {
+// bold on the table grid's yellow for a changed byte, light or dark as the
+// palette's text asks, the star saying it without colour too.
+class TPreviewPane::THexMarks : public QSyntaxHighlighter {
 public:
-    explicit THexMarks(QTextDocument* document) : QSyntaxHighlighter(document) {
+    explicit THexMarks(QPlainTextEdit* view) : QSyntaxHighlighter(view->document()) {
         m_Changed.setFontWeight(QFont::Bold);
-        m_Changed.setBackground(QColor(255, 230, 120));
-        m_Changed.setForeground(Qt::black);
+        UsePalette(view->palette());
+    }
+
+    /// Takes the marks' colours from `palette`, and marks again.
+    void UsePalette(const QPalette& palette) {
+        m_Changed.setBackground(ChangedByteBackground(palette));
+        m_Changed.setForeground(palette.color(QPalette::Text));
+        rehighlight();
     }
 
 protected:
@@ -49,6 +59,8 @@ protected:
 private:
     QTextCharFormat m_Changed;
 };
+
+namespace {
 
 // The widths of the hex dump's rows: offset, two sides of 8 cells and 8
 // characters, the blanks between; stacked, one side under the other.
@@ -98,7 +110,7 @@ TPreviewPane::TPreviewPane(QWidget* parent) : QFrame(parent) {
     edBefore = NewView("edBefore");
     edAfter = NewView("edAfter");
     edHex = NewView("edHex");
-    new THexMarks(edHex->document());
+    m_HexMarks = new THexMarks(edHex);
 
     auto* textPage = new QWidget;
     m_TextSides = new QBoxLayout(QBoxLayout::LeftToRight, textPage);
@@ -153,6 +165,12 @@ int TPreviewPane::PageWidth() const {
 
 int TPreviewPane::NarrowestWidth() const {
     return HexWidth(THexLayout::Stacked) + width() - PageWidth();
+}
+
+void TPreviewPane::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_HexMarks->UsePalette(edHex->palette());
 }
 
 void TPreviewPane::resizeEvent(QResizeEvent* event) {

@@ -65,9 +65,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct TShown;
+    class THexMarks;
     /// "1,204 of 4,096 bytes change" in the window's language.
     static QString CountText(const TFilePreview& preview);
     void AddTextSide(const QString& caption, QComboBox* charsets, QPlainTextEdit* view);
@@ -82,6 +84,7 @@ private:
     QPlainTextEdit* NewView(const char* name);
 
     QBoxLayout* m_TextSides = nullptr;
+    THexMarks* m_HexMarks = nullptr;
     // The last read's dump in both layouts; the view shows the one that fits.
     QString m_HexWide;
     QString m_HexStacked;

@@ -32,8 +32,6 @@ constexpr char kTableExtension[] = ".tbl";
 
 // The cells' backgrounds under dark text and under light text (a dark
 // palette); the palette's own colour serves where its text is readable on it.
-const QColor kChangedLight(255, 224, 130);
-const QColor kChangedDark(92, 72, 0);
 const QColor kNoCounterpartLight(200, 200, 200);
 const QColor kNoCounterpartDark(80, 80, 80);
 
@@ -41,7 +39,7 @@ QColor CellBackground(const QPalette& palette, TCellKind kind) {
     const QColor text = palette.color(QPalette::Text);
     const bool lightText = HasLightText(palette);
     if (kind == ckChanged)
-        return lightText ? kChangedDark : kChangedLight;
+        return ChangedByteBackground(palette);
     return ReadableBackground(palette.color(QPalette::Mid),
                               lightText ? kNoCounterpartDark : kNoCounterpartLight, text);
 }

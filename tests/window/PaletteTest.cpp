@@ -3,14 +3,22 @@
 #include "WindowFixture.h"
 
 #include "window/Contrast.h"
+#include "window/PreviewPane.h"
 #include "window/TableDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "Files.h"
 
 namespace {
 
@@ -95,6 +103,73 @@ TEST_P(PaletteTest, TheGridsMarkedCellsStayReadable) {
     }
     EXPECT_GT(marked[ckChanged], 0);
     EXPECT_GT(marked[ckNoCounterpart], 0);
+}
+
+namespace {
+
+// The colour of the most opaque pixel of `pixmap`: a mark's stroke.
+QColor StrokeColour(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor stroke(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > stroke.alpha())
+                stroke = image.pixelColor(x, y);
+    return stroke;
+}
+
+} // namespace
+
+TEST_P(PaletteTest, TheFileMarksStayReadableOnTheListAndOnASelectedRow) {
+    const std::string done = WriteFile("a.txt", "AbA");
+    const std::string failed = WriteFile("b.txt", "AbA");
+    MakeDir(m_Dir / "C1_b.txt");
+    TfrmMain& window = StartWithFiles({done, failed});
+    Click(window.btnConvert);
+    QListWidget* list = window.LBFiles;
+    const QPalette& colours = list->palette();
+    const QColor background = colours.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = colours.color(QPalette::Active, QPalette::Highlight);
+    for (int row = 0; row < list->count(); ++row) {
+        ClickItem(list, row);
+        ASSERT_TRUE(list->item(row)->isSelected());
+        const QIcon icon = list->item(row)->icon();
+        ASSERT_FALSE(icon.isNull()) << "row " << row;
+        EXPECT_GE(ContrastRatio(list->item(row)->foreground().color(), background),
+                  kReadableContrast)
+            << "the name of row " << row;
+        EXPECT_GE(ContrastRatio(StrokeColour(icon.pixmap(list->iconSize())), background),
+                  kReadableContrast)
+            << "the mark of row " << row;
+        EXPECT_GE(
+            ContrastRatio(StrokeColour(icon.pixmap(list->iconSize(), QIcon::Selected)), highlight),
+            kReadableContrast)
+            << "the mark of row " << row << " selected";
+    }
+    SaveScreenshot(&window, (std::string("palette-marks-") + GetParam().name).c_str());
+}
+
+TEST_P(PaletteTest, ThePreviewsChangedBytesStayReadable) {
+    const std::string file = WriteFile("a.txt", "AbA");
+    TfrmMain& window = StartWithFiles({file});
+    QTest::keyClick(&window, Qt::Key_F3);
+    ClickItem(window.LBFiles, 0);
+    QPlainTextEdit* hex = window.pnlPreview->edHex;
+    QTRY_VERIFY(hex->toPlainText().contains(QLatin1Char('*')));
+    window.pnlPreview->tabPreview->setCurrentIndex(1);
+    int marked = 0;
+    for (QTextBlock block = hex->document()->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            ++marked;
+            EXPECT_GE(
+                ContrastRatio(range.format.foreground().color(), range.format.background().color()),
+                kReadableContrast);
+            EXPECT_NE(range.format.background().color(), hex->palette().color(QPalette::Base))
+                << "a changed byte stands out from the others";
+        }
+    }
+    EXPECT_EQ(marked, 2) << "each changed byte is marked";
+    SaveScreenshot(&window, (std::string("palette-preview-") + GetParam().name).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PaletteTest, testing::ValuesIn(kPalettes),

@@ -118,7 +118,7 @@ TEST(ListRepaint, MarkingAnItemRepaintsItWithoutLayingTheListOutAgain) {
     QApplication::processEvents();
     TEventCounter viewport(*list.viewport(), QEvent::Paint);
     const int layouts = list.layouts;
-    const TFileMarks marks;
+    TFileMarks marks;
     marks.Mark(*list.item(2), TFileMark::Done, QStringLiteral("Done"));
     // The next file becomes current, as in a run.
     list.setCurrentRow(3);
