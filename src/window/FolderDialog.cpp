@@ -14,8 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TFolderDialog::TFolderDialog(QWidget* parent, const std::string& initialDir)
-    : QDialog(parent), m_InitialDir(initialDir) {
+TFolderDialog::TFolderDialog(QWidget* parent, const std::string& initialDir,
+                             const TFolderChoice& last)
+    : QDialog(parent), m_InitialDir(last.folder.empty() ? initialDir : last.folder) {
     setObjectName(QStringLiteral("dlgAddFolder"));
     setWindowTitle(tr("Add folder"));
     m_Folder = new QLineEdit(this);
@@ -52,6 +53,15 @@ TFolderDialog::TFolderDialog(QWidget* parent, const std::string& initialDir)
     connect(m_Folder, &QLineEdit::textEdited, this, &TFolderDialog::FolderEdited);
     connect(m_Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (!last.folder.empty()) {
+        // Kept as bytes, as Browse keeps a folder: its name may be no text.
+        m_ChosenBytes = last.folder;
+        m_Folder->setText(LegacyText(last.folder));
+    }
+    if (!last.pattern.empty())
+        m_Pattern->setText(QString::fromStdString(last.pattern));
+    m_IncludeOutputs->setChecked(last.includeOutputs);
+    m_Buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_Folder->text().isEmpty());
     FitDialogToScreen(*this);
 }
 

@@ -15,8 +15,9 @@ class QLineEdit;
 
 class TFolderDialog : public QDialog {
 public:
-    /// The dialog over `parent`; its Browse button starts in `initialDir`.
-    TFolderDialog(QWidget* parent, const std::string& initialDir);
+    /// The dialog over `parent`, its fields holding the `last` choice; its
+    /// Browse button starts in the last folder, else in `initialDir`.
+    TFolderDialog(QWidget* parent, const std::string& initialDir, const TFolderChoice& last = {});
 
     /// What the fields hold now.
     TFolderChoice Choice() const;

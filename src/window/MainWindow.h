@@ -227,6 +227,10 @@ private:
     void ConnectTableActions();
     void ConnectHelp();
     void SetAccessibleTexts();
+    /// Says in Run batch's tooltip why it is disabled.
+    void ShowConvertHint();
+    /// Takes the last run's status lines away.
+    void ClearRunStatus();
     /// Tells a screen reader what the status line `line` now says.
     void AnnounceStatus(QLabel* line);
     void ShowWindowMenu(const QPoint& position);
@@ -346,6 +350,9 @@ private:
     // A table was chosen since the last run started; with files on the list
     // that enables Run batch.
     bool m_TableReady = false;
+    // The chosen table was used by the last run: Run batch waits for a
+    // table to be chosen again.
+    bool m_RunUsedTable = false;
     // Counts the choices of a table: a choice whose table is still being
     // read when another is made is dropped.
     int m_TableChoices = 0;

@@ -213,6 +213,7 @@ void TfrmMain::UpdateConvertEnabled() {
     // A run over an empty list would do nothing but leave the last run's
     // result standing as if it were new.
     btnConvert->setEnabled(m_TableReady && LBFiles->count() > 0);
+    ShowConvertHint();
 }
 
 void TfrmMain::SetListButtonsEnabled(bool enabled) {
@@ -255,6 +256,7 @@ void TfrmMain::ShowRunControls() {
     LBFiles->setEnabled(false);
     // Run batch waits for the next choice of a table.
     m_TableReady = false;
+    m_RunUsedTable = true;
     UpdateConvertEnabled();
     btnStop->setEnabled(true);
     // The run took the list at its start; it must not change under it.
@@ -333,6 +335,7 @@ void TfrmMain::ClearFileMarks() {
         return;
     m_FilesMarked = false;
     TFileMarks::Clear(*LBFiles);
+    ClearRunStatus();
     // The copies stay the run's, but their rows may now hold other files.
     for (TRunCopy& copy : m_RunCopies)
         copy.position = -1;

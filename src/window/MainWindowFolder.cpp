@@ -92,9 +92,19 @@ void TfrmMain::AddFolderClick() {
     // As Add file: not without tables, not during a run.
     if (!btnAdd->isEnabled())
         return;
-    std::optional<TFolderChoice> choice = OpenDialog1->ExecuteFolder(m_Settings.WorkingDir);
+    TFolderChoice last;
+    last.folder = m_State.addFolder.toStdString();
+    if (!m_State.addFolderPattern.isEmpty())
+        last.pattern = m_State.addFolderPattern.toStdString();
+    last.includeOutputs = m_State.addFolderOutputs;
+    std::optional<TFolderChoice> choice = OpenDialog1->ExecuteFolder(m_Settings.WorkingDir, last);
     if (!choice)
         return;
+    // Offered again at the next Add folder, also after a restart.
+    m_State.addFolder = QByteArray::fromStdString(choice->folder);
+    m_State.addFolderPattern = QString::fromStdString(choice->pattern);
+    m_State.addFolderOutputs = choice->includeOutputs;
+    SaveState();
     // An output folder inside the tree holds copies, not files to convert.
     const std::string skip =
         m_State.outputFolder.isEmpty() ? "" : m_State.outputFolder.toStdString() + "/";

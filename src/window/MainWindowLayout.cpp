@@ -243,6 +243,7 @@ void TfrmMain::CreateComponents() {
 
     SetTabOrder();
     SetAccessibleTexts();
+    ShowConvertHint();
     m_Scroller->setGeometry(QRect(QPoint(0, 0), m_Scale(kLayoutClientSize)));
     FitToScreen();
 }

@@ -33,6 +33,8 @@ void TfrmMain::LBTablesClick() {
     Memo1->clear();
     m_ChosenTable = ItemName(*LBTables, LBTables->currentRow());
     SetCaption(lblTable, m_ChosenTable);
+    m_RunUsedTable = false;
+    ClearRunStatus();
     // Run batch waits until the table is read, off the window's thread.
     m_TableReady = false;
     UpdateConvertEnabled();

@@ -30,8 +30,9 @@ std::optional<std::vector<std::string>> TFileOpenDialog::Execute(const std::stri
     return names;
 }
 
-std::optional<TFolderChoice> TFileOpenDialog::ExecuteFolder(const std::string& initialDir) {
-    TFolderDialog dialog(m_Parent, initialDir);
+std::optional<TFolderChoice> TFileOpenDialog::ExecuteFolder(const std::string& initialDir,
+                                                            const TFolderChoice& last) {
+    TFolderDialog dialog(m_Parent, initialDir, last);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Choice();

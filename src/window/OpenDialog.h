@@ -28,9 +28,11 @@ public:
     /// several files, each of which must exist. The chosen full names in the
     /// dialog's order, or nothing when the user cancelled.
     virtual std::optional<std::vector<std::string>> Execute(const std::string& initialDir) = 0;
-    /// Runs the folder dialog, whose folder chooser starts in `initialDir`.
+    /// Runs the folder dialog, its fields holding the `last` choice, whose
+    /// folder chooser starts in `initialDir` when there is no last folder.
     /// The choice, or nothing when the user cancelled.
-    virtual std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) = 0;
+    virtual std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir,
+                                                       const TFolderChoice& last) = 0;
 };
 
 /// The real dialog: Qt's file-open dialog, modal over `parent`.
@@ -38,7 +40,8 @@ class TFileOpenDialog : public TOpenDialog {
 public:
     explicit TFileOpenDialog(QWidget* parent);
     std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
-    std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) override;
+    std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir,
+                                               const TFolderChoice& last) override;
 
 private:
     QWidget* m_Parent;

@@ -11,6 +11,9 @@ constexpr char kPreviewShown[] = "Preview/Shown";
 constexpr char kFromCharset[] = "Preview/FromCharset";
 constexpr char kToCharset[] = "Preview/ToCharset";
 constexpr char kOutputFolder[] = "Output/Folder";
+constexpr char kAddFolder[] = "AddFolder/Folder";
+constexpr char kAddFolderPattern[] = "AddFolder/Pattern";
+constexpr char kAddFolderOutputs[] = "AddFolder/IncludeOutputs";
 
 } // namespace
 
@@ -38,6 +41,9 @@ TWindowState LoadWindowState(const QString& fileName) {
     state.fromCharset = file.value(kFromCharset).toString();
     state.toCharset = file.value(kToCharset).toString();
     state.outputFolder = file.value(kOutputFolder).toString();
+    state.addFolder = file.value(kAddFolder).toByteArray();
+    state.addFolderPattern = file.value(kAddFolderPattern).toString();
+    state.addFolderOutputs = file.value(kAddFolderOutputs, false).toBool();
     return state;
 }
 
@@ -49,6 +55,9 @@ bool SaveWindowState(const QString& fileName, const TWindowState& state) {
     file.setValue(kFromCharset, state.fromCharset);
     file.setValue(kToCharset, state.toCharset);
     file.setValue(kOutputFolder, state.outputFolder);
+    file.setValue(kAddFolder, state.addFolder);
+    file.setValue(kAddFolderPattern, state.addFolderPattern);
+    file.setValue(kAddFolderOutputs, state.addFolderOutputs);
     file.sync();
     return file.status() == QSettings::NoError;
 }

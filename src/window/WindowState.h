@@ -4,6 +4,7 @@
 // in portable mode); the settings file keeps its own keys only.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -14,6 +15,11 @@ struct TWindowState {
     QString toCharset;
     /// The folder converted copies go into; empty for beside each file.
     QString outputFolder;
+    /// Add folder's last choice: the folder's bytes, its pattern, and
+    /// whether earlier outputs were taken.
+    QByteArray addFolder;
+    QString addFolderPattern;
+    bool addFolderOutputs = false;
 };
 
 /// The state file: "convertor-state.ini" beside the executable `exeName` in

@@ -238,3 +238,48 @@ TEST_F(AddFolderTest, TheFolderDialogGivesWhatIsTypedAndNeedsAFolder) {
     EXPECT_EQ(choice.pattern, "*.dat");
     EXPECT_TRUE(choice.includeOutputs);
 }
+
+TEST_F(AddFolderTest, TheLastFolderAndPatternAreOfferedAgainAfterARestart) {
+    WriteTree();
+    StartWithFiles({});
+    m_OpenDialog.folderAnswers.push_back(TFolderChoice{Tree(), "*.TXT", true});
+    QTest::keyClick(m_Window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(m_OpenDialog.folderLastChoices.size(), std::size_t{1});
+    EXPECT_EQ(m_OpenDialog.folderLastChoices[0].folder, "") << "nothing chosen before";
+    EXPECT_EQ(m_OpenDialog.folderLastChoices[0].pattern, "*");
+    m_Window->BackgroundWork().waitForDone();
+    m_Window.reset();
+
+    StartWithFiles({});
+    m_OpenDialog.folderAnswers.push_back(std::nullopt);
+    QTest::keyClick(m_Window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+
+    ASSERT_EQ(m_OpenDialog.folderLastChoices.size(), std::size_t{2});
+    const TFolderChoice& offered = m_OpenDialog.folderLastChoices[1];
+    EXPECT_EQ(offered.folder, Tree());
+    EXPECT_EQ(offered.pattern, "*.TXT");
+    EXPECT_TRUE(offered.includeOutputs);
+    // Kept in the window's state file, not in the settings file.
+    EXPECT_THAT(ReadBytes(ProgramDir() + "convertor-state.ini"), testing::HasSubstr("*.TXT"));
+    EXPECT_THAT(ReadBytes(ProgramDir() + "convertor.INI"),
+                testing::Not(testing::HasSubstr("*.TXT")));
+}
+
+TEST_F(AddFolderTest, TheFolderDialogOffersTheLastChoiceByteForByte) {
+    // A folder whose name is no UTF-8 comes back as the same bytes.
+    const TFolderChoice last{m_Dir / "caf\xE9", "*.dat", true};
+    TFolderDialog dialog(nullptr, ProgramDir(), last);
+    dialog.show();
+    auto* pattern = dialog.findChild<QLineEdit*>(QStringLiteral("edtPattern"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(pattern && buttons);
+    EXPECT_EQ(pattern->text(), QStringLiteral("*.dat"));
+    QPushButton* add = buttons->button(QDialogButtonBox::Ok);
+    ASSERT_TRUE(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+
+    const TFolderChoice choice = dialog.Choice();
+    EXPECT_EQ(choice.folder, last.folder);
+    EXPECT_EQ(choice.pattern, "*.dat");
+    EXPECT_TRUE(choice.includeOutputs);
+}

@@ -46,6 +46,50 @@ TEST_F(WindowBatch, RunConvertsEveryFileAndLeavesTheWindowReadyForTheNext) {
     EXPECT_TRUE(window.btnConvert->isEnabled());
 }
 
+TEST_F(WindowBatch, RunBatchSaysWhyItIsDisabledAndTheLastRunsStatusGoesWithAChange) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    EXPECT_EQ(window.btnConvert->toolTip(),
+              QStringLiteral("Put files on the list to run the batch"));
+    AddListedFile();
+    EXPECT_EQ(window.btnConvert->toolTip(), QStringLiteral("Choose a table to run the batch"));
+    ClickItem(window.LBTables, 0);
+    ASSERT_TRUE(window.btnConvert->isEnabled());
+    EXPECT_EQ(window.btnConvert->toolTip(), QString());
+
+    Click(window.btnConvert);
+    EXPECT_EQ(window.lblRes1->text(), QStringLiteral("Done"));
+    EXPECT_FALSE(window.btnConvert->isEnabled());
+    EXPECT_EQ(window.btnConvert->toolTip(), QStringLiteral("Choose a table to run again"));
+
+    // Choosing the table again: "Done" spoke of the last run, not of this.
+    ClickItem(window.LBTables, 0);
+    EXPECT_FALSE(window.lblRes1->isVisible());
+    EXPECT_EQ(window.btnConvert->toolTip(), QString());
+
+    // The same when the list changes after a run.
+    Click(window.btnConvert);
+    ASSERT_TRUE(window.lblRes1->isVisible());
+    ClickItem(window.LBFiles, 0);
+    QTest::keyClick(window.LBFiles, Qt::Key_Delete);
+    EXPECT_EQ(window.FileCount(), 0);
+    EXPECT_FALSE(window.lblRes1->isVisible());
+    EXPECT_EQ(FullText(window.lblRes1), QString());
+    EXPECT_EQ(window.btnConvert->toolTip(),
+              QStringLiteral("Put files on the list to run the batch"));
+}
+
+TEST_F(WindowBatch, TheSummaryGoesWhenAFileJoinsTheListAfterTheRun) {
+    TfrmMain& window = StartWithFiles({WriteFile("1.txt", "A"), WriteFile("2.txt", "A")});
+    Click(window.btnConvert);
+    ASSERT_TRUE(window.lblRes2->isVisible());
+    AddListedFile();
+    EXPECT_FALSE(window.lblRes1->isVisible());
+    EXPECT_FALSE(window.lblRes2->isVisible());
+    EXPECT_EQ(FullText(window.lblRes2), QString());
+}
+
 TEST_F(WindowBatch, StopClickedDuringALongFileFinishesItAndAbortsTheRest) {
     const std::size_t size = kLongFileSize;
     TfrmMain& window = StartWithFiles(WriteLongFiles(3));

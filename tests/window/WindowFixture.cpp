@@ -73,8 +73,10 @@ TScriptedOpenDialog::Execute(const std::string& initialDir) {
     return answer;
 }
 
-std::optional<TFolderChoice> TScriptedOpenDialog::ExecuteFolder(const std::string& initialDir) {
+std::optional<TFolderChoice> TScriptedOpenDialog::ExecuteFolder(const std::string& initialDir,
+                                                                const TFolderChoice& last) {
     folderInitialDirs.push_back(initialDir);
+    folderLastChoices.push_back(last);
     if (folderAnswers.empty()) {
         ADD_FAILURE() << "the folder dialog was not expected";
         return std::nullopt;

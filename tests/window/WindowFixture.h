@@ -46,9 +46,11 @@ public:
     std::vector<std::string> initialDirs;
     std::deque<std::optional<TFolderChoice>> folderAnswers;
     std::vector<std::string> folderInitialDirs;
+    std::vector<TFolderChoice> folderLastChoices;
 
     std::optional<std::vector<std::string>> Execute(const std::string& initialDir) override;
-    std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir) override;
+    std::optional<TFolderChoice> ExecuteFolder(const std::string& initialDir,
+                                               const TFolderChoice& last) override;
 };
 
 /// Records each file it is asked to show, and answers `result`.

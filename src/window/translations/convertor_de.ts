@@ -399,5 +399,17 @@
         <translation>Diese Kopien blieben, wo sie sind:
 %1</translation>
     </message>
+    <message>
+        <source>Put files on the list to run the batch</source>
+        <translation>Setzen Sie Dateien auf die Liste, um den Stapel zu starten</translation>
+    </message>
+    <message>
+        <source>Choose a table to run again</source>
+        <translation>Wählen Sie eine Tabelle, um erneut zu starten</translation>
+    </message>
+    <message>
+        <source>Choose a table to run the batch</source>
+        <translation>Wählen Sie eine Tabelle, um den Stapel zu starten</translation>
+    </message>
 </context>
 </TS>

@@ -399,5 +399,17 @@
         <translation>Ces copies sont restées où elles sont :
 %1</translation>
     </message>
+    <message>
+        <source>Put files on the list to run the batch</source>
+        <translation>Mettez des fichiers dans la liste pour lancer le lot</translation>
+    </message>
+    <message>
+        <source>Choose a table to run again</source>
+        <translation>Choisissez une table pour relancer</translation>
+    </message>
+    <message>
+        <source>Choose a table to run the batch</source>
+        <translation>Choisissez une table pour lancer le lot</translation>
+    </message>
 </context>
 </TS>

@@ -399,5 +399,17 @@
         <translation>Эти копии остались на месте:
 %1</translation>
     </message>
+    <message>
+        <source>Put files on the list to run the batch</source>
+        <translation>Добавьте файлы в список, чтобы запустить пакет</translation>
+    </message>
+    <message>
+        <source>Choose a table to run again</source>
+        <translation>Выберите таблицу, чтобы запустить снова</translation>
+    </message>
+    <message>
+        <source>Choose a table to run the batch</source>
+        <translation>Выберите таблицу, чтобы запустить пакет</translation>
+    </message>
 </context>
 </TS>
