@@ -49,7 +49,7 @@ void TfrmMain::ShowOpenedTable(const std::string& path) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (ExtractFilePath(path) != AbsoluteFileName(m_Settings.TablesDir)) {
         dialog->OfferCopy(path, m_Settings.TablesDir);
-        dialog->OnSaved = [this](const std::string& name) {
+        dialog->onSaved = [this](const std::string& name) {
             ShowErrors(*m_ErrorBox, [this, &name] { AddMadeTable(name); });
         };
     }

@@ -87,13 +87,13 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
     // Where the line is too short, the log's folder gives way first: the
     // counts and the log's own file name stay readable.
     TBatchSummary counts = summary;
-    counts.LogFileName.clear();
+    counts.logFileName.clear();
     QString head = DisplayText(SummaryText(counts));
     QFontMetrics metrics = lblRes2->fontMetrics();
-    const std::size_t nameStart = summary.LogFileName.rfind('/') + 1;
-    const QString ownName = DisplayText(summary.LogFileName.substr(nameStart));
+    const std::size_t nameStart = summary.logFileName.rfind('/') + 1;
+    const QString ownName = DisplayText(summary.logFileName.substr(nameStart));
     QString logName =
-        metrics.elidedText(DisplayText(summary.LogFileName.substr(0, nameStart)), Qt::ElideMiddle,
+        metrics.elidedText(DisplayText(summary.logFileName.substr(0, nameStart)), Qt::ElideMiddle,
                            CaptionRoom(lblRes2) - metrics.horizontalAdvance(head + ownName)) +
         ownName;
     SetCaption(lblRes2, SummaryText(summary), head + logName);

@@ -91,7 +91,7 @@ void TfrmMain::ConnectHandlers() {
     connect(btnRemove, &QPushButton::clicked, this, Guarded(&TfrmMain::btnRemoveClick));
     connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
-    LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
+    LBTables->onClick = Guarded(&TfrmMain::LBTablesClick);
     connect(lblRes2, &QLabel::linkActivated, this, Guarded(&TfrmMain::lblRes2LinkClick));
     // Delete in the file list does what Remove file does, when it may.
     auto* removeKey =
@@ -164,7 +164,7 @@ std::string TfrmMain::LogErrorText(const std::exception& error) const {
 void TfrmMain::StartSession() {
     m_Log.emplace(m_Settings.LogsDir, m_Clock);
     m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
-    m_BatchRun->BeforeFileMeasured = m_FileGate;
+    m_BatchRun->beforeFileMeasured = m_FileGate;
 }
 
 void TfrmMain::ListSessionTables() {
