@@ -172,6 +172,9 @@ public:
     const TSessionLog& SessionLog() const { return *m_Log; }
     /// The batch run of "Run batch".
     const TBatchRun& BatchRun() const { return *m_BatchRun; }
+    /// Waits until each abandoned conversion has ended and removed what it
+    /// wrote; its thread may outlive the run that abandoned it.
+    void AwaitAbandonedWork() { m_BatchRun->AwaitAbandonedWork(); }
 
     /// The number of entries of the list of files.
     int FileCount() const;

@@ -7,6 +7,7 @@
 #include "IoErrorAssert.h"
 #include "RecordingBatchHost.h"
 #include "TempDir.h"
+#include "TestClock.h"
 #include "batch/BatchSummary.h"
 #include "batch/OutputName.h"
 #include "session/SessionLog.h"
@@ -31,18 +32,6 @@
 namespace {
 
 using TLines = std::vector<std::string>;
-
-class TFixedClock : public IClock {
-public:
-    std::tm Now() const override {
-        std::tm time{};
-        time.tm_year = 126;
-        time.tm_mon = 11;
-        time.tm_mday = 15;
-        time.tm_hour = 8;
-        return time;
-    }
-};
 
 // "AbAb...": the test table turns each "A" into "a" and leaves "b" alone.
 std::string InputBytes(std::size_t size) {
