@@ -12,6 +12,7 @@
 #include "charsets/MadeTable.h"
 #include "charsets/ShippedModels.h"
 #include "charsets/TableRank.h"
+#include "charsets/TableTarget.h"
 #include "charsets/Utf8Text.h"
 #include "engine/ConversionTable.h"
 
@@ -67,6 +68,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream data;
     data << file.rdbuf();
     return data.str();
+}
+
+std::string FirstLine(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    std::getline(file, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
 }
 
 std::uint32_t Word(const std::string& data, std::size_t at) {
@@ -281,7 +291,7 @@ struct TEvaluation {
 
 TRankedTable MadeRankedTable(const std::string& from, const std::string& to) {
     const TMadeTable made = MakeTable(from, to);
-    TRankedTable table{MadeTableFileName(from, to), {}};
+    TRankedTable table{MadeTableFileName(from, to), {}, to};
     for (unsigned byte = 0; byte < 256; ++byte)
         table.map[byte] = made.mapping[byte].value_or(static_cast<std::uint8_t>(byte));
     return table;
@@ -350,7 +360,8 @@ int main(int argc, char** argv) {
     const std::string tablesDir = argc > 1 ? argv[1] : "tables";
     TEvaluation evaluation;
     for (const auto& entry : std::filesystem::directory_iterator(tablesDir)) {
-        TRankedTable table{entry.path().filename().string(), {}};
+        const std::string name = entry.path().filename().string();
+        TRankedTable table{name, {}, TableTarget(name, FirstLine(entry.path()))};
         if (LoadConversionTable(entry.path().string(), table.map))
             evaluation.tables.push_back(table);
     }

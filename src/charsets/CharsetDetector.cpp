@@ -6,6 +6,7 @@
 // a hundred bytes each); only the best readings are scored by pairs.
 #include "charsets/CharsetDetector.h"
 
+#include "charsets/Iconv.h"
 #include "charsets/SampleCounts.h"
 #include "charsets/ShippedModels.h"
 #include "charsets/TextCharacters.h"
@@ -101,6 +102,22 @@ int Score(std::int64_t cost, const TLanguageModel& model) {
     return static_cast<int>(std::clamp<std::int64_t>(score, 0, 100));
 }
 
+// The detection of `answers`: text when the best of them scores as text,
+// with at most `limit` of them (0: all), best first.
+TDetection TextOrNot(std::vector<TTextAnswer> answers, std::size_t limit) {
+    TDetection detection;
+    std::stable_sort(answers.begin(), answers.end(), ReadsBetter);
+    if (answers.empty() || answers.front().score < kLeastTextScore) {
+        detection.kind = TSampleKind::NotText;
+        return detection;
+    }
+    detection.kind = TSampleKind::Text;
+    detection.answers = std::move(answers);
+    if (limit != 0 && detection.answers.size() > limit)
+        detection.answers.resize(limit);
+    return detection;
+}
+
 } // namespace
 
 // A group of charsets that read the sample alike, with its languages
@@ -165,31 +182,34 @@ TCharsetDetector::Candidates(const TSampleCounts& counts) const {
     }
     std::vector<std::pair<double, std::size_t>> order;
     for (std::size_t group = 0; group < candidates.size(); ++group) {
-        TCandidate& candidate = candidates[group];
-        const auto& index = m_CharacterIndex[candidate.charsets.front()];
-        for (std::size_t language = 0; language < m_Languages.size(); ++language) {
-            const TLanguage& model = m_Languages[language];
-            double cost = 0;
-            double count = 0;
-            for (const std::uint8_t byte : counts.present) {
-                const std::uint8_t symbol = model.symbolOf[index[byte]];
-                if (symbol == msSpace)
-                    continue;
-                cost +=
-                    counts.bytes[byte] *
-                    (symbol == kBadSymbol ? double(kBadByteCost) : model.model.symbolCosts[symbol]);
-                count += counts.bytes[byte];
-            }
-            candidate.languages.emplace_back(count > 0 ? cost / count : 1e9, language);
-        }
-        std::sort(candidate.languages.begin(), candidate.languages.end());
-        order.emplace_back(candidate.languages.front().first, group);
+        RankLanguages(counts, candidates[group]);
+        order.emplace_back(candidates[group].languages.front().first, group);
     }
     std::sort(order.begin(), order.end());
     std::vector<TCandidate> ranked;
     for (const auto& entry : order)
         ranked.push_back(std::move(candidates[entry.second]));
     return ranked;
+}
+
+// Ranks the candidate's languages by the symbols of its reading alone.
+void TCharsetDetector::RankLanguages(const TSampleCounts& counts, TCandidate& candidate) const {
+    const auto& index = m_CharacterIndex[candidate.charsets.front()];
+    for (std::size_t language = 0; language < m_Languages.size(); ++language) {
+        const TLanguage& model = m_Languages[language];
+        double cost = 0;
+        double count = 0;
+        for (const std::uint8_t byte : counts.present) {
+            const std::uint8_t symbol = model.symbolOf[index[byte]];
+            if (symbol == msSpace)
+                continue;
+            cost += counts.bytes[byte] *
+                    (symbol == kBadSymbol ? double(kBadByteCost) : model.model.symbolCosts[symbol]);
+            count += counts.bytes[byte];
+        }
+        candidate.languages.emplace_back(count > 0 ? cost / count : 1e9, language);
+    }
+    std::sort(candidate.languages.begin(), candidate.languages.end());
 }
 
 // The best of the candidate's first `languagesScored` languages, scored by
@@ -233,27 +253,51 @@ TDetection TCharsetDetector::DetectAscii(const TSampleCounts& counts) const {
 }
 
 TDetection TCharsetDetector::Detect(std::string_view sample, std::size_t limit) const {
-    TDetection detection;
     if (sample.empty())
-        return detection;
+        return {};
     const TSampleCounts counts = CountSample(sample);
     if (IsAscii(counts))
         return DetectAscii(counts);
     std::vector<TCandidate> candidates = Candidates(counts);
     if (limit != 0 && candidates.size() > std::max(kScoredReadings, limit))
         candidates.resize(std::max(kScoredReadings, limit));
+    std::vector<TTextAnswer> answers;
     for (const TCandidate& candidate : candidates)
-        detection.answers.push_back(BestReading(counts, candidate, kScoredLanguages));
-    std::stable_sort(detection.answers.begin(), detection.answers.end(), ReadsBetter);
-    if (detection.answers.front().score < kLeastTextScore) {
-        detection.kind = TSampleKind::NotText;
-        detection.answers.clear();
-        return detection;
+        answers.push_back(BestReading(counts, candidate, kScoredLanguages));
+    return TextOrNot(std::move(answers), limit);
+}
+
+TDetection TCharsetDetector::DetectIn(std::string_view sample, std::size_t charset) const {
+    if (sample.empty())
+        return {};
+    const TSampleCounts counts = CountSample(sample);
+    const auto& index = m_CharacterIndex[charset];
+    const auto& ascii = m_CharacterIndex[m_Charsets.size()];
+    const bool readsAsAscii =
+        std::all_of(counts.present.begin(), counts.present.end(),
+                    [&](std::uint8_t byte) { return index[byte] == ascii[byte]; });
+    if (IsAscii(counts) && readsAsAscii)
+        return DetectAscii(counts);
+    TCandidate candidate;
+    candidate.charsets.push_back(charset);
+    RankLanguages(counts, candidate);
+    return TextOrNot({BestReading(counts, candidate, kScoredLanguages)}, 1);
+}
+
+std::optional<std::size_t> TCharsetDetector::FindCharset(const std::string& name) const {
+    for (std::size_t charset = 0; charset < m_Charsets.size(); ++charset)
+        if (m_Charsets[charset].name == name)
+            return charset;
+    TCharsetDecoding decoding;
+    try {
+        decoding = DecodeCharset(name);
+    } catch (const ECharsetError&) {
+        return std::nullopt;
     }
-    detection.kind = TSampleKind::Text;
-    if (limit != 0 && detection.answers.size() > limit)
-        detection.answers.resize(limit);
-    return detection;
+    for (std::size_t charset = 0; charset < m_Charsets.size(); ++charset)
+        if (m_Charsets[charset].characters == decoding.characters)
+            return charset;
+    return std::nullopt;
 }
 
 bool ReadsBetter(const TTextAnswer& a, const TTextAnswer& b) {

@@ -1,9 +1,16 @@
 // Only the best reading of each output counts, so each detection asks for
 // one answer: that keeps ranking 30 tables close to the cost of detecting
 // 30 samples' best charset.
+//
+// An output is read in its table's target charset, not in whichever charset
+// reads it best: among some 230 charsets, the output of a wrong table (a
+// permutation of the sample's letters) often reads well in another one,
+// which made the wrong tables rank first.
 #include "charsets/TableRank.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 int TTableRank::Score() const {
     return detection.answers.empty() ? 0 : detection.answers.front().score;
@@ -14,11 +21,20 @@ std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string
     std::vector<TTableRank> ranks;
     ranks.push_back({kNoTableName, detector.Detect(sample, 1)});
     std::string output(sample.size(), '\0');
+    std::map<std::string, std::optional<std::size_t>> targets;
     for (const TRankedTable& table : tables) {
         std::transform(sample.begin(), sample.end(), output.begin(), [&table](char c) {
             return static_cast<char>(table.map[static_cast<unsigned char>(c)]);
         });
-        ranks.push_back({table.name, detector.Detect(output, 1)});
+        auto target = targets.find(table.target);
+        if (target == targets.end())
+            target = targets
+                         .emplace(table.target, table.target.empty()
+                                                    ? std::nullopt
+                                                    : detector.FindCharset(table.target))
+                         .first;
+        ranks.push_back({table.name, target->second ? detector.DetectIn(output, *target->second)
+                                                    : detector.Detect(output, 1)});
     }
     // Text reads better than no text; texts compare as readings do.
     std::stable_sort(ranks.begin(), ranks.end(), [](const TTableRank& a, const TTableRank& b) {

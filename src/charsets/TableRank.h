@@ -1,5 +1,5 @@
 // Which table makes readable text of a sample: each table's output scored
-// as the charset detection scores a file.
+// as text of the charset the table converts into.
 #pragma once
 
 #include "charsets/CharsetDetector.h"
@@ -14,6 +14,9 @@ struct TRankedTable {
     /// The table's name as -t takes it.
     std::string name;
     TTranslationMap map{};
+    /// The charset the table converts into (TableTarget); empty when the
+    /// table does not say.
+    std::string target;
 };
 
 /// How well one table's output reads.
@@ -31,7 +34,9 @@ inline constexpr char kNoTableName[] = "-";
 
 /// The sample as it is (named kNoTableName) and its output through each of
 /// `tables`, best first (by their best readings); outputs that read equally
-/// well keep that order.
+/// well keep that order. A table's output is read in the table's target
+/// charset; the sample as it is, and the output of a table whose target
+/// the detector does not know, in every charset of the detector.
 std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string_view sample,
                                    const std::vector<TRankedTable>& tables);
 

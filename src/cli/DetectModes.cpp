@@ -6,6 +6,7 @@
 #include "batch/ErrorReason.h"
 #include "charsets/CharsetDetector.h"
 #include "charsets/TableRank.h"
+#include "charsets/TableTarget.h"
 #include "cli/CheckMode.h"
 #include "cli/CliProgram.h"
 #include "cli/TableChoice.h"
@@ -69,6 +70,16 @@ int FinishOutput(const TCliStreams& streams, int status) {
     return status;
 }
 
+// The description of the table `path`, which has just loaded; empty should
+// it be gone since.
+std::string DescriptionOf(const std::string& path) {
+    try {
+        return TableDescription(path);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 // The tables of `tableNames`, or of the whole folder, loaded; a table that
 // is missing or does not load is told on standard error and sets `status`.
 std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
@@ -89,8 +100,9 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
     }
     std::vector<TRankedTable> tables;
     for (const auto& [name, path] : named) {
-        TRankedTable table{name, {}};
+        TRankedTable table{name, {}, {}};
         if (LoadConversionTable(path, table.map)) {
+            table.target = TableTarget(name, DescriptionOf(path));
             tables.push_back(table);
             continue;
         }
