@@ -8,6 +8,7 @@
 
 #include "charsets/Iconv.h"
 #include "charsets/SampleCounts.h"
+#include "charsets/ShippedDecodings.h"
 #include "charsets/ShippedModels.h"
 #include "charsets/TextCharacters.h"
 
@@ -312,5 +313,5 @@ std::string CharsetsText(const TTextAnswer& answer) {
 }
 
 TCharsetDetector SystemCharsetDetector() {
-    return TCharsetDetector(DecodeSingleByteCharsets(), ShippedLanguageModels());
+    return TCharsetDetector(SystemDecodings(), ShippedLanguageModels());
 }

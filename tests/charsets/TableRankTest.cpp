@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TRankCase{"GermanCp850", "German", "CP850", "ISO-8859-1", kWestern},
                     TRankCase{"FrenchIbm037", "French", "IBM037", "ISO-8859-1", kWestern},
                     TRankCase{"PolishCp852", "Polish", "CP852", "CP1250", kCentral}),
-    [](const testing::TestParamInfo<TRankCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TRankCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST_F(TableRanking, ATableWithoutTargetIsReadInEveryCharset) {
     const std::string sample = Encoded(SampleText("Russian"), "CP866");

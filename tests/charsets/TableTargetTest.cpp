@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         TTargetCase{"NoTarget", "rot13.tbl", "ROT13 on ASCII letters", ""},
         TTargetCase{"MultiByteTarget", "cp1251-to-utf-8.tbl", "", ""},
         TTargetCase{"EmptyTarget", "cp1251-to-.tbl", "", ""}),
-    [](const testing::TestParamInfo<TTargetCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TTargetCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace
