@@ -214,9 +214,10 @@ void TCharsetDetector::RankLanguages(const TSampleCounts& counts, TCandidate& ca
 }
 
 // The best of the candidate's first `languagesScored` languages, scored by
-// pairs.
+// pairs. A charset outside common use costs more only where it is guessed,
+// not where the reading is asked in that charset (`given`).
 TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCandidate& candidate,
-                                          std::size_t languagesScored) const {
+                                          std::size_t languagesScored, bool given) const {
     // The language is the one whose model gives the reading the lowest
     // cost: a model's own scale (its reference) tells how well the reading
     // fits it, but not which of two models fits better.
@@ -224,7 +225,7 @@ TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCa
     for (const std::size_t charset : candidate.charsets)
         answer.charsets.push_back(charset < m_Charsets.size() ? m_Charsets[charset].name : "ASCII");
     const bool common =
-        std::any_of(answer.charsets.begin(), answer.charsets.end(), IsCommonCharset);
+        given || std::any_of(answer.charsets.begin(), answer.charsets.end(), IsCommonCharset);
     std::optional<std::int64_t> bestCost;
     const std::size_t languages = std::min(languagesScored, candidate.languages.size());
     for (std::size_t i = 0; i < languages; ++i) {
@@ -250,7 +251,7 @@ TDetection TCharsetDetector::DetectAscii(const TSampleCounts& counts) const {
     ascii.charsets.push_back(m_Charsets.size());
     for (std::size_t language = 0; language < m_Languages.size(); ++language)
         ascii.languages.emplace_back(0, language);
-    return {TSampleKind::Ascii, {BestReading(counts, ascii, m_Languages.size())}};
+    return {TSampleKind::Ascii, {BestReading(counts, ascii, m_Languages.size(), false)}};
 }
 
 TDetection TCharsetDetector::Detect(std::string_view sample, std::size_t limit) const {
@@ -264,7 +265,7 @@ TDetection TCharsetDetector::Detect(std::string_view sample, std::size_t limit) 
         candidates.resize(std::max(kScoredReadings, limit));
     std::vector<TTextAnswer> answers;
     for (const TCandidate& candidate : candidates)
-        answers.push_back(BestReading(counts, candidate, kScoredLanguages));
+        answers.push_back(BestReading(counts, candidate, kScoredLanguages, false));
     return TextOrNot(std::move(answers), limit);
 }
 
@@ -282,7 +283,7 @@ TDetection TCharsetDetector::DetectIn(std::string_view sample, std::size_t chars
     TCandidate candidate;
     candidate.charsets.push_back(charset);
     RankLanguages(counts, candidate);
-    return TextOrNot({BestReading(counts, candidate, kScoredLanguages)}, 1);
+    return TextOrNot({BestReading(counts, candidate, kScoredLanguages, true)}, 1);
 }
 
 std::optional<std::size_t> TCharsetDetector::FindCharset(const std::string& name) const {

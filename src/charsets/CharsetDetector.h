@@ -97,7 +97,7 @@ private:
     std::vector<TCandidate> Candidates(const TSampleCounts& counts) const;
     void RankLanguages(const TSampleCounts& counts, TCandidate& candidate) const;
     TTextAnswer BestReading(const TSampleCounts& counts, const TCandidate& candidate,
-                            std::size_t languagesScored) const;
+                            std::size_t languagesScored, bool given) const;
     TDetection DetectAscii(const TSampleCounts& counts) const;
 
     std::vector<TCharsetDecoding> m_Charsets;

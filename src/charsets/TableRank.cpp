@@ -8,9 +8,19 @@
 // which made the wrong tables rank first.
 #include "charsets/TableRank.h"
 
+#include "charsets/TableTarget.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
+
+std::optional<TRankedTable> LoadRankedTable(const std::string& name, const std::string& path,
+                                            const std::string& description) {
+    TRankedTable table{name, {}, TableTarget(name, description)};
+    if (!LoadConversionTable(path, table.map))
+        return std::nullopt;
+    return table;
+}
 
 int TTableRank::Score() const {
     return detection.answers.empty() ? 0 : detection.answers.front().score;
@@ -19,7 +29,7 @@ int TTableRank::Score() const {
 std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string_view sample,
                                    const std::vector<TRankedTable>& tables) {
     std::vector<TTableRank> ranks;
-    ranks.push_back({kNoTableName, detector.Detect(sample, 1)});
+    ranks.push_back({kNoTableName, detector.Detect(sample, 1), 0});
     std::string output(sample.size(), '\0');
     std::map<std::string, std::optional<std::size_t>> targets;
     for (const TRankedTable& table : tables) {
@@ -33,14 +43,28 @@ std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string
                                                     ? std::nullopt
                                                     : detector.FindCharset(table.target))
                          .first;
-        ranks.push_back({table.name, target->second ? detector.DetectIn(output, *target->second)
-                                                    : detector.Detect(output, 1)});
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < sample.size(); ++i)
+            changed += sample[i] != output[i] ? 1u : 0u;
+        ranks.push_back({table.name,
+                         target->second ? detector.DetectIn(output, *target->second)
+                                        : detector.Detect(output, 1),
+                         changed});
     }
-    // Text reads better than no text; texts compare as readings do.
+    // Text reads better than no text; texts compare as readings do. The
+    // models do not tell upper from lower case, and a text reads as well
+    // in any charset it is rightly converted into, so readings tie: then
+    // the table that changes less of the file comes first (an upper-casing
+    // table or one into EBCDIC does not outrank the one that only converts
+    // the file's few letters outside ASCII).
     std::stable_sort(ranks.begin(), ranks.end(), [](const TTableRank& a, const TTableRank& b) {
         if (a.detection.answers.empty() || b.detection.answers.empty())
             return !a.detection.answers.empty() && b.detection.answers.empty();
-        return ReadsBetter(a.detection.answers.front(), b.detection.answers.front());
+        const TTextAnswer& first = a.detection.answers.front();
+        const TTextAnswer& second = b.detection.answers.front();
+        if (ReadsBetter(first, second) || ReadsBetter(second, first))
+            return ReadsBetter(first, second);
+        return a.changedBytes < b.changedBytes;
     });
     return ranks;
 }

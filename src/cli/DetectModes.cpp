@@ -6,7 +6,6 @@
 #include "batch/ErrorReason.h"
 #include "charsets/CharsetDetector.h"
 #include "charsets/TableRank.h"
-#include "charsets/TableTarget.h"
 #include "cli/CheckMode.h"
 #include "cli/CliProgram.h"
 #include "cli/TableChoice.h"
@@ -70,8 +69,8 @@ int FinishOutput(const TCliStreams& streams, int status) {
     return status;
 }
 
-// The description of the table `path`, which has just loaded; empty should
-// it be gone since.
+// The description of the table `path`; empty when it cannot be read (the
+// table's load then tells why).
 std::string DescriptionOf(const std::string& path) {
     try {
         return TableDescription(path);
@@ -100,10 +99,8 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
     }
     std::vector<TRankedTable> tables;
     for (const auto& [name, path] : named) {
-        TRankedTable table{name, {}, {}};
-        if (LoadConversionTable(path, table.map)) {
-            table.target = TableTarget(name, DescriptionOf(path));
-            tables.push_back(table);
+        if (std::optional<TRankedTable> table = LoadRankedTable(name, path, DescriptionOf(path))) {
+            tables.push_back(std::move(*table));
             continue;
         }
         Report(streams, exFailed,

@@ -122,6 +122,23 @@ TEST_F(TableRanking, AnAsciiOutputReadsAsAsciiOnlyWhereTheTargetSaysSo) {
     EXPECT_EQ(ReadsAsText(ranks[1].detection), "not text");
 }
 
+TEST_F(TableRanking, OfOutputsThatReadAlikeTheLeastChangedComesFirst) {
+    // The models do not tell case: upper-cased text reads as well as the
+    // file does, as the file rightly converted into EBCDIC does.
+    const std::string sample = Encoded(SampleText("Turkish"), "ISO-8859-9");
+    TRankedTable upper{"upper.tbl", {}, ""};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        upper.map[byte] = static_cast<std::uint8_t>(byte >= 'a' && byte <= 'z' ? byte - 32 : byte);
+    const std::vector<TTableRank> ranks = RankTables(
+        m_Detector, sample, {upper, Table("ISO-8859-9", "IBM1026"), Table("ISO-8859-9", "CP1254")});
+    ASSERT_EQ(ranks.size(), 4u);
+    EXPECT_EQ(ranks[0].name, kNoTableName);
+    EXPECT_EQ(ranks[1].name, "iso-8859-9-to-cp1254.tbl");
+    EXPECT_LT(ranks[1].changedBytes, ranks[2].changedBytes);
+    for (const TTableRank& rank : ranks)
+        EXPECT_EQ(rank.Score(), ranks[0].Score()) << rank.name;
+}
+
 TEST_F(TableRanking, TheSampleAsItIsIsRankedAsNoTable) {
     const std::string sample = Encoded(SampleText("German"), "CP1252");
     const std::vector<TTableRank> ranks =
