@@ -272,18 +272,26 @@ struct TEvaluation {
                    TTally& tally) {
         const TCharsetDecoding& truth = *decodings.Find(charset);
         ++tally.rankSamples;
-        // The first table (the file as it is aside): right when it converts
-        // the text into the charset it converts into; right into the family's
-        // target when that charset is the family's target, as a user who
-        // wants that target would count it.
+        // The first of the ranking: the file as it is when it is in the
+        // target already; otherwise the first table, right when it converts
+        // the text into the charset it converts into, and right into the
+        // family's target when that charset is the family's target, as a
+        // user who wants that target would count it.
+        const TCharsetDecoding& wanted = *decodings.Find(target);
         for (const TTableRank& rank : RankTables(detector, sample, tables)) {
-            if (rank.name == kNoTableName)
-                continue;
+            if (rank.name == kNoTableName) {
+                // Right when the file needs no table: it is text of the
+                // target already.
+                if (!ReadsAlike(sample, truth, wanted))
+                    continue;
+                ++tally.rankRight;
+                ++tally.rankRightTarget;
+                break;
+            }
             const TRankedTable& table = *std::find_if(
                 tables.begin(), tables.end(), [&](const auto& t) { return t.name == rank.name; });
             const TCharsetDecoding* own =
                 table.target.empty() ? nullptr : decodings.Find(table.target);
-            const TCharsetDecoding& wanted = *decodings.Find(target);
             const bool right =
                 ConvertsRightly(table, sample, truth, own != nullptr ? *own : wanted);
             tally.rankRight += right ? 1 : 0;

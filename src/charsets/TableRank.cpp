@@ -29,7 +29,7 @@ int TTableRank::Score() const {
 std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string_view sample,
                                    const std::vector<TRankedTable>& tables) {
     std::vector<TTableRank> ranks;
-    ranks.push_back({kNoTableName, detector.Detect(sample, 1), 0});
+    ranks.push_back({kNoTableName, detector.Detect(sample, 1), 0, false});
     std::string output(sample.size(), '\0');
     std::map<std::string, std::optional<std::size_t>> targets;
     for (const TRankedTable& table : tables) {
@@ -49,14 +49,17 @@ std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string
         ranks.push_back({table.name,
                          target->second ? detector.DetectIn(output, *target->second)
                                         : detector.Detect(output, 1),
-                         changed});
+                         changed, target->second.has_value()});
     }
     // Text reads better than no text; texts compare as readings do. The
     // models do not tell upper from lower case, and a text reads as well
-    // in any charset it is rightly converted into, so readings tie: then
-    // the table that changes less of the file comes first (an upper-casing
-    // table or one into EBCDIC does not outrank the one that only converts
-    // the file's few letters outside ASCII).
+    // in any charset it is rightly converted into, so readings tie. Then a
+    // table that converts into a charset it names comes first (a table
+    // that only changes case, read in whichever charset reads it best,
+    // does not outrank it), and then the table that changes less of the
+    // file (one into EBCDIC does not outrank one that only converts the
+    // file's few letters outside ASCII). The file as it is, which needs no
+    // table, comes before any table that reads as well.
     std::stable_sort(ranks.begin(), ranks.end(), [](const TTableRank& a, const TTableRank& b) {
         if (a.detection.answers.empty() || b.detection.answers.empty())
             return !a.detection.answers.empty() && b.detection.answers.empty();
@@ -64,6 +67,10 @@ std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string
         const TTextAnswer& second = b.detection.answers.front();
         if (ReadsBetter(first, second) || ReadsBetter(second, first))
             return ReadsBetter(first, second);
+        if (a.name == kNoTableName || b.name == kNoTableName)
+            return a.name == kNoTableName;
+        if (a.readInTarget != b.readInTarget)
+            return a.readInTarget;
         return a.changedBytes < b.changedBytes;
     });
     return ranks;

@@ -27,6 +27,9 @@ struct TTableRank {
     TDetection detection;
     /// How many bytes of the sample the table changed.
     std::size_t changedBytes = 0;
+    /// Whether the output was read in the table's target charset (rather
+    /// than in whichever charset reads it best).
+    bool readInTarget = false;
 
     /// The best reading's score; 0 when the output is no text.
     int Score() const;
@@ -42,7 +45,8 @@ inline constexpr char kNoTableName[] = "-";
 
 /// The sample as it is (named kNoTableName) and its output through each of
 /// `tables`, best first (by their best readings); of outputs that read
-/// equally well, the one with fewer bytes changed first, then the given
+/// equally well, the sample as it is first, then those read in their
+/// table's target, then those with fewer bytes changed, then in the given
 /// order. A table's output is read in the table's target
 /// charset; the sample as it is, and the output of a table whose target
 /// the detector does not know, in every charset of the detector.

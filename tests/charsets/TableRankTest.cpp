@@ -139,6 +139,24 @@ TEST_F(TableRanking, OfOutputsThatReadAlikeTheLeastChangedComesFirst) {
         EXPECT_EQ(rank.Score(), ranks[0].Score()) << rank.name;
 }
 
+TEST_F(TableRanking, OfOutputsThatReadAlikeOneReadInItsTargetComesFirst) {
+    // The upper-casing table changes no byte of Cyrillic text, and reads
+    // as the file does; the file needs it not, but it needs no table either.
+    const std::string sample = Encoded(SampleText("Russian"), "CP1251");
+    TRankedTable upper{"upper.tbl", {}, ""};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        upper.map[byte] = static_cast<std::uint8_t>(byte >= 'a' && byte <= 'z' ? byte - 32 : byte);
+    const std::vector<TTableRank> ranks =
+        RankTables(m_Detector, sample, {upper, Table("CP1251", "KOI8-R")});
+    ASSERT_EQ(ranks.size(), 3u);
+    EXPECT_EQ(ranks[0].name, kNoTableName);
+    EXPECT_EQ(ranks[1].name, "cp1251-to-koi8-r.tbl");
+    EXPECT_TRUE(ranks[1].readInTarget);
+    EXPECT_EQ(ranks[2].name, "upper.tbl");
+    EXPECT_FALSE(ranks[2].readInTarget);
+    EXPECT_LE(ranks[2].changedBytes, ranks[1].changedBytes);
+}
+
 TEST_F(TableRanking, TheSampleAsItIsIsRankedAsNoTable) {
     const std::string sample = Encoded(SampleText("German"), "CP1252");
     const std::vector<TTableRank> ranks =
