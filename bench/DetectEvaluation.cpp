@@ -359,7 +359,7 @@ void MeasureSpeed(TEvaluation& evaluation, const std::u32string& russian) {
 
     std::printf("\nSpeed, CPU time on one core, 64 KiB sample (Russian, KOI8-R), %zu charsets:\n",
                 fresh.Charsets().size());
-    std::printf("  detector set-up (iconv per byte of every charset): %.1f ms\n", setUp);
+    std::printf("  detector set-up (built-in decodings and models): %.1f ms\n", setUp);
     std::printf("  --detect, scoring:            %.2f ms  (with set-up %.1f ms; target 100)\n",
                 detect, detect + setUp);
     std::printf("  uchardet on the same sample:  %.2f ms  (scoring / uchardet = %.2f)\n", peer,
