@@ -188,7 +188,7 @@ int RunWindowChild(int argc, char** argv) {
     QApplication::processEvents();
     window.btnAdd->click();
     window.LBTables->setCurrentRow(0);
-    window.LBTables->OnClick();
+    window.LBTables->onClick();
     QApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
     window.btnConvert->click();

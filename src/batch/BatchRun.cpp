@@ -90,7 +90,7 @@ void TBatchRun::Run() {
     for (const TRunFile& file : files)
         totalSize += file.size;
     m_Summary = TBatchSummary{};
-    m_Summary.LogFileName = m_Log.LogFileName();
+    m_Summary.logFileName = m_Log.LogFileName();
     m_Host.RunStarted(files, totalSize);
 
     for (const TRunFile& file : files) {
@@ -124,7 +124,7 @@ std::vector<TRunFile> TBatchRun::MeasureFiles(TConverter& converter,
     auto measured = std::make_shared<TMeasured>();
     TStartHost host(m_Host);
     converter.Run(
-        [measured, names, gate = BeforeFileMeasured] {
+        [measured, names, gate = beforeFileMeasured] {
             std::vector<TRunFile> files;
             files.reserve(names.size());
             for (const std::string& name : names) {
@@ -172,7 +172,7 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     const TConvertOutcome outcome = m_Converter->Convert(
         tablePath, file.input,
         [&](const std::string& input) {
-            return ReserveOutputName(input, outputFolder, BeforeOutputCreated);
+            return ReserveOutputName(input, outputFolder, beforeOutputCreated);
         },
         [&](const std::string& outputName) {
             result.outputName = outputName;

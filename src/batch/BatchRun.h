@@ -30,11 +30,11 @@ public:
     void AbandonFile();
     /// Called with each output name before its creation is tried (a seam
     /// for tests of a name taken meanwhile).
-    std::function<void(const std::string& outputName)> BeforeOutputCreated;
+    std::function<void(const std::string& outputName)> beforeOutputCreated;
     /// Called off the caller's thread with each file's name before its size
     /// is measured at the run's start (a seam for tests of a disk that
     /// hangs).
-    std::function<void(const std::string& input)> BeforeFileMeasured;
+    std::function<void(const std::string& input)> beforeFileMeasured;
 
     /// False once a stop was asked, until the next run starts or ends.
     bool KeepRunning() const { return m_KeepRunning; }

@@ -7,5 +7,5 @@ std::string SummaryText(const TBatchSummary& summary) {
     // happened.
     if (summary.abandoned > 0)
         text += std::to_string(summary.abandoned) + " abandoned, ";
-    return text + std::to_string(summary.aborted) + " aborted; session log " + summary.LogFileName;
+    return text + std::to_string(summary.aborted) + " aborted; session log " + summary.logFileName;
 }

@@ -13,7 +13,7 @@ struct TBatchSummary {
     /// Files left alone after a stop.
     int aborted = 0;
     /// The full name of the session log that holds the run's entries.
-    std::string LogFileName;
+    std::string logFileName;
 };
 
 /// "<d> done, <f> failed, <a> aborted; session log <name>", with

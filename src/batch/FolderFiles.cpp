@@ -5,7 +5,6 @@
 #include "runtime/FullFileName.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -28,21 +27,6 @@ bool SortsBefore(const std::string& one, const std::string& other) {
 }
 
 } // namespace
-
-bool IsOutputName(std::string_view name) {
-    // OutputNameFor counts n up from 1 in a 32-bit integer and writes it
-    // plainly, so "C0_", "C01_" and numbers beyond that range are never its.
-    if (name.size() < 4 || name[0] != 'C' || name[1] < '1' || name[1] > '9')
-        return false;
-    long long n = 0;
-    std::size_t i = 1;
-    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
-        n = n * 10 + (name[i] - '0');
-        if (n > INT_MAX)
-            return false;
-    }
-    return i < name.size() - 1 && name[i] == '_';
-}
 
 TFolderTree FindFolderFiles(const std::string& folder, const TFolderFilesOptions& options,
                             const std::function<void(const std::string&)>& beforeFolder) {

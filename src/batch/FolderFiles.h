@@ -4,15 +4,11 @@
 #pragma once
 
 #include "batch/FindPattern.h"
+#include "batch/OutputName.h"
 #include "runtime/FolderTree.h"
 
 #include <string>
 #include <string_view>
-
-/// True when the file name `name` (without folder) has the form of an
-/// output name: "C", a number from 1 written without leading zeros, "_"
-/// and a name, as OutputNameFor makes them.
-bool IsOutputName(std::string_view name);
 
 /// Which files of a tree are taken.
 struct TFolderFilesOptions {

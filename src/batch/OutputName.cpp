@@ -1,4 +1,5 @@
-// The name of a converted copy beside its input.
+// The name of a converted copy beside its input, and the test that tells a
+// name of that form.
 #include "batch/OutputName.h"
 
 #include "runtime/FileDescriptor.h"
@@ -6,6 +7,7 @@
 #include "runtime/IoError.h"
 
 #include <cerrno>
+#include <climits>
 
 namespace {
 
@@ -29,6 +31,21 @@ std::string FreeName(const std::string& folder, const std::string& fileName, int
 constexpr unsigned kReservationMode = 0600;
 
 } // namespace
+
+bool IsOutputName(std::string_view name) {
+    // OutputNameFor counts n up from 1 in a 32-bit integer and writes it
+    // plainly, so "C0_", "C01_" and numbers beyond that range are never its.
+    if (name.size() < 4 || name[0] != 'C' || name[1] < '1' || name[1] > '9')
+        return false;
+    long long n = 0;
+    std::size_t i = 1;
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+        n = n * 10 + (name[i] - '0');
+        if (n > INT_MAX)
+            return false;
+    }
+    return i < name.size() - 1 && name[i] == '_';
+}
 
 std::string OutputNameFor(const std::string& inputName) {
     int n = 1;

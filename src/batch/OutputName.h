@@ -7,6 +7,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+
+/// True when the file name `name` (without folder) has the form of an
+/// output name: "C", a number from 1 written without leading zeros, "_"
+/// and a name, as OutputNameFor makes them.
+bool IsOutputName(std::string_view name);
 
 /// The output name for the input file `inputName`.
 std::string OutputNameFor(const std::string& inputName);

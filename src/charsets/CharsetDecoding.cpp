@@ -31,16 +31,17 @@ TCharsetDecoding DecodeCharset(const std::string& name) {
         for (unsigned value = first; value < first + kRunLength; ++value)
             run += static_cast<char>(value);
         const TIconvResult whole = converter.Convert(run);
-        if (whole.outcome == ioConverted && whole.output.size() == 4 * kRunLength) {
+        if (whole.outcome == TIconvOutcome::Converted && whole.output.size() == 4 * kRunLength) {
             for (unsigned i = 0; i < kRunLength; ++i)
                 decoding.characters[first + i] = CharacterAt(whole.output, i);
             continue;
         }
         for (unsigned value = first; value < first + kRunLength; ++value) {
             const TIconvResult one = converter.Convert(std::string(1, static_cast<char>(value)));
-            decoding.characters[value] = one.outcome == ioConverted && one.output.size() == 4
-                                             ? CharacterAt(one.output, 0)
-                                             : kUndefinedByte;
+            decoding.characters[value] =
+                one.outcome == TIconvOutcome::Converted && one.output.size() == 4
+                    ? CharacterAt(one.output, 0)
+                    : kUndefinedByte;
         }
     }
     return decoding;

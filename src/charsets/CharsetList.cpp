@@ -271,11 +271,11 @@ bool IsSingleByteCharset(const std::string& name) {
         TIconv decoder(name, kProbeTarget);
         for (unsigned value = 0; value < 256; ++value) {
             const TIconvResult result = decoder.Convert(std::string(1, static_cast<char>(value)));
-            if (result.outcome == ioIncomplete)
+            if (result.outcome == TIconvOutcome::Incomplete)
                 return false;
             // No output (a shift between states) or more than one character
             // is not a byte that a table can map on its own.
-            if (result.outcome == ioConverted && result.output.size() != kOneCharacter)
+            if (result.outcome == TIconvOutcome::Converted && result.output.size() != kOneCharacter)
                 return false;
         }
         return true;

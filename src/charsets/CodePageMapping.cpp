@@ -9,7 +9,7 @@ TByteMapping CodePageMapping(const std::string& fromCode, const std::string& toC
     TByteMapping mapping;
     for (unsigned value = 0; value < 256; ++value) {
         const TIconvResult result = converter.Convert(std::string(1, static_cast<char>(value)));
-        if (result.outcome == ioConverted && result.output.size() == 1)
+        if (result.outcome == TIconvOutcome::Converted && result.output.size() == 1)
             mapping[value] = static_cast<std::uint8_t>(result.output[0]);
     }
     return mapping;

@@ -37,13 +37,13 @@ TDisplayCharset::TDisplayCharset(const std::string& charset, const std::string& 
     for (unsigned byte = 0; byte < 256; ++byte) {
         const std::string one(1, static_cast<char>(byte));
         const TIconvResult point = toCodePoint.Convert(one);
-        if (point.outcome != ioConverted || point.output.size() != 4 ||
+        if (point.outcome != TIconvOutcome::Converted || point.output.size() != 4 ||
             IsShownControl(CodePoint(point.output))) {
             m_Texts[byte] = Escaped(byte);
             continue;
         }
         const TIconvResult shown = toOutput.Convert(one);
-        m_Texts[byte] = shown.outcome == ioConverted ? shown.output : "?";
+        m_Texts[byte] = shown.outcome == TIconvOutcome::Converted ? shown.output : "?";
     }
 }
 

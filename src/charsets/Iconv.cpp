@@ -34,18 +34,18 @@ TIconvResult TIconv::Convert(std::string_view input) {
     TIconvResult result;
     const std::size_t count = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     if (count == static_cast<std::size_t>(-1)) {
-        result.outcome = errno == EINVAL ? ioIncomplete : ioInvalid;
+        result.outcome = errno == EINVAL ? TIconvOutcome::Incomplete : TIconvOutcome::Invalid;
         return result;
     }
     // A stateful target may owe a sequence that returns it to its initial
     // state; a character that needs one is no byte of its own.
     if (iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-        result.outcome = ioInvalid;
+        result.outcome = TIconvOutcome::Invalid;
         return result;
     }
     // A positive count means that some characters were replaced by
     // approximations, which a table must not pass off as counterparts.
-    result.outcome = count == 0 ? ioConverted : ioInexact;
+    result.outcome = count == 0 ? TIconvOutcome::Converted : TIconvOutcome::Inexact;
     result.output.assign(out, outPtr);
     return result;
 }

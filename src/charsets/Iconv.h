@@ -14,17 +14,17 @@ public:
 };
 
 /// How a conversion of one piece of input went.
-enum TIconvOutcome {
-    ioConverted,  // converted exactly
-    ioInvalid,    // the input is no character of the source charset, or the
-                  // character has no counterpart in the target charset
-    ioIncomplete, // the input is only the start of a character
-    ioInexact,    // converted only approximately (an irreversible conversion)
+enum class TIconvOutcome {
+    Converted,  // converted exactly
+    Invalid,    // the input is no character of the source charset, or the
+                // character has no counterpart in the target charset
+    Incomplete, // the input is only the start of a character
+    Inexact,    // converted only approximately (an irreversible conversion)
 };
 
 /// What a conversion gave.
 struct TIconvResult {
-    TIconvOutcome outcome = ioInvalid;
+    TIconvOutcome outcome = TIconvOutcome::Invalid;
     std::string output;
 };
 

@@ -1,8 +1,8 @@
 // --check, on the same checker as the window's table choice.
 #include "cli/CheckMode.h"
 
+#include "batch/TableChoice.h"
 #include "cli/CliProgram.h"
-#include "cli/TableChoice.h"
 #include "cli/TerminalText.h"
 #include "engine/TableCheck.h"
 
@@ -59,34 +59,21 @@ int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
     return allLoad ? exDone : exFailed;
 }
 
-std::string TableLoadProblem(const std::string& path) {
-    // The first problem and a count of the others: a table of a hundred
-    // megabytes may have millions.
-    std::optional<TTableFinding> first;
-    std::size_t more = 0;
-    CheckConversionTable(path, [&first, &more](bool isError, const TTableFinding& finding) {
-        // The warnings of a table that loads are not wanted here.
-        if (!isError)
-            return false;
-        if (first)
-            ++more;
-        else
-            first = finding;
-        return true;
-    });
-    if (!first)
+std::string TableLoadProblemText(const std::string& path) {
+    const std::optional<TTableLoadProblem> problem = TableLoadProblem(path);
+    if (!problem)
         return {};
-    std::string problem = FindingText(*first);
-    if (more == 1)
-        problem += " (and 1 more problem: convertor-cli --check lists it)";
-    else if (more > 1)
-        problem += " (and " + std::to_string(more) + " more problems: convertor-cli --check " +
-                   "lists them)";
-    return problem;
+    std::string text = FindingText(problem->first);
+    if (problem->more == 1)
+        text += " (and 1 more problem: convertor-cli --check lists it)";
+    else if (problem->more > 1)
+        text += " (and " + std::to_string(problem->more) +
+                " more problems: convertor-cli --check " + "lists them)";
+    return text;
 }
 
 int ReportTableLoadProblem(const TCliStreams& streams, const std::string& path) {
-    const std::string problem = TableLoadProblem(path);
+    const std::string problem = TableLoadProblemText(path);
     if (problem.empty())
         return exDone;
     return Report(streams, exUsage,

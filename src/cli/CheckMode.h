@@ -14,9 +14,9 @@
 int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
              const std::string& tablesDir);
 
-/// Why the table file `path` does not load, with the line at fault; empty
-/// when it loads.
-std::string TableLoadProblem(const std::string& path);
+/// Why the table file `path` does not load, with the line at fault and a
+/// count of the other problems; empty when it loads.
+std::string TableLoadProblemText(const std::string& path);
 
 /// Tells on standard error that the table file `path` does not load, with
 /// the line at fault, and returns exUsage; returns exDone, telling nothing,

@@ -4,11 +4,11 @@
 #include "cli/DetectModes.h"
 
 #include "batch/ErrorReason.h"
+#include "batch/TableChoice.h"
 #include "charsets/CharsetDetector.h"
 #include "charsets/TableRank.h"
 #include "cli/CheckMode.h"
 #include "cli/CliProgram.h"
-#include "cli/TableChoice.h"
 #include "cli/TerminalText.h"
 #include "runtime/WholeFile.h"
 #include "session/TableFiles.h"
@@ -105,7 +105,7 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
         }
         Report(streams, exFailed,
                "table '" + TerminalText(name) +
-                   "' does not load: " + TerminalText(TableLoadProblem(path)));
+                   "' does not load: " + TerminalText(TableLoadProblemText(path)));
         if (status == exDone)
             status = exFailed;
     }

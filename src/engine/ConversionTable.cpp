@@ -11,9 +11,9 @@ bool LoadConversionTable(const std::string& fileName, TTranslationMap& map) {
         bool loads = true;
         // The first faulty line settles it: the rest need not be read.
         ReadTableLines(fileName, [&](std::int64_t, std::string_view, const TTableLine& line) {
-            if (line.kind == lkFault)
+            if (line.kind == TLineKind::Fault)
                 loads = false;
-            else if (line.kind == lkMapping)
+            else if (line.kind == TLineKind::Mapping)
                 map[line.source] = line.target;
             return loads;
         });

@@ -96,9 +96,9 @@ TFirstReading ReadForProblems(const std::string& fileName, const TFindingSink& s
     try {
         reading.description = ReadTableLines(
             fileName, [&](std::int64_t number, std::string_view text, const TTableLine& line) {
-                if (line.kind == lkFault)
+                if (line.kind == TLineKind::Fault)
                     return problem({number, ShownText(text), line.reason});
-                if (line.kind == lkMapping) {
+                if (line.kind == TLineKind::Mapping) {
                     reading.lines[line.source] = {number, ShownText(text)};
                     reading.map[line.source] = line.target;
                 }
@@ -128,7 +128,7 @@ bool WarnInLineOrder(const std::string& fileName, const TFirstReading& reading,
     try {
         ReadTableLines(fileName, [&](std::int64_t number, std::string_view text,
                                      const TTableLine& line) {
-            if (line.kind == lkMapping) {
+            if (line.kind == TLineKind::Mapping) {
                 // Stored as the low 8 bits, as the loader stores it; a target
                 // of 300 is most likely a typing mistake.
                 if (line.writtenTarget != line.target)

@@ -10,7 +10,7 @@ namespace {
 
 TTableLine Fault(std::string reason) {
     TTableLine line;
-    line.kind = lkFault;
+    line.kind = TLineKind::Fault;
     line.reason = std::move(reason);
     return line;
 }
@@ -41,7 +41,7 @@ TTableLine ParseTableLine(std::string_view line) {
     if (*source < 0 || *source > 255)
         return Fault("the source " + std::to_string(*source) + " is outside 0..255");
     TTableLine mapping;
-    mapping.kind = lkMapping;
+    mapping.kind = TLineKind::Mapping;
     mapping.source = static_cast<std::uint8_t>(*source);
     // The low 8 bits in two's complement: 256 stores 0, -1 stores 255.
     mapping.target = static_cast<std::uint8_t>(*target);

@@ -8,11 +8,11 @@
 #include <string_view>
 
 /// What a line after the description is.
-enum TLineKind { lkBlank, lkMapping, lkFault };
+enum class TLineKind { Blank, Mapping, Fault };
 
 /// One line after the description, parsed.
 struct TTableLine {
-    TLineKind kind = lkBlank;
+    TLineKind kind = TLineKind::Blank;
     /// The source byte of a mapping line.
     std::uint8_t source = 0;
     /// The byte that a mapping line puts in its source's place.

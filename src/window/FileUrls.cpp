@@ -1,5 +1,7 @@
 #include "window/FileUrls.h"
 
+#include "runtime/FullFileName.h"
+
 std::optional<std::string> LocalFileName(const QUrl& url) {
     if (!url.isLocalFile())
         return std::nullopt;
@@ -11,5 +13,7 @@ std::optional<std::string> LocalFileName(const QUrl& url) {
     QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     if (path.isEmpty())
         return std::nullopt;
-    return path.toStdString();
+    // "." and ".." resolved, so that a file dropped by such a name is listed
+    // once beside the same file named plainly, as the command line lists it.
+    return FullFileName(path.toStdString());
 }

@@ -78,8 +78,8 @@ void THelpDialog::OpenPlace(const QUrl& link) {
     const std::string folder = key == QLatin1String("settings") ? FolderOf(m_Places.settingsFile)
                                : key == QLatin1String("tables") ? m_Places.tablesDir
                                                                 : m_Places.logsDir;
-    if (!m_Viewer.Show(folder) && OnError)
-        OnError("No program could be started to show the folder " + folder);
+    if (!m_Viewer.Show(folder) && onError)
+        onError("No program could be started to show the folder " + folder);
 }
 
 void ShowAbout(QWidget* parent) {

@@ -30,7 +30,7 @@ public:
     THelpDialog(QWidget* parent, const THelpPlaces& places, IFileViewer& viewer);
 
     /// Runs with a message when a folder cannot be opened.
-    std::function<void(const std::string& message)> OnError;
+    std::function<void(const std::string& message)> onError;
 
     QTextBrowser* Page;
     QPushButton* btnAbout;

@@ -129,7 +129,7 @@ void TListBox::Choose() {
     if (!item(row)->isSelected())
         setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     m_ChosenRow = row;
-    OnClick();
+    onClick();
 }
 
 void TListBox::ChooseRow(int row) {
@@ -159,7 +159,7 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
     // Only the left button chooses, so no other one moves the highlight:
     // the context menu opens on the press and takes the release, which
     // could not put the highlight back.
-    if (OnClick && event->button() != Qt::LeftButton) {
+    if (onClick && event->button() != Qt::LeftButton) {
         setFocus(Qt::MouseFocusReason);
         event->accept();
         return;
@@ -169,7 +169,7 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
-    if (!OnClick)
+    if (!onClick)
         return;
     // A left click on an item counts even when that item was chosen
     // already; a left press that moved the selection counts wherever it
@@ -186,7 +186,7 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
     int before = currentRow();
     m_SearchFound = false;
     QListWidget::keyPressEvent(event);
-    if (!OnClick)
+    if (!onClick)
         return;
     if (currentRow() >= 0 && (IsChoosingKey(*event) || m_SearchFound || currentRow() != before))
         Choose();

@@ -22,7 +22,7 @@ public:
     /// (Space, arrows, Home, End, Page Up/Down, a name's first letters).
     /// While it is set, anything else that would move the highlight (a right
     /// click, a click below the last item) leaves it on the item chosen last.
-    std::function<void()> OnClick;
+    std::function<void()> onClick;
 
     /// Forgets the item chosen last, after the list changed under it.
     void ForgetChoice() { m_ChosenRow = -1; }

@@ -5,8 +5,6 @@
 
 #include "batch/BatchHost.h"
 #include "batch/BatchRun.h"
-#include "batch/EventPacer.h"
-#include "batch/ProgressReport.h"
 #include "session/Clock.h"
 #include "session/SessionLog.h"
 #include "session/Settings.h"
@@ -15,11 +13,9 @@
 #include "window/FileMarks.h"
 #include "window/FileViewer.h"
 #include "window/FileWork.h"
-#include "window/FirstEventWatch.h"
-#include "window/FittedCaptions.h"
 #include "window/Layout.h"
-#include "window/PaintHold.h"
 #include "window/RunCopies.h"
+#include "window/RunView.h"
 #include "window/WindowState.h"
 
 #include <QElapsedTimer>
@@ -49,9 +45,6 @@ struct TTableRank;
 /// The application title: the window's caption and every error box's.
 inline constexpr char kApplicationTitle[] = "Korvantile Convertor 1.0";
 
-/// The steps of the whole run's progress bar.
-inline constexpr int kBatchBarSteps = 1000;
-
 /// What the window needs from outside when it is created.
 struct TStartup {
     /// The executable's full file name; the settings file lies beside it
@@ -63,9 +56,9 @@ struct TStartup {
     IErrorBox* errorBox = nullptr;
     /// The file-open dialog to use; null for the real one. Not owned.
     TOpenDialog* openDialog = nullptr;
-    /// The clock that paces the handling of events during a run; empty for
-    /// the steady clock.
-    TEventPacer::TClock pacerClock;
+    /// The clock of a run: it paces the handling of events and the paints,
+    /// and times the run for its time left; empty for the steady clock.
+    TRunView::TClock pacerClock;
     /// The files named on the command line, to put on the list at start.
     std::vector<std::string> files;
     /// What shows the session log from the summary; null for the desktop's
@@ -185,6 +178,9 @@ public:
     const TSessionLog& SessionLog() const { return *m_Log; }
     /// The batch run of "Run batch".
     const TBatchRun& BatchRun() const { return *m_BatchRun; }
+    /// Waits until each abandoned conversion has ended and removed what it
+    /// wrote; its thread may outlive the run that abandoned it.
+    void AwaitAbandonedWork() { m_BatchRun->AwaitAbandonedWork(); }
 
     /// The number of entries of the list of files.
     int FileCount() const;
@@ -256,13 +252,6 @@ private:
     /// Puts the window in the state of a run under way: only Stop and Exit
     /// act.
     void ShowRunControls();
-    /// At a paced moment of a run: shows what the run holds, then handles
-    /// the waiting events, painting at the paint hold's pace.
-    void HandleRunEvents();
-    /// Shows the status lines and current row the run set last.
-    void ShowHeldView();
-    void ShowHeldOutsideRun();
-    void CatchUpEvents();
     void ShowStopHeard();
     /// Asks whether to abandon the file being converted, and does so when
     /// the user agrees.
@@ -271,7 +260,6 @@ private:
     void MarkFile(int position, TFileMark mark, const std::string& detail);
     /// Takes the last run's results off the list of files.
     void ClearFileMarks();
-    void SetBatchBar(std::int64_t done);
     void ShowSummary(const TBatchSummary& summary);
     bool AcceptsDrop(const QMimeData* mime) const;
     void SetUpFileListMenu();
@@ -311,28 +299,9 @@ private:
     std::string m_SettingsFile;
     std::optional<TSessionLog> m_Log;
     std::optional<TBatchRun> m_BatchRun;
-    TEventPacer m_Pacer;
-    TPaintHold m_PaintHold;
-    TFittedCaptions m_CaptionFits;
-    // What a run set of the status lines and the list's current row since
-    // the window last showed them. Files of a run change them several times
-    // each, and showing every change (measuring a new "Converting ..." text,
-    // moving the current row) took about half of the window's own work per
-    // file, more than converting a file of 4 KiB (bench/SmallFilesBench).
-    // Nobody can see a change that the next one replaces before the window
-    // paints or handles an event, so only the last one is shown: at each
-    // paced moment, before an event caught up between files and when the
-    // run ends. Every event handled during a run thus finds it shown.
-    struct THeldView {
-        std::optional<std::string> res1;
-        std::optional<std::string> res2;
-        std::optional<int> currentRow;
-    };
-    THeldView m_Held;
-    TFirstEventWatch m_HeldViewWatch{[this] { ShowHeldView(); }};
-    bool m_EventsDue = false;
-    // The last report of a stretch that was not shown yet.
-    TProgressReport m_PendingReport;
+    // The status lines, current row and bar of a run, and when the window
+    // handles events and paints during it.
+    TRunView m_RunView;
     // The file being converted, for the answer to Stop; empty between files
     // of no run.
     std::string m_CurrentFile;
@@ -343,11 +312,6 @@ private:
     TFileMarks m_Marks;
     bool m_FilesMarked = false;
     std::size_t m_RunFileCount = 0;
-    std::int64_t m_BatchDone = 0;
-    std::int64_t m_BatchTotal = 0;
-    // The clock of the run's time left: the pacer's.
-    TEventPacer::TClock m_RunClock;
-    std::int64_t m_RunStart = 0;
     // The summary the second status line shows, cut again on each resize.
     std::optional<TBatchSummary> m_Summary;
     std::string m_ChosenTable;

@@ -7,15 +7,15 @@
 #include "window/TableDialog.h"
 
 #include "engine/TableCheck.h"
-#include "runtime/FileArguments.h"
 #include "runtime/FileSystem.h"
+#include "runtime/FullFileName.h"
 
 #include <QListWidget>
 
 namespace {
 
 bool IsTableFile(const std::string& name) {
-    return MatchesPattern(ExtractFileName(name), "*.tbl") && IsRegularFile(name);
+    return MatchesPattern(ExtractFileName(name), "*.tbl") && RegularFileExists(name);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ void TfrmMain::AddCommandLineFiles(const std::vector<std::string>& names) {
     std::vector<std::string> others;
     for (const std::string& name : names) {
         if (IsTableFile(name))
-            ShowOpenedTable(AbsoluteFileName(name));
+            ShowOpenedTable(FullFileName(name));
         else
             others.push_back(name);
     }
@@ -34,8 +34,8 @@ void TfrmMain::AddCommandLineFiles(const std::vector<std::string>& names) {
     std::vector<std::string> files;
     std::string refused;
     for (const std::string& name : others) {
-        if (IsRegularFile(name))
-            files.push_back(AbsoluteFileName(name));
+        if (RegularFileExists(name))
+            files.push_back(FullFileName(name));
         else
             refused += (refused.empty() ? "" : ", ") + name;
     }
@@ -47,9 +47,9 @@ void TfrmMain::AddCommandLineFiles(const std::vector<std::string>& names) {
 void TfrmMain::ShowOpenedTable(const std::string& path) {
     auto* dialog = new TTableDialog(this, ExtractFileName(path), CheckConversionTable(path));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (ExtractFilePath(path) != AbsoluteFileName(m_Settings.TablesDir)) {
+    if (ExtractFilePath(path) != FullFileName(m_Settings.TablesDir)) {
         dialog->OfferCopy(path, m_Settings.TablesDir);
-        dialog->OnSaved = [this](const std::string& name) {
+        dialog->onSaved = [this](const std::string& name) {
             ShowErrors(*m_ErrorBox, [this, &name] { AddMadeTable(name); });
         };
     }

@@ -1,42 +1,30 @@
 // The window as the host of the batch run and of the conversion routine.
-#include "window/BatchBarText.h"
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 
-#include "engine/ConvertHost.h"
-
-#include <QCoreApplication>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 
-#include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 void TfrmMain::btnConvertClick() {
     m_StopHeard = false;
     m_RunControlsShown = false;
     m_Summary.reset();
-    m_RunStart = m_RunClock();
-    pbBatch->setFormat(BatchBarText(0, 1, 0));
-    pbBatch->setValue(0);
-    pbBatch->show();
+    m_RunView.Begin();
     ShowErrors(*m_ErrorBox, [this] {
         // Only the session log raises out of a run: its error names the log.
         try {
             m_BatchRun->Run();
         } catch (const std::exception& error) {
             // The window behind the error shows where the run ended.
-            ShowHeldView();
+            m_RunView.ShowHeld();
             throw std::runtime_error(LogErrorText(error));
         }
     });
-    pbBatch->hide();
-    m_PaintHold.Release();
+    m_RunView.End();
     if (m_ClosePending)
         close();
 }
@@ -73,7 +61,7 @@ void TfrmMain::AskToAbandon() {
     // The conversion waits while the question is open: the answer concerns
     // the file named in it. The window behind the question shows the run as
     // it stands.
-    m_PaintHold.Release();
+    m_RunView.ReleasePaint();
     if (!m_ErrorBox->Ask("Abandon the conversion of " + m_CurrentFile +
                          "?\n\nWhat was converted of it is deleted, and the files after it "
                          "are not converted."))
@@ -83,48 +71,15 @@ void TfrmMain::AskToAbandon() {
 }
 
 void TfrmMain::ShowProgress(std::int64_t count, std::int64_t total) {
-    // Called every 32 bytes: the text is formed and shown only when the
-    // pacer says the real work is due, and ProcessPendingEvents follows.
-    if (m_Pacer.Due()) {
-        m_EventsDue = true;
-        SetCaption(lblRes2, ProgressText(count, total));
-        SetBatchBar(m_BatchDone + count);
-    }
+    m_RunView.ShowProgress(count, total);
 }
 
 void TfrmMain::ProcessPendingEvents() {
-    if (!m_EventsDue)
-        return;
-    m_EventsDue = false;
-    HandleRunEvents();
-    m_Pacer.Done();
+    m_RunView.ProcessPendingEvents();
 }
 
 void TfrmMain::ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t total) {
-    // A whole stretch of 32-byte reports in constant time: of their texts
-    // only the last could be seen, and events are handled when the pacer's
-    // period has passed, also in a stretch without reports while the
-    // conversion waits on a slow disk, so that Stop and Exit stay usable.
-    count = m_PendingReport.Take(count, end, total);
-    if (m_Pacer.DueNow()) {
-        if (m_PendingReport.count > 0) {
-            SetCaption(lblRes2, ProgressText(m_PendingReport.count, m_PendingReport.total));
-            SetBatchBar(m_BatchDone + m_PendingReport.count);
-        }
-        m_PendingReport = {};
-        HandleRunEvents();
-        m_Pacer.Done();
-    }
-    count = end;
-}
-
-void TfrmMain::SetBatchBar(std::int64_t done) {
-    double share =
-        m_BatchTotal > 0 ? static_cast<double>(done) / static_cast<double>(m_BatchTotal) : 0.0;
-    // The text first: whoever follows the value reads the text that goes
-    // with it.
-    pbBatch->setFormat(BatchBarText(done, m_BatchTotal, (m_RunClock() - m_RunStart) / 1'000'000));
-    pbBatch->setValue(static_cast<int>(std::min(share, 1.0) * kBatchBarSteps));
+    m_RunView.ShowProgressUpTo(count, end, total);
 }
 
 void TfrmMain::ShowSummary(const TBatchSummary& summary) {
@@ -132,13 +87,13 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
     // Where the line is too short, the log's folder gives way first: the
     // counts and the log's own file name stay readable.
     TBatchSummary counts = summary;
-    counts.LogFileName.clear();
+    counts.logFileName.clear();
     QString head = DisplayText(SummaryText(counts));
     QFontMetrics metrics = lblRes2->fontMetrics();
-    const std::size_t nameStart = summary.LogFileName.rfind('/') + 1;
-    const QString ownName = DisplayText(summary.LogFileName.substr(nameStart));
+    const std::size_t nameStart = summary.logFileName.rfind('/') + 1;
+    const QString ownName = DisplayText(summary.logFileName.substr(nameStart));
     QString logName =
-        metrics.elidedText(DisplayText(summary.LogFileName.substr(0, nameStart)), Qt::ElideMiddle,
+        metrics.elidedText(DisplayText(summary.logFileName.substr(0, nameStart)), Qt::ElideMiddle,
                            CaptionRoom(lblRes2) - metrics.horizontalAdvance(head + ownName)) +
         ownName;
     SetCaption(lblRes2, SummaryText(summary), head + logName);
@@ -157,40 +112,6 @@ void TfrmMain::lblRes2LinkClick() {
     const std::string& logName = m_Log->LogFileName();
     if (!m_FileViewer->Show(logName))
         throw std::runtime_error("No program could be started to show the session log " + logName);
-}
-
-void TfrmMain::CatchUpEvents() {
-    // Events that came in after the last handling during a conversion are
-    // handled before the run goes on, as they would have been at the
-    // conversion's last report: a Stop clicked late in a file still stops
-    // the run after that file. What they change is painted at the next paced
-    // moment. Nearly every file passes over reports, and nearly always no
-    // event came: what the run holds is shown only before one that did.
-    if (!m_Pacer.Missed())
-        return;
-    m_HeldViewWatch.Watch([this] { m_PaintHold.HandleEventsWithoutPaint(); });
-    m_Pacer.EventsHandled();
-}
-
-void TfrmMain::HandleRunEvents() {
-    ShowHeldView();
-    m_PaintHold.HandleEvents();
-}
-
-void TfrmMain::ShowHeldOutsideRun() {
-    // Told of a file outside a run, the window would not show it later.
-    if (!m_BatchRun || !m_BatchRun->Running())
-        ShowHeldView();
-}
-
-void TfrmMain::ShowHeldView() {
-    THeldView held = std::exchange(m_Held, {});
-    if (held.currentRow)
-        LBFiles->setCurrentRow(*held.currentRow);
-    if (held.res1)
-        SetCaption(lblRes1, *held.res1);
-    if (held.res2)
-        SetCaption(lblRes2, *held.res2);
 }
 
 int TfrmMain::FileCount() const {
@@ -222,12 +143,7 @@ void TfrmMain::SetListButtonsEnabled(bool enabled) {
 }
 
 void TfrmMain::ListenForStop() {
-    // Files too small for a progress report would otherwise keep the window
-    // deaf until the run ends; a file costs far more than this clock read.
-    if (!m_Pacer.DueByClock())
-        return;
-    HandleRunEvents();
-    m_Pacer.Done();
+    m_RunView.HandleEventsWhenDue();
 }
 
 void TfrmMain::WaitingToStart() {
@@ -235,10 +151,7 @@ void TfrmMain::WaitingToStart() {
     // under way at once, so that Stop and Exit can end it, and handles its
     // events at the run's pace.
     ShowRunControls();
-    if (!m_Pacer.DueByClock())
-        return;
-    HandleRunEvents();
-    m_Pacer.Done();
+    m_RunView.HandleEventsWhenDue();
 }
 
 void TfrmMain::ShowRunControls() {
@@ -265,38 +178,24 @@ void TfrmMain::ShowRunControls() {
 void TfrmMain::RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) {
     ShowRunControls();
     m_RunFileCount = files.size();
-    m_BatchDone = 0;
-    m_BatchTotal = totalSize;
-    SetBatchBar(0);
+    m_RunView.RunStarted(totalSize);
 }
 
 void TfrmMain::FileStarted(const TRunFile& file) {
     m_CurrentFile = file.input;
     m_FileUnderWay = true;
-    SetBatchBar(m_BatchDone);
-    m_Held.currentRow = file.position;
-    CatchUpEvents();
-    m_Held.res1 = "Converting " + file.input;
     m_Summary.reset();
-    // A report not shown yet belongs to the file before this one.
-    m_PendingReport = {};
-    m_Held.res2 = "0 bytes processed";
-    lblRes1->show();
-    lblRes2->show();
-    ShowHeldOutsideRun();
+    m_RunView.FileStarted(file);
 }
 
 void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
     // A Stop heard from here on finds no file to abandon: this one is done.
     m_FileUnderWay = false;
-    CatchUpEvents();
     m_Summary.reset();
-    m_PendingReport = {};
-    m_Held.res2 = "";
     // The status line keeps the result's own text; the list's tooltip says
     // whether any byte changed.
-    m_Held.res1 = result.code == crDone && !result.abandoned ? result.text : result.reason;
-    m_BatchDone += file.size;
+    m_RunView.FileFinished(file, result.code == crDone && !result.abandoned ? result.text
+                                                                            : result.reason);
     if (result.abandoned)
         MarkFile(file.position, TFileMark::Abandoned, result.reason);
     else if (result.code == crDone) {
@@ -306,16 +205,12 @@ void TfrmMain::FileFinished(const TRunFile& file, const TFileResult& result) {
         RecordCopy(file.position, result.outputName);
     } else
         MarkFile(file.position, TFileMark::Failed, result.reason);
-    ShowHeldOutsideRun();
 }
 
 void TfrmMain::FileAborted(const TRunFile& file, const std::string&) {
-    // An aborted file changes nothing on the window but its mark in the list
-    // and the whole run's bar.
     MarkFile(file.position, TFileMark::Aborted,
              "Aborted by user: not converted, as the run was stopped before it");
-    m_BatchDone += file.size;
-    SetBatchBar(m_BatchDone);
+    m_RunView.FileAborted(file);
 }
 
 void TfrmMain::MarkFile(int position, TFileMark mark, const std::string& detail) {
@@ -339,8 +234,7 @@ void TfrmMain::ClearFileMarks() {
 }
 
 void TfrmMain::RunEnded(const TBatchSummary& summary) {
-    ShowHeldView();
-    SetBatchBar(m_BatchTotal);
+    m_RunView.RunEnded();
     m_CurrentFile.clear();
     m_FileUnderWay = false;
     LBTables->setEnabled(true);

@@ -40,7 +40,7 @@ void TfrmMain::HelpClick() {
                              m_Settings.TablesDir, m_Settings.LogsDir};
     auto* dialog = new THelpDialog(this, places, *m_FileViewer);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->OnError = [this](const std::string& message) {
+    dialog->onError = [this](const std::string& message) {
         m_ErrorBox->Show(ErrorBoxText(message));
     };
     dialog->open();

@@ -64,11 +64,6 @@ void TfrmMain::SetCaption(QLabel* label, const std::string& text) {
 }
 
 void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString& shown) {
-    // A caption set now replaces one the run still holds.
-    if (m_Held.res1 && label == lblRes1)
-        m_Held.res1.reset();
-    if (m_Held.res2 && label == lblRes2)
-        m_Held.res2.reset();
     label->setProperty(kCaptionBytes, QByteArray::fromStdString(text));
     label->setTextFormat(Qt::PlainText);
     // Only the summary's link takes the focus; a plain caption is no stop
@@ -79,8 +74,8 @@ void TfrmMain::SetCaption(QLabel* label, const std::string& text, const QString&
     // "Converting ...") is cut in the middle, so that the file name shows;
     // the whole text is its tooltip. Labels size themselves to their text,
     // keeping their top left corner.
-    QString fitted = m_CaptionFits.Show(*label, shown, std::max(CaptionRoom(label), 0),
-                                        m_Scale(kLayoutLineHeight));
+    QString fitted = m_RunView.ShowCaption(*label, shown, std::max(CaptionRoom(label), 0),
+                                           m_Scale(kLayoutLineHeight));
     QString whole = DisplayText(text);
     label->setToolTip(fitted == whole ? QString() : whole);
 }

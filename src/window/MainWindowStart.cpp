@@ -49,9 +49,9 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_FileViewer(startup.fileViewer),
       m_ExeName(startup.exeName), m_Environment(startup.environment), m_FileGate(startup.fileGate),
-      m_FileWork(startup.fileGate), m_ErrorBox(startup.errorBox), m_Pacer(startup.pacerClock),
-      m_PaintHold(*this, startup.pacerClock),
-      m_RunClock(startup.pacerClock ? startup.pacerClock : TEventPacer::SteadyNow) {
+      m_FileWork(startup.fileGate), m_ErrorBox(startup.errorBox),
+      m_RunView(*this, startup.pacerClock,
+                [this](QLabel* label, const std::string& text) { SetCaption(label, text); }) {
     if (m_ErrorBox == nullptr) {
         m_OwnErrorBox = std::make_unique<TMessageErrorBox>(this);
         m_ErrorBox = m_OwnErrorBox.get();
@@ -61,6 +61,7 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
         m_FileViewer = m_OwnFileViewer.get();
     }
     CreateComponents();
+    m_RunView.Attach({lblRes1, lblRes2, LBFiles, pbBatch});
     OpenDialog1 = startup.openDialog != nullptr ? startup.openDialog : new TFileOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     ConnectHandlers();
@@ -90,7 +91,7 @@ void TfrmMain::ConnectHandlers() {
     connect(btnRemove, &QPushButton::clicked, this, Guarded(&TfrmMain::btnRemoveClick));
     connect(btnClear, &QPushButton::clicked, this, Guarded(&TfrmMain::btnClearClick));
     connect(btnStop, &QPushButton::clicked, this, Guarded(&TfrmMain::btnStopClick));
-    LBTables->OnClick = Guarded(&TfrmMain::LBTablesClick);
+    LBTables->onClick = Guarded(&TfrmMain::LBTablesClick);
     connect(lblRes2, &QLabel::linkActivated, this, Guarded(&TfrmMain::lblRes2LinkClick));
     // Delete in the file list does what Remove file does, when it may.
     auto* removeKey =
@@ -164,7 +165,7 @@ std::string TfrmMain::LogErrorText(const std::exception& error) const {
 void TfrmMain::StartSession() {
     m_Log.emplace(m_Settings.LogsDir, m_Clock);
     m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
-    m_BatchRun->BeforeFileMeasured = m_FileGate;
+    m_BatchRun->beforeFileMeasured = m_FileGate;
 }
 
 void TfrmMain::ListSessionTables() {
@@ -196,7 +197,7 @@ void TfrmMain::ListSessionTables() {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    if (m_PaintHold.Holds(*event))
+    if (m_RunView.HoldsPaint(*event))
         return true;
     // Only the first activation counts: later ones come back from the
     // program's own dialogs or from other programs.

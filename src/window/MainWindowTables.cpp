@@ -62,7 +62,7 @@ void TfrmMain::NewTableClick() {
         return;
     auto* dialog = new TTableDialog(this, m_Settings.TablesDir, &m_FileWork);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->OnSaved = [this](const std::string& name) {
+    dialog->onSaved = [this](const std::string& name) {
         ShowErrors(*m_ErrorBox, [this, &name] { AddMadeTable(name); });
     };
     dialog->open();

@@ -1,3 +1,11 @@
+// Qt's own setUpdatesEnabled(false/true) was tried in place of this hold, on
+// the window's batch run of bench/SmallFilesBench (10,000 files of 4 KiB on
+// tmpfs, 20 rounds interleaved with the hold, on a machine loaded by other
+// builds): it was no faster, 0.99x the hold's time and 0.94x its processor
+// time (medians of the rounds' ratios, which spread from 0.6x to 1.8x). The
+// hold stays, as it does what updatesEnabled cannot: it repaints only what
+// changed, where updates turned on again repaint every widget, and a dialog
+// opened from an event handled meanwhile paints the window behind it.
 #include "window/PaintHold.h"
 
 #include <QCoreApplication>

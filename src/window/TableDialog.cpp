@@ -262,8 +262,8 @@ void TTableDialog::Copy(const std::string& path) {
                            QString::fromStdString(error.what()));
         return;
     }
-    if (OnSaved)
-        OnSaved(name);
+    if (onSaved)
+        onSaved(name);
     accept();
 }
 
@@ -438,7 +438,7 @@ void TTableDialog::Save() {
                                .arg(LegacyText(name)));
         return;
     }
-    if (OnSaved)
-        OnSaved(name);
+    if (onSaved)
+        onSaved(name);
     accept();
 }

@@ -50,7 +50,7 @@ public:
 
     /// Runs once Save has written the table, or the copy is made, with its
     /// file name.
-    std::function<void(const std::string& fileName)> OnSaved;
+    std::function<void(const std::string& fileName)> onSaved;
 
     // The components; the charset lists, the file name and Save are null
     // in the read-only form.

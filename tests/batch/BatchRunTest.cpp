@@ -7,6 +7,7 @@
 #include "IoErrorAssert.h"
 #include "RecordingBatchHost.h"
 #include "TempDir.h"
+#include "TestClock.h"
 #include "batch/BatchSummary.h"
 #include "batch/OutputName.h"
 #include "session/SessionLog.h"
@@ -31,18 +32,6 @@
 namespace {
 
 using TLines = std::vector<std::string>;
-
-class TFixedClock : public IClock {
-public:
-    std::tm Now() const override {
-        std::tm time{};
-        time.tm_year = 126;
-        time.tm_mon = 11;
-        time.tm_mday = 15;
-        time.tm_hour = 8;
-        return time;
-    }
-};
 
 // "AbAb...": the test table turns each "A" into "a" and leaves "b" alone.
 std::string InputBytes(std::size_t size) {
@@ -121,7 +110,7 @@ protected:
         EXPECT_TRUE(host.events.back().starts_with("RunEnded ")) << host.events.back();
         EXPECT_EQ(RunEndedEvents(), 1);
         ASSERT_TRUE(host.summary.has_value());
-        EXPECT_EQ(host.summary->LogFileName, log.LogFileName());
+        EXPECT_EQ(host.summary->logFileName, log.LogFileName());
     }
 
     /// A log failure ends the run without its end event, so that the front
@@ -317,7 +306,7 @@ TEST_F(BatchRunTest, AbandonWhileTheFilesAreMeasuredOnAHungDiskAbortsEveryFileAt
     const std::string first = AddInput("f1.txt", 100);
     const std::string held = AddInput("held.txt", 100);
     THeldDisk disk("held");
-    run.BeforeFileMeasured = disk.Gate();
+    run.beforeFileMeasured = disk.Gate();
     // The host hears the waits before the run starts, and stops it, then
     // abandons it, while the disk still holds the measuring.
     host.onEvents = [&] {
@@ -343,7 +332,7 @@ TEST_F(BatchRunTest, StopWhileTheFilesAreMeasuredConvertsTheFirstFileAndAbortsTh
     const std::string held = AddInput("held.txt", 100);
     const std::string second = AddInput("second.txt", 100);
     THeldDisk disk("held");
-    run.BeforeFileMeasured = disk.Gate();
+    run.beforeFileMeasured = disk.Gate();
     host.onEvents = [&] {
         if (disk.Holding() && host.runFiles.empty()) {
             run.RequestStop();
@@ -608,7 +597,7 @@ TEST_F(BatchRunTest, RunOfSeveralFilesEndsWithItsSummary) {
     EXPECT_EQ(host.summary->done, 1);
     EXPECT_EQ(host.summary->failed, 1);
     EXPECT_EQ(host.summary->aborted, 2);
-    EXPECT_EQ(host.summary->LogFileName, log.LogFileName());
+    EXPECT_EQ(host.summary->logFileName, log.LogFileName());
     EXPECT_EQ(SummaryText(*host.summary),
               "1 done, 1 failed, 2 aborted; session log " + log.LogFileName());
     EXPECT_EQ(currentDuringConversion, dataDir + "a.txt");
@@ -761,7 +750,7 @@ TEST_F(BatchRunTest, AFileAbandonedWhileItsOutputIsReservedGetsItsEntry) {
         bool passed = false;
     };
     auto gate = std::make_shared<TGate>();
-    run.BeforeOutputCreated = [gate](const std::string&) {
+    run.beforeOutputCreated = [gate](const std::string&) {
         std::unique_lock lock(gate->mutex);
         gate->opened.wait(lock, [&] { return gate->open; });
         gate->passed = true;
@@ -837,7 +826,7 @@ TEST_P(BatchRunTakenName, MovesOnToTheNextNumberAndLogsTheFileWritten) {
     const std::string taken = dataDir + "C1_a.txt";
     const std::string elsewhere = dataDir + "elsewhere.txt";
     if (c.meanwhile) {
-        run.BeforeOutputCreated = [&](const std::string& name) {
+        run.beforeOutputCreated = [&](const std::string& name) {
             if (name == taken)
                 c.take(taken, elsewhere);
         };

@@ -2,8 +2,6 @@
 // earlier outputs, and the list's order.
 #include "batch/FolderFiles.h"
 
-#include "batch/OutputName.h"
-
 #include "Files.h"
 #include "TempDir.h"
 
@@ -19,42 +17,7 @@ TFolderFilesOptions Options(const std::string& pattern, bool includeOutputs) {
     return options;
 }
 
-struct TOutputNameCase {
-    const char* name;
-    bool isOutput;
-};
-
-void PrintTo(const TOutputNameCase& value, std::ostream* out) {
-    *out << '"' << value.name << '"';
-}
-
-class IsOutputNameTest : public testing::TestWithParam<TOutputNameCase> {};
-
 } // namespace
-
-TEST_P(IsOutputNameTest, OnlyTheFormOfOutputNameForCounts) {
-    EXPECT_EQ(IsOutputName(GetParam().name), GetParam().isOutput);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, IsOutputNameTest,
-    testing::Values(TOutputNameCase{"C1_a.txt", true}, TOutputNameCase{"C10_a", true},
-                    TOutputNameCase{"C2147483647_x", true}, TOutputNameCase{"C1_C1_a.txt", true},
-                    TOutputNameCase{"C1__", true}, TOutputNameCase{"C1_", false},
-                    TOutputNameCase{"C0_a.txt", false}, TOutputNameCase{"C01_a.txt", false},
-                    TOutputNameCase{"C2147483648_x", false}, TOutputNameCase{"c1_a.txt", false},
-                    TOutputNameCase{"C_a.txt", false}, TOutputNameCase{"C1a.txt", false},
-                    TOutputNameCase{"XC1_a.txt", false}, TOutputNameCase{"", false}));
-
-TEST(FolderFiles, EveryOutputNameForNameIsAnOutputName) {
-    TTempDir dir;
-    WriteBytes(dir / "a.txt", "a");
-    for (int n = 1; n <= 12; ++n) {
-        const std::string output = OutputNameFor(dir / "a.txt");
-        EXPECT_TRUE(IsOutputName(output.substr(dir.Path().size()))) << output;
-        WriteBytes(output, "");
-    }
-}
 
 TEST(FolderFiles, EarlierOutputsAreLeftOutUnlessAskedFor) {
     TTempDir dir;

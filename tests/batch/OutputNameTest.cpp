@@ -1,4 +1,5 @@
-// The output name: "C<n>_" before the file name, the first n naming no file.
+// The output name: "C<n>_" before the file name, the first n naming no file;
+// and the test that tells a name of that form.
 #include "batch/OutputName.h"
 
 #include "Files.h"
@@ -58,3 +59,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputNameFor, ::testing::ValuesIn(kOutputNameCa
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
+
+// The inverse of the rule: which file names have the form of an output.
+namespace {
+
+struct TOutputFormCase {
+    const char* name;
+    bool isOutput;
+};
+
+void PrintTo(const TOutputFormCase& value, std::ostream* out) {
+    *out << '"' << value.name << '"';
+}
+
+class IsOutputNameTest : public testing::TestWithParam<TOutputFormCase> {};
+
+} // namespace
+
+TEST_P(IsOutputNameTest, OnlyTheFormOfOutputNameForCounts) {
+    EXPECT_EQ(IsOutputName(GetParam().name), GetParam().isOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IsOutputNameTest,
+    testing::Values(TOutputFormCase{"C1_a.txt", true}, TOutputFormCase{"C10_a", true},
+                    TOutputFormCase{"C2147483647_x", true}, TOutputFormCase{"C1_C1_a.txt", true},
+                    TOutputFormCase{"C1__", true}, TOutputFormCase{"C1_", false},
+                    TOutputFormCase{"C0_a.txt", false}, TOutputFormCase{"C01_a.txt", false},
+                    TOutputFormCase{"C2147483648_x", false}, TOutputFormCase{"c1_a.txt", false},
+                    TOutputFormCase{"C_a.txt", false}, TOutputFormCase{"C1a.txt", false},
+                    TOutputFormCase{"XC1_a.txt", false}, TOutputFormCase{"", false}));
+
+TEST(IsOutputName, EveryOutputNameForNameIsAnOutputName) {
+    TTempDir dir;
+    WriteBytes(dir / "a.txt", "a");
+    for (int n = 1; n <= 12; ++n) {
+        const std::string output = ::OutputNameFor(dir / "a.txt");
+        EXPECT_TRUE(IsOutputName(output.substr(dir.Path().size()))) << output;
+        WriteBytes(output, "");
+    }
+}

@@ -4,6 +4,7 @@
 #include "Files.h"
 #include "IoErrorAssert.h"
 #include "TempDir.h"
+#include "TestClock.h"
 #include "session/SessionLog.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-class TNoonClock : public IClock {
-public:
-    std::tm Now() const override {
-        std::tm time{};
-        time.tm_year = 126;
-        time.tm_mday = 1;
-        time.tm_hour = 12;
-        return time;
-    }
-};
 
 class SessionStartTest : public testing::Test {
 protected:
@@ -33,7 +23,7 @@ protected:
     }
 
     TTempDir dir;
-    TNoonClock clock;
+    TFixedClock clock;
     const std::string tables = dir / "tables/";
     TSessionLog log{dir / "logs/", clock};
 };

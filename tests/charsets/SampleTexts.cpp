@@ -53,7 +53,7 @@ std::string Encoded(const std::string& utf8, const std::string& charset) {
         std::string character;
         AppendUtf8(c, character);
         const TIconvResult result = converter.Convert(character);
-        if (result.outcome != ioConverted)
+        if (result.outcome != TIconvOutcome::Converted)
             throw std::runtime_error("the sample does not encode in " + charset);
         encoded += result.output;
     }

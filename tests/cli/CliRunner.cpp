@@ -5,7 +5,6 @@
 #include "Unprivileged.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -114,8 +113,7 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
                 ChildFails();
             signal(SIGXFSZ, SIG_IGN);
         }
-        if (streams.asNobody && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0))
+        if (streams.asNobody && !BecomeNobody())
             ChildFails();
         execv(pointers[0], pointers.data());
         ChildFails();

@@ -6,12 +6,12 @@
 #include "FileSizeLimit.h"
 #include "Files.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -46,24 +46,6 @@ protected:
     std::string output = dir / "out.bin";
     TRecordingHost host;
 };
-
-// Runs `body` as an unprivileged user when the tests run as root, so that
-// permission bits take effect; returns what it returns.
-int RunUnprivileged(const std::function<int()>& body) {
-    if (geteuid() != 0)
-        return body();
-    pid_t child = fork();
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0)
-            _exit(100);
-        _exit(body());
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 // What a failing case is given and what it must leave. Names without a
 // leading "/" lie in the test's folder, which holds t.tbl and in.bin.
@@ -305,9 +287,10 @@ class ConvertFilePermission : public ConvertFileTest,
 TEST_P(ConvertFilePermission, GivesItsCodeToAnUnprivilegedUser) {
     chmod(dir.Path().c_str(), 0777);
     GetParam().setup(table, input, output);
-    EXPECT_EQ(
-        RunUnprivileged([&] { return static_cast<int>(ConvertFile(table, input, output, host)); }),
-        GetParam().result);
+    EXPECT_EQ(RunUnprivileged([&] {
+                  return std::to_string(static_cast<int>(ConvertFile(table, input, output, host)));
+              }),
+              std::to_string(static_cast<int>(GetParam().result)));
     if (GetParam().outputAfter) {
         EXPECT_EQ(ReadBytes(output), GetParam().outputAfter);
     } else {

@@ -3,7 +3,7 @@
 // from a command line.
 #include "runtime/FolderAccess.h"
 
-#include "runtime/FileArguments.h"
+#include "runtime/FileSystem.h"
 #include "runtime/UserAccount.h"
 
 #include "Files.h"
@@ -62,26 +62,17 @@ TEST(AccountHomeFolder, IsTheAbsoluteHomeOfTheRunningUser) {
     EXPECT_EQ(home.front(), '/');
 }
 
-TEST(AbsoluteFileName, JoinsARelativeNameToTheCurrentFolder) {
-    char* current = getcwd(nullptr, 0);
-    const std::string folder = std::string(current) + (std::string(current) == "/" ? "" : "/");
-    std::free(current);
-    EXPECT_EQ(AbsoluteFileName("a.txt"), folder + "a.txt");
-    EXPECT_EQ(AbsoluteFileName("./sub/a.txt"), folder + "sub/a.txt");
-    EXPECT_EQ(AbsoluteFileName("/x/a.txt"), "/x/a.txt");
-}
-
-TEST(IsRegularFile, OnlyAnExistingRegularFileOrALinkToOne) {
+TEST(RegularFileExists, OnlyAnExistingRegularFileOrALinkToOne) {
     TTempDir dir;
     WriteBytes(dir / "file", "");
     ASSERT_EQ(symlink((dir / "file").c_str(), (dir / "link").c_str()), 0);
     ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
-    EXPECT_TRUE(IsRegularFile(dir / "file"));
-    EXPECT_TRUE(IsRegularFile(dir / "link"));
-    EXPECT_FALSE(IsRegularFile(dir / "pipe"));
-    EXPECT_FALSE(IsRegularFile(dir.Path()));
-    EXPECT_FALSE(IsRegularFile(dir / "missing"));
-    EXPECT_FALSE(IsRegularFile(""));
+    EXPECT_TRUE(RegularFileExists(dir / "file"));
+    EXPECT_TRUE(RegularFileExists(dir / "link"));
+    EXPECT_FALSE(RegularFileExists(dir / "pipe"));
+    EXPECT_FALSE(RegularFileExists(dir.Path()));
+    EXPECT_FALSE(RegularFileExists(dir / "missing"));
+    EXPECT_FALSE(RegularFileExists(""));
 }
 
 } // namespace

@@ -50,6 +50,15 @@ TEST(FullFileName, KeepsAnAbsoluteNameAndItsLinks) {
     EXPECT_EQ(FullFileName("/proc/self/exe"), "/proc/self/exe");
 }
 
+TEST(FullFileName, JoinsARelativeNameToTheRealCurrentFolder) {
+    const std::string folder = CurrentFolderName();
+    ASSERT_FALSE(folder.empty());
+    const std::string prefix = folder == "/" ? folder : folder + "/";
+    EXPECT_EQ(FullFileName("a.txt"), prefix + "a.txt");
+    EXPECT_EQ(FullFileName("./sub/a.txt"), prefix + "sub/a.txt");
+    EXPECT_EQ(FullFileName("/x/a.txt"), "/x/a.txt");
+}
+
 TEST(ExecutableFileName, NamesTheRunningProgramNotTheFallback) {
     const std::string name = ExecutableFileName("fallback");
     EXPECT_EQ(name, std::filesystem::canonical("/proc/self/exe").string());

@@ -6,6 +6,7 @@
 #include "Files.h"
 #include "IoErrorAssert.h"
 #include "TempDir.h"
+#include "TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +21,6 @@
 #include <vector>
 
 namespace {
-
-class TSettableClock : public IClock {
-public:
-    std::tm Now() const override { return m_Time; }
-
-    void Set(int hour, int minute, int second, int day = 15) {
-        m_Time = {};
-        m_Time.tm_year = 126;
-        m_Time.tm_mon = 11;
-        m_Time.tm_mday = day;
-        m_Time.tm_hour = hour;
-        m_Time.tm_min = minute;
-        m_Time.tm_sec = second;
-    }
-
-private:
-    std::tm m_Time{};
-};
 
 // The header of a first log started at 08:05:09 on 15 December 2026.
 const std::string kHeader = "Korvantile Converter 1.0\r\n"
@@ -64,7 +47,7 @@ protected:
 
     TTempDir dir;
     const std::string logsDir = dir / "Logs/";
-    TSettableClock clock;
+    TFixedClock clock;
     TSessionLog log{logsDir, clock};
 };
 

@@ -11,8 +11,8 @@
 #include "Files.h"
 #include "IoErrorAssert.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +70,7 @@ TEST(PortableMode, ASettingsFileBesideOrAWritableFolderIsPortable) {
 // A user who may not write the program folder: the test drops to the user
 // "nobody" in a child process, as root may write everywhere.
 void ExitWithModeAsAnotherUser(const std::string& programFolder) {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+    if (!BecomeNobody())
         std::_Exit(3);
     std::_Exit(PortableMode(programFolder, "convertor.INI") ? 1 : 2);
 }
@@ -384,7 +384,7 @@ TEST_F(InstalledStart, ADataFolderThatCannotBeMadeIsAnErrorBeforeTheSettingsAreW
 // everywhere, and exits with the error's code after printing its message.
 void ExitWithStartErrorAsAnotherUser(const std::string& programFolder,
                                      const TUserEnvironment& environment) {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+    if (!BecomeNobody())
         std::_Exit(99);
     try {
         TSettings settings;

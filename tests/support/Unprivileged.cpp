@@ -29,6 +29,13 @@ std::string ReadAll(int fd) {
 
 } // namespace
 
+bool BecomeNobody() {
+    // The supplementary groups go first: root's groups would otherwise stay
+    // and let the child pass where nobody may not.
+    return geteuid() != 0 ||
+           (setgroups(0, nullptr) == 0 && setgid(kNobodyId) == 0 && setuid(kNobodyId) == 0);
+}
+
 std::string RunUnprivileged(const std::function<std::string()>& body) {
     if (geteuid() != 0)
         return body();
@@ -38,7 +45,7 @@ std::string RunUnprivileged(const std::function<std::string()>& body) {
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0)
+        if (!BecomeNobody())
             _exit(100);
         WriteAll(channel[1], body());
         _exit(0);

@@ -3,6 +3,7 @@
 // the C library converts it to, or staying itself where it has no
 // single-byte counterpart; the ASCII letter tables against their rules.
 #include "Files.h"
+#include "SilentHost.h"
 #include "TableCases.h"
 #include "TempDir.h"
 #include "engine/ConversionTable.h"
@@ -13,12 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-class TSilentHost : public IConvertHost {
-public:
-    void ShowProgress(std::int64_t, std::int64_t) override {}
-    void ProcessPendingEvents() override {}
-};
 
 class ShippedTable : public testing::TestWithParam<TTableCase> {};
 

@@ -15,11 +15,9 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <ostream>
-#include <thread>
 
 namespace {
 
@@ -65,20 +63,15 @@ protected:
     }
 
     // The names in the test's folder that are neither its inputs nor its
-    // own folders, once the abandoned output had time to go.
-    std::vector<std::string> LeftOutputs(const std::vector<std::string>& inputs) const {
+    // own folders, once the abandoned conversion has ended.
+    std::vector<std::string> LeftOutputs(TfrmMain& window, const std::vector<std::string>& inputs) {
+        window.AwaitAbandonedWork();
         std::vector<std::string> left;
-        for (int i = 0; i < 500; ++i) {
-            left.clear();
-            for (const auto& entry : std::filesystem::directory_iterator(ProgramDir())) {
-                const std::string name = entry.path().string();
-                if (!entry.is_directory() && name != m_Dir / "convertor.INI" &&
-                    std::find(inputs.begin(), inputs.end(), name) == inputs.end())
-                    left.push_back(name);
-            }
-            if (left.empty())
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (const auto& entry : std::filesystem::directory_iterator(ProgramDir())) {
+            const std::string name = entry.path().string();
+            if (!entry.is_directory() && name != m_Dir / "convertor.INI" &&
+                std::find(inputs.begin(), inputs.end(), name) == inputs.end())
+                left.push_back(name);
         }
         return left;
     }
@@ -102,7 +95,7 @@ TEST_P(AbandonTest, YesEndsTheFileAtOnceDeletesItsOutputAndAbortsTheRest) {
     EXPECT_EQ(said, std::vector<QString>{QString::fromStdString("Abandoning " + files[0])});
     EXPECT_TRUE(m_ErrorBox.shown.empty());
     // Nothing of the conversion is left, under the output's name or another.
-    EXPECT_EQ(LeftOutputs(files), std::vector<std::string>{});
+    EXPECT_EQ(LeftOutputs(window, files), std::vector<std::string>{});
     EXPECT_FALSE(Exists(output));
     // The log's entry for the file ends with the new result; the others are
     // aborted as after a Stop.

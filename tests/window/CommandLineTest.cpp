@@ -59,11 +59,15 @@ TEST_F(CommandLineTest, RelativeNamesAreListedInFull) {
     const std::string a = WriteFile("a.txt", "A");
     char* saved = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(ProgramDir().c_str()), 0);
-    m_CommandLineFiles = {"a.txt", "./a.txt"};
+    MakeDir(m_Dir / "sub");
+    m_CommandLineFiles = {"a.txt", "./a.txt", "sub/../a.txt"};
     TfrmMain& window = Start();
     const bool backAgain = chdir(saved) == 0;
     std::free(saved);
     ASSERT_TRUE(backAgain);
+    ShowWindow();
+    // The same file dropped by a name with "..": still listed once.
+    ASSERT_TRUE(Drop(window.LBFiles, FileUrl(m_Dir / "sub/../a.txt") + "\r\n"));
 
     EXPECT_EQ(ItemNames(*window.LBFiles), std::vector<std::string>{a});
     EXPECT_TRUE(m_ErrorBox.shown.empty());

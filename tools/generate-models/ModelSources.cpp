@@ -106,7 +106,7 @@ std::u32string WordListText(const std::vector<std::string>& files) {
     while (std::getline(lines, line)) {
         const std::string word = line.substr(0, line.find_first_of("/\t \r"));
         const TIconvResult converted = toUtf8.Convert(word);
-        if (word.empty() || converted.outcome != ioConverted)
+        if (word.empty() || converted.outcome != TIconvOutcome::Converted)
             continue;
         if (const std::optional<std::u32string> decoded = DecodeUtf8(converted.output)) {
             words.push_back(*decoded + U"\n");

@@ -1,9 +1,12 @@
-// The table that -t names, and the list of the tables folder.
+// The table that a name finds, as every front end finds it, and whether it
+// loads.
 #pragma once
 
+#include "engine/TableCheck.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 /// A table as the batch run takes it: a folder prefix and a file name.
 struct TTableChoice {
@@ -19,5 +22,13 @@ struct TTableChoice {
 /// exists.
 std::optional<TTableChoice> FindTable(const std::string& name, const std::string& tablesDir);
 
-/// One line per table of `tablesDir`: its name and its description line.
-std::string TableListText(const std::string& tablesDir);
+/// The first error that keeps a table from loading, and how many more there
+/// are.
+struct TTableLoadProblem {
+    TTableFinding first;
+    std::size_t more = 0;
+};
+
+/// Why the table file `path` does not load; nothing when it loads. Only the
+/// first error is kept: a table of a hundred megabytes may have millions.
+std::optional<TTableLoadProblem> TableLoadProblem(const std::string& path);
