@@ -12,6 +12,7 @@
 #include "charsets/MadeTable.h"
 #include "charsets/ShippedModels.h"
 #include "charsets/TableRank.h"
+#include "charsets/TableTarget.h"
 #include "charsets/Utf8Text.h"
 #include "engine/ConversionTable.h"
 
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +69,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream data;
     data << file.rdbuf();
     return data.str();
+}
+
+std::string FirstLine(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    std::getline(file, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
 }
 
 std::uint32_t Word(const std::string& data, std::size_t at) {
@@ -176,6 +187,7 @@ struct TTally {
     int peerRight = 0;
     int rankSamples = 0;
     int rankRight = 0;
+    int rankRightTarget = 0;
 
     void Add(const TTally& other) {
         samples += other.samples;
@@ -184,6 +196,7 @@ struct TTally {
         peerRight += other.peerRight;
         rankSamples += other.rankSamples;
         rankRight += other.rankRight;
+        rankRightTarget += other.rankRightTarget;
     }
 };
 
@@ -258,30 +271,53 @@ struct TEvaluation {
     void JudgeRank(const std::string& sample, const std::string& charset, const std::string& target,
                    TTally& tally) {
         const TCharsetDecoding& truth = *decodings.Find(charset);
-        const TCharsetDecoding& targetDecoding = *decodings.Find(target);
         ++tally.rankSamples;
-        // The first table (the file as it is aside) whose output is what
-        // the user wants: the text in the family's target charset.
+        // The first of the ranking: the file as it is when it is in the
+        // target already; otherwise the first table, right when it converts
+        // the text into the charset it converts into, and right into the
+        // family's target when that charset is the family's target, as a
+        // user who wants that target would count it.
+        const TCharsetDecoding& wanted = *decodings.Find(target);
         for (const TTableRank& rank : RankTables(detector, sample, tables)) {
-            if (rank.name == kNoTableName)
-                continue;
-            const auto table = std::find_if(tables.begin(), tables.end(),
-                                            [&](const auto& t) { return t.name == rank.name; });
-            bool right = true;
-            for (const char c : sample) {
-                const auto byte = static_cast<unsigned char>(c);
-                right =
-                    right && targetDecoding.characters[table->map[byte]] == truth.characters[byte];
+            if (rank.name == kNoTableName) {
+                // Right when the file needs no table: it is text of the
+                // target already.
+                if (!ReadsAlike(sample, truth, wanted))
+                    continue;
+                ++tally.rankRight;
+                ++tally.rankRightTarget;
+                break;
             }
+            const TRankedTable& table = *std::find_if(
+                tables.begin(), tables.end(), [&](const auto& t) { return t.name == rank.name; });
+            const TCharsetDecoding* own =
+                table.target.empty() ? nullptr : decodings.Find(table.target);
+            const bool right =
+                ConvertsRightly(table, sample, truth, own != nullptr ? *own : wanted);
             tally.rankRight += right ? 1 : 0;
+            tally.rankRightTarget +=
+                right && (own == nullptr || own->characters == wanted.characters) ? 1 : 0;
             break;
         }
+    }
+
+    // Whether `table` turns `sample`, text in `truth`, into the same text in
+    // `target`: each character that `target` holds; one it lacks passes
+    // unchanged, as no table into that charset can do better.
+    static bool ConvertsRightly(const TRankedTable& table, const std::string& sample,
+                                const TCharsetDecoding& truth, const TCharsetDecoding& target) {
+        std::set<char32_t> held(target.characters.begin(), target.characters.end());
+        return std::all_of(sample.begin(), sample.end(), [&](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            const char32_t wanted = truth.characters[byte];
+            return held.count(wanted) == 0 || target.characters[table.map[byte]] == wanted;
+        });
     }
 };
 
 TRankedTable MadeRankedTable(const std::string& from, const std::string& to) {
     const TMadeTable made = MakeTable(from, to);
-    TRankedTable table{MadeTableFileName(from, to), {}};
+    TRankedTable table{MadeTableFileName(from, to), {}, to};
     for (unsigned byte = 0; byte < 256; ++byte)
         table.map[byte] = made.mapping[byte].value_or(static_cast<std::uint8_t>(byte));
     return table;
@@ -323,7 +359,7 @@ void MeasureSpeed(TEvaluation& evaluation, const std::u32string& russian) {
 
     std::printf("\nSpeed, CPU time on one core, 64 KiB sample (Russian, KOI8-R), %zu charsets:\n",
                 fresh.Charsets().size());
-    std::printf("  detector set-up (iconv per byte of every charset): %.1f ms\n", setUp);
+    std::printf("  detector set-up (built-in decodings and models): %.1f ms\n", setUp);
     std::printf("  --detect, scoring:            %.2f ms  (with set-up %.1f ms; target 100)\n",
                 detect, detect + setUp);
     std::printf("  uchardet on the same sample:  %.2f ms  (scoring / uchardet = %.2f)\n", peer,
@@ -350,7 +386,8 @@ int main(int argc, char** argv) {
     const std::string tablesDir = argc > 1 ? argv[1] : "tables";
     TEvaluation evaluation;
     for (const auto& entry : std::filesystem::directory_iterator(tablesDir)) {
-        TRankedTable table{entry.path().filename().string(), {}};
+        const std::string name = entry.path().filename().string();
+        TRankedTable table{name, {}, TableTarget(name, FirstLine(entry.path()))};
         if (LoadConversionTable(entry.path().string(), table.map))
             evaluation.tables.push_back(table);
     }
@@ -403,12 +440,13 @@ int main(int argc, char** argv) {
         all4k.Add(family4k);
         all512.Add(family512);
     }
-    std::printf("\nAll, 4 KiB: charset %.1f%% (target 97), language %.1f%% (target 95), "
-                "uchardet %.1f%%; --rank %.1f%% of %d (target 97)\n",
-                Percent(all4k.charsetRight, all4k.samples),
-                Percent(all4k.languageRight, all4k.samples),
-                Percent(all4k.peerRight, all4k.samples),
-                Percent(all4k.rankRight, all4k.rankSamples), all4k.rankSamples);
+    std::printf(
+        "\nAll, 4 KiB: charset %.1f%% (target 97), language %.1f%% (target 95), "
+        "uchardet %.1f%%; --rank %.1f%% of %d (target 97), of which into the "
+        "family's target %.1f%%\n",
+        Percent(all4k.charsetRight, all4k.samples), Percent(all4k.languageRight, all4k.samples),
+        Percent(all4k.peerRight, all4k.samples), Percent(all4k.rankRight, all4k.rankSamples),
+        all4k.rankSamples, Percent(all4k.rankRightTarget, all4k.rankSamples));
     std::printf("All, 512 B: charset %.1f%% (target 90), language %.1f%% (target 85), "
                 "uchardet %.1f%%\n",
                 Percent(all512.charsetRight, all512.samples),

@@ -6,7 +6,9 @@
 // a hundred bytes each); only the best readings are scored by pairs.
 #include "charsets/CharsetDetector.h"
 
+#include "charsets/Iconv.h"
 #include "charsets/SampleCounts.h"
+#include "charsets/ShippedDecodings.h"
 #include "charsets/ShippedModels.h"
 #include "charsets/TextCharacters.h"
 
@@ -101,6 +103,22 @@ int Score(std::int64_t cost, const TLanguageModel& model) {
     return static_cast<int>(std::clamp<std::int64_t>(score, 0, 100));
 }
 
+// The detection of `answers`: text when the best of them scores as text,
+// with at most `limit` of them (0: all), best first.
+TDetection TextOrNot(std::vector<TTextAnswer> answers, std::size_t limit) {
+    TDetection detection;
+    std::stable_sort(answers.begin(), answers.end(), ReadsBetter);
+    if (answers.empty() || answers.front().score < kLeastTextScore) {
+        detection.kind = TSampleKind::NotText;
+        return detection;
+    }
+    detection.kind = TSampleKind::Text;
+    detection.answers = std::move(answers);
+    if (limit != 0 && detection.answers.size() > limit)
+        detection.answers.resize(limit);
+    return detection;
+}
+
 } // namespace
 
 // A group of charsets that read the sample alike, with its languages
@@ -165,25 +183,8 @@ TCharsetDetector::Candidates(const TSampleCounts& counts) const {
     }
     std::vector<std::pair<double, std::size_t>> order;
     for (std::size_t group = 0; group < candidates.size(); ++group) {
-        TCandidate& candidate = candidates[group];
-        const auto& index = m_CharacterIndex[candidate.charsets.front()];
-        for (std::size_t language = 0; language < m_Languages.size(); ++language) {
-            const TLanguage& model = m_Languages[language];
-            double cost = 0;
-            double count = 0;
-            for (const std::uint8_t byte : counts.present) {
-                const std::uint8_t symbol = model.symbolOf[index[byte]];
-                if (symbol == msSpace)
-                    continue;
-                cost +=
-                    counts.bytes[byte] *
-                    (symbol == kBadSymbol ? double(kBadByteCost) : model.model.symbolCosts[symbol]);
-                count += counts.bytes[byte];
-            }
-            candidate.languages.emplace_back(count > 0 ? cost / count : 1e9, language);
-        }
-        std::sort(candidate.languages.begin(), candidate.languages.end());
-        order.emplace_back(candidate.languages.front().first, group);
+        RankLanguages(counts, candidates[group]);
+        order.emplace_back(candidates[group].languages.front().first, group);
     }
     std::sort(order.begin(), order.end());
     std::vector<TCandidate> ranked;
@@ -192,10 +193,31 @@ TCharsetDetector::Candidates(const TSampleCounts& counts) const {
     return ranked;
 }
 
+// Ranks the candidate's languages by the symbols of its reading alone.
+void TCharsetDetector::RankLanguages(const TSampleCounts& counts, TCandidate& candidate) const {
+    const auto& index = m_CharacterIndex[candidate.charsets.front()];
+    for (std::size_t language = 0; language < m_Languages.size(); ++language) {
+        const TLanguage& model = m_Languages[language];
+        double cost = 0;
+        double count = 0;
+        for (const std::uint8_t byte : counts.present) {
+            const std::uint8_t symbol = model.symbolOf[index[byte]];
+            if (symbol == msSpace)
+                continue;
+            cost += counts.bytes[byte] *
+                    (symbol == kBadSymbol ? double(kBadByteCost) : model.model.symbolCosts[symbol]);
+            count += counts.bytes[byte];
+        }
+        candidate.languages.emplace_back(count > 0 ? cost / count : 1e9, language);
+    }
+    std::sort(candidate.languages.begin(), candidate.languages.end());
+}
+
 // The best of the candidate's first `languagesScored` languages, scored by
-// pairs.
+// pairs. A charset outside common use costs more only where it is guessed,
+// not where the reading is asked in that charset (`given`).
 TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCandidate& candidate,
-                                          std::size_t languagesScored) const {
+                                          std::size_t languagesScored, bool given) const {
     // The language is the one whose model gives the reading the lowest
     // cost: a model's own scale (its reference) tells how well the reading
     // fits it, but not which of two models fits better.
@@ -203,7 +225,7 @@ TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCa
     for (const std::size_t charset : candidate.charsets)
         answer.charsets.push_back(charset < m_Charsets.size() ? m_Charsets[charset].name : "ASCII");
     const bool common =
-        std::any_of(answer.charsets.begin(), answer.charsets.end(), IsCommonCharset);
+        given || std::any_of(answer.charsets.begin(), answer.charsets.end(), IsCommonCharset);
     std::optional<std::int64_t> bestCost;
     const std::size_t languages = std::min(languagesScored, candidate.languages.size());
     for (std::size_t i = 0; i < languages; ++i) {
@@ -229,31 +251,55 @@ TDetection TCharsetDetector::DetectAscii(const TSampleCounts& counts) const {
     ascii.charsets.push_back(m_Charsets.size());
     for (std::size_t language = 0; language < m_Languages.size(); ++language)
         ascii.languages.emplace_back(0, language);
-    return {TSampleKind::Ascii, {BestReading(counts, ascii, m_Languages.size())}};
+    return {TSampleKind::Ascii, {BestReading(counts, ascii, m_Languages.size(), false)}};
 }
 
 TDetection TCharsetDetector::Detect(std::string_view sample, std::size_t limit) const {
-    TDetection detection;
     if (sample.empty())
-        return detection;
+        return {};
     const TSampleCounts counts = CountSample(sample);
     if (IsAscii(counts))
         return DetectAscii(counts);
     std::vector<TCandidate> candidates = Candidates(counts);
     if (limit != 0 && candidates.size() > std::max(kScoredReadings, limit))
         candidates.resize(std::max(kScoredReadings, limit));
+    std::vector<TTextAnswer> answers;
     for (const TCandidate& candidate : candidates)
-        detection.answers.push_back(BestReading(counts, candidate, kScoredLanguages));
-    std::stable_sort(detection.answers.begin(), detection.answers.end(), ReadsBetter);
-    if (detection.answers.front().score < kLeastTextScore) {
-        detection.kind = TSampleKind::NotText;
-        detection.answers.clear();
-        return detection;
+        answers.push_back(BestReading(counts, candidate, kScoredLanguages, false));
+    return TextOrNot(std::move(answers), limit);
+}
+
+TDetection TCharsetDetector::DetectIn(std::string_view sample, std::size_t charset) const {
+    if (sample.empty())
+        return {};
+    const TSampleCounts counts = CountSample(sample);
+    const auto& index = m_CharacterIndex[charset];
+    const auto& ascii = m_CharacterIndex[m_Charsets.size()];
+    const bool readsAsAscii =
+        std::all_of(counts.present.begin(), counts.present.end(),
+                    [&](std::uint8_t byte) { return index[byte] == ascii[byte]; });
+    if (IsAscii(counts) && readsAsAscii)
+        return DetectAscii(counts);
+    TCandidate candidate;
+    candidate.charsets.push_back(charset);
+    RankLanguages(counts, candidate);
+    return TextOrNot({BestReading(counts, candidate, kScoredLanguages, true)}, 1);
+}
+
+std::optional<std::size_t> TCharsetDetector::FindCharset(const std::string& name) const {
+    for (std::size_t charset = 0; charset < m_Charsets.size(); ++charset)
+        if (m_Charsets[charset].name == name)
+            return charset;
+    TCharsetDecoding decoding;
+    try {
+        decoding = DecodeCharset(name);
+    } catch (const ECharsetError&) {
+        return std::nullopt;
     }
-    detection.kind = TSampleKind::Text;
-    if (limit != 0 && detection.answers.size() > limit)
-        detection.answers.resize(limit);
-    return detection;
+    for (std::size_t charset = 0; charset < m_Charsets.size(); ++charset)
+        if (m_Charsets[charset].characters == decoding.characters)
+            return charset;
+    return std::nullopt;
 }
 
 bool ReadsBetter(const TTextAnswer& a, const TTextAnswer& b) {
@@ -268,5 +314,5 @@ std::string CharsetsText(const TTextAnswer& answer) {
 }
 
 TCharsetDetector SystemCharsetDetector() {
-    return TCharsetDetector(DecodeSingleByteCharsets(), ShippedLanguageModels());
+    return TCharsetDetector(SystemDecodings(), ShippedLanguageModels());
 }

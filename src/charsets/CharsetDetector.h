@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,16 @@ public:
     /// of every charset).
     TDetection Detect(std::string_view sample, std::size_t limit) const;
 
+    /// What `sample` reads as in the detector's charset `charset` alone: at
+    /// most one answer, naming that charset ("ASCII" when the charset reads
+    /// the sample as plain ASCII).
+    TDetection DetectIn(std::string_view sample, std::size_t charset) const;
+
+    /// The index of the detector's charset `name`, or of the first that
+    /// decodes every byte as the charset iconv knows by `name` does (an
+    /// alias); nothing when there is none.
+    std::optional<std::size_t> FindCharset(const std::string& name) const;
+
     /// The detector's charsets, in their order.
     const std::vector<TCharsetDecoding>& Charsets() const { return m_Charsets; }
 
@@ -84,8 +95,9 @@ private:
 
     TByteSymbols SymbolsOf(std::size_t charset, const TLanguage& language) const;
     std::vector<TCandidate> Candidates(const TSampleCounts& counts) const;
+    void RankLanguages(const TSampleCounts& counts, TCandidate& candidate) const;
     TTextAnswer BestReading(const TSampleCounts& counts, const TCandidate& candidate,
-                            std::size_t languagesScored) const;
+                            std::size_t languagesScored, bool given) const;
     TDetection DetectAscii(const TSampleCounts& counts) const;
 
     std::vector<TCharsetDecoding> m_Charsets;

@@ -69,6 +69,16 @@ int FinishOutput(const TCliStreams& streams, int status) {
     return status;
 }
 
+// The description of the table `path`; empty when it cannot be read (the
+// table's load then tells why).
+std::string DescriptionOf(const std::string& path) {
+    try {
+        return TableDescription(path);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 // The tables of `tableNames`, or of the whole folder, loaded; a table that
 // is missing or does not load is told on standard error and sets `status`.
 std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
@@ -89,9 +99,8 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
     }
     std::vector<TRankedTable> tables;
     for (const auto& [name, path] : named) {
-        TRankedTable table{name, {}};
-        if (LoadConversionTable(path, table.map)) {
-            tables.push_back(table);
+        if (std::optional<TRankedTable> table = LoadRankedTable(name, path, DescriptionOf(path))) {
+            tables.push_back(std::move(*table));
             continue;
         }
         Report(streams, exFailed,

@@ -45,7 +45,8 @@ THelpDialog::THelpDialog(QWidget* parent, const THelpPlaces& places, IFileViewer
            "<h3>Where things are</h3>"
            "<p>Settings: %1<br>Tables: %2<br>Session logs (one per start): %3</p>"
            "<h3>Keys</h3>"
-           "<p>F1 this page; Ctrl+N a new table; Enter on a table shows it; Ctrl+Shift+A adds "
+           "<p>F1 this page; Ctrl+N a new table; Ctrl+G suggests a table for the file chosen; "
+           "Enter on a table shows it; Ctrl+Shift+A adds "
            "a folder; Delete removes the file chosen; Alt and the underlined letter press a "
            "button; Ctrl+Q quits as Exit does.</p>")
             .arg(PlaceLink("settings", places.settingsFile), PlaceLink("tables", places.tablesDir),

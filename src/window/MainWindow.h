@@ -40,6 +40,7 @@ class TListBox;
 class TOpenDialog;
 class TPreviewPane;
 struct TFolderFilesOptions;
+struct TTableRank;
 
 /// The application title: the window's caption and every error box's.
 inline constexpr char kApplicationTitle[] = "Korvantile Convertor 1.0";
@@ -150,6 +151,11 @@ public:
     void ShowTableClick(int row);
     /// Opens the help page (F1, the window's context menu).
     void HelpClick();
+    /// Ranks every table by how its output of the selected file (the first
+    /// when none is) reads, off the window's thread; puts the verdict under
+    /// the description and the ranked tables in a menu whose choice chooses
+    /// the table (Ctrl+G, the table list's context menu).
+    void SuggestTableClick();
 
     /// Shows or hides the preview pane, and keeps the choice for the next start.
     void PreviewClick();
@@ -221,6 +227,8 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void ConnectTableActions();
+    void ConnectSuggestion();
+    void ShowSuggestionMenu(const std::vector<TTableRank>& ranks);
     void ConnectHelp();
     void SetAccessibleTexts();
     /// Says in Run batch's tooltip why it is disabled.

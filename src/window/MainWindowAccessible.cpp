@@ -15,7 +15,7 @@ void TfrmMain::SetAccessibleTexts() {
     LBTables->setAccessibleName(tr("Available conversion tables"));
     LBTables->setAccessibleDescription(
         tr("Choosing a table shows its description and lets Run batch use it. Enter shows the "
-           "table, Ctrl+N makes a new one."));
+           "table, Ctrl+N makes a new one, Ctrl+G suggests one for the file chosen."));
     LBFiles->setAccessibleName(tr("Files to convert"));
     LBFiles->setAccessibleDescription(
         tr("A run writes a converted copy of each file into the file's own folder. Delete "

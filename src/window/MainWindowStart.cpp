@@ -118,6 +118,7 @@ void TfrmMain::ConnectHandlers() {
     connect(files, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::ClearFileMarks);
     connect(files, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearFileMarks);
     ConnectTableActions();
+    ConnectSuggestion();
     ConnectHelp();
     SetUpFileListMenu();
 }

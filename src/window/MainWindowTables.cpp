@@ -1,6 +1,6 @@
 // The table list's own actions: New table... (its context menu and Ctrl+N)
 // and Show table (its context menu, Enter, a double click), both in the
-// table dialog.
+// table dialog; and Suggest a table (its context menu and Ctrl+G).
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 #include "window/TableDialog.h"
@@ -48,6 +48,11 @@ void TfrmMain::ShowTableMenu(const QPoint& position) {
     show->setEnabled(row >= 0);
     connect(show, &QAction::triggered, this,
             [this, row] { ShowErrors(*m_ErrorBox, [this, row] { ShowTableClick(row); }); });
+    QAction* suggest = menu->addAction(tr("Su&ggest a table"));
+    suggest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    suggest->setEnabled(!m_NoTables && !m_BatchRun->Running());
+    connect(suggest, &QAction::triggered, this,
+            [this] { ShowErrors(*m_ErrorBox, [this] { SuggestTableClick(); }); });
     menu->popup(LBTables->viewport()->mapToGlobal(position));
 }
 

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -109,6 +110,21 @@ TEST_F(RankTest, RanksEveryTableAndTheFileAsItIsAndWritesNothing) {
     EXPECT_THAT(result.out, HasSubstr("upper.tbl\t"));
     EXPECT_TRUE(Logs().empty());
     EXPECT_FALSE(std::filesystem::exists(m_Work + "C1_russian.txt"));
+}
+
+TEST_F(RankTest, ReadsEachOutputInItsTablesTargetCharset) {
+    // As the sample tables are named: the target is the charset after "-to-".
+    WriteBytes(m_Tables + "cp866-to-koi8r.tbl", MadeTableText(MakeTable("CP866", "KOI8-R")));
+    WriteBytes(m_Tables + "cp1251-to-koi8r.tbl", MadeTableText(MakeTable("CP1251", "KOI8-R")));
+    Input("russian.txt", Encoded(SampleText("Russian"), "CP1251"));
+    const TCliResult result =
+        Run({"--rank", "russian.txt", "-t", "cp866-to-koi8r", "-t", "cp1251-to-koi8r"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> lines = LfLines(result.out);
+    std::erase_if(lines, [](const std::string& line) { return line.rfind("-\t", 0) == 0; });
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_THAT(lines[0], MatchesRegex("cp1251-to-koi8r\t[0-9]+\tRussian, KOI8-R"));
+    EXPECT_THAT(lines[1], StartsWith("cp866-to-koi8r\t"));
 }
 
 TEST_F(RankTest, RanksOnlyTheTablesGiven) {

@@ -93,6 +93,12 @@ const THeldAction kHeldActions[] = {
      },
      [](TfrmMain& window) { QTest::mouseClick(window.btnConvert, Qt::LeftButton); }},
     {"ChooseTable", nullptr, [](TfrmMain& window) { ClickRow(window.LBTables, 0); }},
+    {"SuggestTable",
+     [](TActionContext& context) {
+         context.dialog.answers.push_back(std::vector<std::string>{context.writeFile("held.txt")});
+         QTest::mouseClick(context.window.btnAdd, Qt::LeftButton);
+     },
+     [](TfrmMain& window) { QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier); }},
 };
 
 } // namespace
