@@ -157,7 +157,9 @@ class TListedFiles : public TOpenDialog {
 public:
     explicit TListedFiles(std::vector<std::string> names) : m_Names(std::move(names)) {}
     std::optional<std::vector<std::string>> Execute(const std::string&) override { return m_Names; }
-    std::optional<TFolderChoice> ExecuteFolder(const std::string&) override { return std::nullopt; }
+    std::optional<TFolderChoice> ExecuteFolder(const std::string&, const TFolderChoice&) override {
+        return std::nullopt;
+    }
 
 private:
     std::vector<std::string> m_Names;

@@ -97,7 +97,8 @@ TEST(FileSystem, FindFilesSortsAFolderOfManyNamesWhateverTheListingOrder) {
     TTempDir dir;
     std::vector<std::string> expected;
     for (int i = 0; i < 500; ++i) {
-        char name[16];
+        // Room for any int, so that the compiler sees no cut name.
+        char name[32];
         std::snprintf(name, sizeof name, "%c%03d.tbl", i % 2 == 0 ? 't' : 'T', i);
         expected.push_back(name);
     }
