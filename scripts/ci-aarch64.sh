@@ -14,10 +14,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# grep that reads its whole input: "grep -q" leaves at the first match, and
+# under pipefail the writer then dies of the closed pipe and fails the check.
+contains() {
+    grep "$@" > /dev/null
+}
+
 arch=arm64
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+if ! dpkg --print-foreign-architectures | contains -x "$arch"; then
     $sudo dpkg --add-architecture "$arch"
     $sudo apt-get update -qq
 fi
@@ -65,7 +71,7 @@ for deb in "$cli_deb" "$window_deb"; do
     dpkg-deb -x "$deb" "$work/$arch"
 done
 for program in convertor-cli convertor; do
-    readelf -h "$work/$arch/usr/bin/$program" | grep -q "Machine: *AArch64" || fail "$program is not an AArch64 program"
+    readelf -h "$work/$arch/usr/bin/$program" | contains "Machine: *AArch64" || fail "$program is not an AArch64 program"
 done
 lintian --pedantic --display-info --fail-on error,warning "$cli_deb" "$window_deb"
 echo "lintian: no error, no warning on the $arch packages."
@@ -93,7 +99,7 @@ emulate() {
 # of the emulator, which a CI machine need not allow. Its other tests call
 # the command line's entry inside the test program. The window's tests are
 # left out: the normal build runs them.
-readelf -h "$objects/tests/engine/engine_test" | grep -q "Machine: *AArch64" || fail "the tests are not AArch64 programs"
+readelf -h "$objects/tests/engine/engine_test" | contains "Machine: *AArch64" || fail "the tests are not AArch64 programs"
 for program in runtime/runtime_tests engine/engine_test session/session_tests batch/batch_tests \
     cli/cli_tests tables/tables_test; do
     [ -x "$objects/tests/$program" ] || fail "no test program $program in $objects"
@@ -121,12 +127,12 @@ for table in "$work/native/usr/share/korvantile-convertor/tables"/*.tbl; do
     cmp "$work/native.out" "$work/$arch.out" || fail "$(basename "$table") converts otherwise on $arch"
 done
 cp "$work/bytes" "$HOME/bytes"
-emulate "$arm_cli" -q -t ebcdic037-to-latin1 "$HOME/bytes" | grep -q "^.*bytes -> .*C1_bytes: Done$" ||
+emulate "$arm_cli" -q -t ebcdic037-to-latin1 "$HOME/bytes" | contains "^.*bytes -> .*C1_bytes: Done$" ||
     fail "the $arch command line did not convert a file"
 "$native_cli" -t "$work/native/usr/share/korvantile-convertor/tables/ebcdic037-to-latin1.tbl" - < "$work/bytes" |
     cmp - "$HOME/C1_bytes" || fail "the $arch command line's file differs from the native conversion"
 
-emulate "$work/$arch/usr/bin/convertor" --version | head -n 1 | grep -q "^convertor (Korvantile Convertor 1.0) " ||
+emulate "$work/$arch/usr/bin/convertor" --version | head -n 1 | contains "^convertor (Korvantile Convertor 1.0) " ||
     fail "the $arch window's --version"
 # The window offscreen, on a first start in a home of its own: running
 # until its session log lists the tables.

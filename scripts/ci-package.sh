@@ -15,6 +15,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# grep that reads its whole input: "grep -q" leaves at the first match, and
+# under pipefail the writer then dies of the closed pipe and fails the check.
+contains() {
+    grep "$@" > /dev/null
+}
+
 if [ "$(id -u)" -ne 0 ]; then
     echo "$0 installs packages and adds a user: run it as root." >&2
     exit 1
@@ -22,7 +28,7 @@ fi
 # shared-mime-info, xdg-utils and libfile-mimeinfo-perl (xdg-mime's reader
 # of the MIME database outside a desktop) answer for the tables' type; the
 # terminal and X tools that xdg-utils recommends are not needed.
-if ! dpkg-query -W -f='${Status}' xdg-utils 2> /dev/null | grep -q "install ok installed"; then
+if ! dpkg-query -W -f='${Status}' xdg-utils 2> /dev/null | contains "install ok installed"; then
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         xdg-utils libfile-mimeinfo-perl shared-mime-info > /dev/null
@@ -47,7 +53,7 @@ fail() {
 }
 # dpkg keeps knowing a package that was removed: only "installed" counts.
 installed() {
-    dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q "install ok installed"
+    dpkg-query -W -f='${Status}' "$1" 2> /dev/null | contains "install ok installed"
 }
 remove_packages() {
     for package in korvantile-convertor korvantile-convertor-cli; do
@@ -89,7 +95,7 @@ desktop-file-validate "$share/applications/org.korvantile.Convertor.desktop"
 appstreamcli validate --no-net "$share/metainfo/org.korvantile.Convertor.metainfo.xml"
 for size in 16 22 24 32 48 64 128 256; do
     icon="$share/icons/hicolor/${size}x${size}/apps/org.korvantile.Convertor.png"
-    file "$icon" | grep -q "${size} x ${size}, 8-bit/color RGBA" || fail "no transparent ${size}x${size} icon"
+    file "$icon" | contains "${size} x ${size}, 8-bit/color RGBA" || fail "no transparent ${size}x${size} icon"
 done
 [ -f "$share/icons/hicolor/scalable/apps/org.korvantile.Convertor.svg" ] || fail "no scalable icon"
 for page in convertor convertor-cli; do
@@ -124,7 +130,7 @@ as_user() {
 root_home="$(mktemp -d)"
 HOME="$root_home" /usr/bin/convertor-cli -l > /dev/null
 rm -rf "$root_home"
-as_user /usr/bin/convertor --version | grep -q "^convertor (Korvantile Convertor 1.0) " ||
+as_user /usr/bin/convertor --version | contains "^convertor (Korvantile Convertor 1.0) " ||
     fail "convertor --version"
 [ ! -e "$home/.config" ] || fail "convertor --version made the settings"
 # The filter through a table given by its path needs no HOME and no settings.
@@ -171,13 +177,13 @@ diff -r "$samples" "$data/Tables" || fail "sample tables not copied whole"
 logs=("$data"/Logs/*.log)
 [ ${#logs[@]} -eq 2 ] || fail "expected 2 session logs, found ${#logs[@]}"
 for log in "${logs[@]}"; do
-    head -n 1 "$log" | grep -q "Korvantile Converter 1.0" || fail "$log has no banner"
+    head -n 1 "$log" | contains "Korvantile Converter 1.0" || fail "$log has no banner"
     grep -q "rot13.tbl" "$log" || fail "$log lists no tables"
 done
 [ -z "$(find "$home" ! -user "$user")" ] || fail "files in the home not owned by $user"
 
 # Without HOME the home comes from the password database.
-as_user env -u HOME /usr/bin/convertor-cli -l | grep -q "^rot13.tbl " || fail "convertor-cli -l without HOME"
+as_user env -u HOME /usr/bin/convertor-cli -l | contains "^rot13.tbl " || fail "convertor-cli -l without HOME"
 # The bash completion: options from --help, table names from the tables folder.
 completions() {
     as_user bash -c 'source /usr/share/bash-completion/bash_completion
@@ -186,14 +192,14 @@ completions() {
         _convertor_cli convertor-cli "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"
         printf "%s\n" "${COMPREPLY[@]}"' completions "$@"
 }
-completions convertor-cli --list | grep -qx -- "--list-tables" || fail "completion of --list-tables"
+completions convertor-cli --list | contains -x -- "--list-tables" || fail "completion of --list-tables"
 [ "$(completions convertor-cli -t rot)" = rot13 ] || fail "completion of a table name"
 [ "$(completions convertor-cli --check rot)" = rot13 ] || fail "completion of a table after --check"
 [ "$(completions convertor-cli --rank -t rot)" = rot13 ] || fail "completion of a table for --rank"
-completions convertor-cli --make-table CP125 | grep -qx CP1252 || fail "completion of a charset"
-completions convertor-cli --make-table CP1252 KOI8- | grep -qx KOI8-R ||
+completions convertor-cli --make-table CP125 | contains -x CP1252 || fail "completion of a charset"
+completions convertor-cli --make-table CP1252 KOI8- | contains -x KOI8-R ||
     fail "completion of the second charset"
-completions convertor-cli -t rot13 --preview --to-charset=CP125 | grep -qx CP1252 ||
+completions convertor-cli -t rot13 --preview --to-charset=CP125 | contains -x CP1252 ||
     fail "completion of a preview charset"
 for name in convertor.INI Tables Working Logs; do
     [ ! -e "/usr/bin/$name" ] || fail "/usr/bin/$name was written"
