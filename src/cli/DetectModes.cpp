@@ -69,16 +69,6 @@ int FinishOutput(const TCliStreams& streams, int status) {
     return status;
 }
 
-// The description of the table `path`; empty when it cannot be read (the
-// table's load then tells why).
-std::string DescriptionOf(const std::string& path) {
-    try {
-        return TableDescription(path);
-    } catch (const std::exception&) {
-        return "";
-    }
-}
-
 // The tables of `tableNames`, or of the whole folder, loaded; a table that
 // is missing or does not load is told on standard error and sets `status`.
 std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
@@ -99,7 +89,8 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
     }
     std::vector<TRankedTable> tables;
     for (const auto& [name, path] : named) {
-        if (std::optional<TRankedTable> table = LoadRankedTable(name, path, DescriptionOf(path))) {
+        if (std::optional<TRankedTable> table =
+                LoadRankedTable(name, path, TableDescriptionOrEmpty(path))) {
             tables.push_back(std::move(*table));
             continue;
         }

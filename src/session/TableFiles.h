@@ -13,3 +13,8 @@ std::vector<std::string> TableNames(const std::string& tablesDir);
 /// The description of the table `path`: its first line, as it stands.
 /// Raises EInOutError when the table cannot be read.
 std::string TableDescription(const std::string& path);
+
+/// TableDescription, or "" when the table cannot be read: for a use that
+/// takes only a hint from it, and learns of the fault when it loads the
+/// table.
+std::string TableDescriptionOrEmpty(const std::string& path);

@@ -30,14 +30,6 @@ struct TSuggestion {
     std::vector<TTableRank> ranks;
 };
 
-std::string DescriptionOrNone(const std::string& path) {
-    try {
-        return TableDescription(path);
-    } catch (const std::exception&) {
-        return "";
-    }
-}
-
 // Runs off the window's thread: reads the file's start and every table.
 TSuggestion RankTablesFor(const std::string& file, const std::string& tablesDir) {
     TSuggestion suggestion;
@@ -52,7 +44,7 @@ TSuggestion RankTablesFor(const std::string& file, const std::string& tablesDir)
     for (const std::string& name : TableNames(tablesDir)) {
         const std::string path = tablesDir + name;
         if (std::optional<TRankedTable> table =
-                LoadRankedTable(name, path, DescriptionOrNone(path)))
+                LoadRankedTable(name, path, TableDescriptionOrEmpty(path)))
             tables.push_back(std::move(*table));
     }
     suggestion.ranks = RankTables(SystemCharsetDetector(), sample, tables);
