@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-/// The charset a preview shows bytes through when none is chosen.
+/// The charset a preview shows bytes through when none is chosen and none
+/// is likelier (LikeliestCharset).
 inline constexpr char kDefaultDisplayCharset[] = "ISO-8859-1";
 
 class TDisplayCharset {

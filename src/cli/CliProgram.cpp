@@ -7,7 +7,6 @@
 #include "batch/ErrorReason.h"
 #include "batch/SessionStart.h"
 #include "batch/TableChoice.h"
-#include "charsets/DisplayCharset.h"
 #include "cli/CharsetModes.h"
 #include "cli/CheckMode.h"
 #include "cli/CliOptions.h"
@@ -148,13 +147,13 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     return status;
 }
 
-// How --preview shows the file: the charsets given, Latin-1 for one not
-// given, in the terminal's charset.
+// How --preview shows the file: the charsets given (the likeliest for one
+// not given), in the terminal's charset.
 TPreviewView PreviewView(const TCliOptions& options) {
     TPreviewView view;
     view.hex = options.hex;
-    view.fromCharset = options.fromCharset.empty() ? kDefaultDisplayCharset : options.fromCharset;
-    view.toCharset = options.toCharset.empty() ? kDefaultDisplayCharset : options.toCharset;
+    view.fromCharset = options.fromCharset;
+    view.toCharset = options.toCharset;
     view.terminalCharset = LocaleCharset();
     return view;
 }

@@ -4,9 +4,12 @@
 #include "batch/ErrorReason.h"
 #include "charsets/DisplayCharset.h"
 #include "charsets/Iconv.h"
+#include "charsets/LikeliestCharset.h"
+#include "charsets/TableTarget.h"
 #include "cli/CliProgram.h"
 #include "cli/TerminalText.h"
 #include "engine/ConversionTable.h"
+#include "session/TableFiles.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,6 +22,23 @@ std::string Side(const std::string& heading, const std::string& bytes,
     if (!text.ends_with('\n'))
         text += '\n';
     return text;
+}
+
+// `view` with each charset left empty made the likeliest for `preview`
+// through the table `tablePath`.
+TPreviewView WithLikeliestCharsets(TPreviewView view, const TFilePreview& preview,
+                                   const std::string& tablePath) {
+    if (!view.fromCharset.empty() && !view.toCharset.empty())
+        return view;
+    const std::string tableName = tablePath.substr(tablePath.find_last_of('/') + 1);
+    const TDisplayCharsets likeliest =
+        LikeliestDisplayCharsets(SystemCharsetDetector(), preview.before, preview.after,
+                                 TableTarget(tableName, TableDescriptionOrEmpty(tablePath)));
+    if (view.fromCharset.empty())
+        view.fromCharset = likeliest.from;
+    if (view.toCharset.empty())
+        view.toCharset = likeliest.to;
+    return view;
 }
 
 } // namespace
@@ -46,7 +66,8 @@ int RunPreview(const TCliStreams& streams, const std::string& tablePath,
     }
     std::string text;
     try {
-        text = view.hex ? PreviewHex(preview) : PreviewText(preview, view);
+        text = view.hex ? PreviewHex(preview)
+                        : PreviewText(preview, WithLikeliestCharsets(view, preview, tablePath));
     } catch (const ECharsetError& error) {
         return Report(streams, exUsage,
                       TerminalText(error.what()) +

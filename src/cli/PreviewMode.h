@@ -10,7 +10,8 @@
 struct TPreviewView {
     /// A hex dump instead of text.
     bool hex = false;
-    /// The charsets each side is shown through.
+    /// The charsets each side is shown through; empty for the likeliest
+    /// (LikeliestDisplayCharsets).
     std::string fromCharset;
     std::string toCharset;
     /// The charset of the terminal that the text is written in.

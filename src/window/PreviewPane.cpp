@@ -5,8 +5,11 @@
 #include "charsets/CharsetList.h"
 #include "charsets/DisplayCharset.h"
 #include "charsets/Iconv.h"
+#include "charsets/LikeliestCharset.h"
+#include "charsets/TableTarget.h"
 #include "engine/ConversionTable.h"
 #include "runtime/IoError.h"
+#include "session/TableFiles.h"
 #include "window/Contrast.h"
 #include "window/ListBoxes.h"
 
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -78,11 +82,25 @@ QString DecodedText(const std::string& bytes, const QString& charset) {
 struct TPreviewPane::TShown {
     int request = 0;
     QString problem;
+    QString likeliestFrom;
+    QString likeliestTo;
     QString count;
     QString before;
     QString after;
     QString hexWide;
     QString hexStacked;
+};
+
+// The detector of the likeliest charsets, made by the first read that needs
+// one (it takes a moment) and then kept: the pane's reads run one at a time.
+struct TPreviewPane::TDetectorSlot {
+    std::optional<TCharsetDetector> detector;
+
+    const TCharsetDetector& Get() {
+        if (!detector)
+            detector.emplace(SystemCharsetDetector());
+        return *detector;
+    }
 };
 
 TFilePreview ReadPreview(const std::string& tablePath, const std::string& fileName) {
@@ -92,7 +110,8 @@ TFilePreview ReadPreview(const std::string& tablePath, const std::string& fileNa
     return PreviewFile(map, fileName);
 }
 
-TPreviewPane::TPreviewPane(QWidget* parent) : QFrame(parent) {
+TPreviewPane::TPreviewPane(QWidget* parent)
+    : QFrame(parent), m_Detector(std::make_unique<TDetectorSlot>()) {
     setObjectName(QStringLiteral("PreviewPane"));
     setFrameShape(QFrame::StyledPanel);
     m_Readers.setMaxThreadCount(1);
@@ -212,12 +231,13 @@ QComboBox* TPreviewPane::NewCharsetBox(const char* name) {
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItem(tr("Likeliest"));
     for (const std::string& charset : SingleByteCharsets())
         box->addItem(QString::fromStdString(charset));
     // Typing any part of a name narrows the list to the names that hold it.
     box->completer()->setFilterMode(Qt::MatchContains);
     box->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    box->setCurrentIndex(box->findText(QString::fromLatin1(kDefaultDisplayCharset)));
+    box->setCurrentIndex(0);
     connect(box, &QComboBox::currentIndexChanged, this, [this] {
         if (onCharsetsChanged)
             onCharsetsChanged();
@@ -237,22 +257,40 @@ QPlainTextEdit* TPreviewPane::NewView(const char* name) {
     return view;
 }
 
+namespace {
+
+// The chosen charset of `box`; empty for its first entry, the likeliest.
+QString ChosenCharset(const QComboBox* box) {
+    return box->currentIndex() <= 0 ? QString() : box->currentText();
+}
+
+// Chooses `charset` in `box`: the likeliest for an empty name or one the box
+// does not list (a state file from an older system, say).
+void ChooseCharset(QComboBox* box, const QString& charset) {
+    const int index = charset.isEmpty() ? 0 : box->findText(charset);
+    box->setCurrentIndex(std::max(index, 0));
+}
+
+} // namespace
+
 QString TPreviewPane::FromCharset() const {
-    return cbFromCharset->currentText();
+    return ChosenCharset(cbFromCharset);
 }
 
 QString TPreviewPane::ToCharset() const {
-    return cbToCharset->currentText();
+    return ChosenCharset(cbToCharset);
 }
 
 void TPreviewPane::SetCharsets(const QString& from, const QString& to) {
     const QSignalBlocker fromBlock(cbFromCharset);
     const QSignalBlocker toBlock(cbToCharset);
-    if (const int index = cbFromCharset->findText(from); index >= 0)
-        cbFromCharset->setCurrentIndex(index);
-    if (const int index = cbToCharset->findText(to); index >= 0)
-        cbToCharset->setCurrentIndex(index);
+    ChooseCharset(cbFromCharset, from);
+    ChooseCharset(cbToCharset, to);
     Refresh();
+}
+
+void TPreviewPane::ShowLikeliest(QComboBox* box, const QString& charset) {
+    box->setItemText(0, charset.isEmpty() ? tr("Likeliest") : tr("Likeliest: %1").arg(charset));
 }
 
 void TPreviewPane::Follow(const std::string& fileName, const std::string& tablePath) {
@@ -269,13 +307,10 @@ void TPreviewPane::Refresh() {
     ++m_Request;
     if (m_FileName.empty() || m_TablePath.empty()) {
         m_Delay.stop();
-        Show({m_Request,
-              tr("Choose a file and a table to see what the table does to it."),
-              {},
-              {},
-              {},
-              {},
-              {}});
+        TShown nothing;
+        nothing.request = m_Request;
+        nothing.problem = tr("Choose a file and a table to see what the table does to it.");
+        Show(nothing);
         return;
     }
     lblPreviewCount->setText(tr("Reading %1 ...").arg(DisplayText(m_FileName)));
@@ -289,17 +324,26 @@ void TPreviewPane::Read() {
     const QString from = FromCharset();
     const QString to = ToCharset();
     const TPreviewReader read = reader;
+    TDetectorSlot* detector = m_Detector.get();
     QPointer<TPreviewPane> pane(this);
     m_Readers.start([=] {
-        TShown shown{request, {}, {}, {}, {}, {}, {}};
+        TShown shown;
+        shown.request = request;
         try {
             const TFilePreview preview = read(tablePath, fileName);
             shown.count = CountText(preview);
             shown.hexWide = QString::fromStdString(PreviewHexRows(preview, THexLayout::SideBySide));
             shown.hexStacked = QString::fromStdString(PreviewHexRows(preview, THexLayout::Stacked));
+            const std::string tableName = tablePath.substr(tablePath.find_last_of('/') + 1);
+            const TDisplayCharsets likeliest = LikeliestDisplayCharsets(
+                detector->Get(), preview.before, preview.after,
+                TableTarget(tableName, TableDescriptionOrEmpty(tablePath)));
+            shown.likeliestFrom = QString::fromStdString(likeliest.from);
+            shown.likeliestTo = QString::fromStdString(likeliest.to);
             try {
-                shown.before = DecodedText(preview.before, from);
-                shown.after = DecodedText(preview.after, to);
+                shown.before =
+                    DecodedText(preview.before, from.isEmpty() ? shown.likeliestFrom : from);
+                shown.after = DecodedText(preview.after, to.isEmpty() ? shown.likeliestTo : to);
             } catch (const ECharsetError& error) {
                 shown.before = shown.after = QString::fromStdString(error.what());
             }
@@ -320,6 +364,10 @@ void TPreviewPane::Read() {
 void TPreviewPane::Show(const TShown& shown) {
     if (shown.request != m_Request)
         return;
+    m_LikeliestFrom = shown.likeliestFrom;
+    m_LikeliestTo = shown.likeliestTo;
+    ShowLikeliest(cbFromCharset, m_LikeliestFrom);
+    ShowLikeliest(cbToCharset, m_LikeliestTo);
     lblPreviewCount->setText(shown.problem.isEmpty() ? shown.count : shown.problem);
     edBefore->setPlainText(shown.before);
     edAfter->setPlainText(shown.after);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QBoxLayout;
@@ -40,10 +41,14 @@ public:
     void Follow(const std::string& fileName, const std::string& tablePath);
     /// Reads again what the pane follows (after a run wrote files, say).
     void Refresh();
-    /// The display charsets of each side.
+    /// The display charsets of each side; empty for the likeliest, which
+    /// each list offers first.
     QString FromCharset() const;
     QString ToCharset() const;
     void SetCharsets(const QString& from, const QString& to);
+    /// The charsets the last read found likeliest ("" before a read).
+    QString LikeliestFrom() const { return m_LikeliestFrom; }
+    QString LikeliestTo() const { return m_LikeliestTo; }
     /// The narrowest width at which the hex view shows its rows whole (one
     /// side under the other).
     int NarrowestWidth() const;
@@ -69,6 +74,7 @@ protected:
 
 private:
     struct TShown;
+    struct TDetectorSlot;
     class THexMarks;
     /// "1,204 of 4,096 bytes change" in the window's language.
     static QString CountText(const TFilePreview& preview);
@@ -81,6 +87,8 @@ private:
     void Read();
     void Show(const TShown& shown);
     QComboBox* NewCharsetBox(const char* name);
+    /// Names the likeliest charset in the first entry of `box`.
+    static void ShowLikeliest(QComboBox* box, const QString& charset);
     QPlainTextEdit* NewView(const char* name);
 
     QBoxLayout* m_TextSides = nullptr;
@@ -90,12 +98,16 @@ private:
     QString m_HexStacked;
     THexLayout m_HexLayout = THexLayout::SideBySide;
     bool m_HexStale = false;
+    QString m_LikeliestFrom;
+    QString m_LikeliestTo;
     std::string m_FileName;
     std::string m_TablePath;
     QTimer m_Delay;
     // Reads run here, one at a time; a read that a later one overtook is
     // dropped by its number.
     QThreadPool m_Readers;
+    // Used on the readers' thread only.
+    std::unique_ptr<TDetectorSlot> m_Detector;
     int m_Request = 0;
     bool m_Following = false;
 };

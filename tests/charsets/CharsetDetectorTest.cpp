@@ -1,5 +1,6 @@
 // The charset detection on samples whose charset and language are known.
 #include "charsets/CharsetDetector.h"
+#include "DetectorTest.h"
 #include "SampleTexts.h"
 #include "charsets/ShippedModels.h"
 
@@ -12,15 +13,8 @@
 
 namespace {
 
-class CharsetDetection : public testing::Test {
+class CharsetDetection : public DetectorTest {
 protected:
-    static void SetUpTestSuite() {
-        s_Detector = std::make_unique<TCharsetDetector>(SystemCharsetDetector());
-    }
-    static void TearDownTestSuite() { s_Detector.reset(); }
-
-    static const TCharsetDetector& Detector() { return *s_Detector; }
-
     // Whether the decoding of `sample` in `charset` is that in `other`.
     static bool ReadsAlike(const std::string& sample, const std::string& charset,
                            const std::string& other) {
@@ -31,9 +25,6 @@ protected:
                    b.characters[static_cast<unsigned char>(c)];
         });
     }
-
-private:
-    static inline std::unique_ptr<TCharsetDetector> s_Detector;
 };
 
 struct TKnownSample {

@@ -157,6 +157,37 @@ TEST_F(PreviewTest, ShowsEachSideThroughTheCharsetTypedIntoItsList) {
     EXPECT_THAT(ReadBytes(ProgramDir() + "convertor.INI"), ::testing::Not(HasSubstr("CP437")));
 }
 
+TEST_F(PreviewTest, UntilACharsetIsChosenEachSideShowsInItsLikeliest) {
+    WriteTable("koi8r-to-cp866.tbl", "KOI8-R to CP866\r\n97=97\r\n");
+    // Russian in KOI8-R.
+    const std::string file = WriteFile(
+        "ru.txt", "\xFB\xC9\xD2\xCF\xCB\xC1\xD1 \xDC\xCC\xC5\xCB\xD4\xD2\xC9\xC6\xC9\xCB\xC1"
+                  "\xC3\xC9\xD1 \xC0\xD6\xCE\xD9\xC8 \xC7\xD5\xC2\xC5\xD2\xCE\xC9\xCA \xC4"
+                  "\xC1\xD3\xD4 \xCD\xCF\xDD\xCE\xD9\xCA \xD4\xCF\xCC\xDE\xCF\xCB \xD0\xCF"
+                  "\xC4\xDF\xA3\xCD\xD5 \xD3\xC5\xCC\xD8\xD3\xCB\xCF\xC7\xCF \xC8\xCF\xDA"
+                  "\xD1\xCA\xD3\xD4\xD7\xC1.\n");
+    TfrmMain& window = StartWithFiles({file});
+    PressPreviewKey(window);
+    ClickItem(window.LBFiles, 0);
+    const QList<QListWidgetItem*> tables =
+        window.LBTables->findItems(QStringLiteral("koi8r"), Qt::MatchStartsWith);
+    ASSERT_EQ(tables.size(), 1);
+    ClickItem(window.LBTables, window.LBTables->row(tables.front()));
+
+    QTRY_VERIFY(window.pnlPreview->edBefore->toPlainText().startsWith(
+        QString::fromUtf8("\u0428\u0438\u0440\u043E\u043A\u0430\u044F ")));
+    // Each list's first entry names the charset it shows the side in: the
+    // after side in the charset that the table's name converts into.
+    const TPreviewPane& pane = *window.pnlPreview;
+    EXPECT_EQ(pane.LikeliestFrom(), QStringLiteral("KOI8-R"));
+    EXPECT_EQ(pane.cbFromCharset->currentText(),
+              QStringLiteral("Likeliest: ") + pane.LikeliestFrom());
+    EXPECT_EQ(pane.LikeliestTo(), QStringLiteral("CP866"));
+    EXPECT_EQ(pane.cbToCharset->currentText(), QStringLiteral("Likeliest: CP866"));
+    EXPECT_TRUE(pane.FromCharset().isEmpty());
+    SaveScreenshot(&window, QStringLiteral("preview-likeliest"));
+}
+
 TEST_F(PreviewTest, AFileThatVanishedSaysSoInThePane) {
     TfrmMain& window = StartWithTwoFiles();
     PressPreviewKey(window);
