@@ -23,16 +23,23 @@ struct TDropped {
     std::vector<std::string> folders;
 };
 
-// The dropped URLs that are existing regular files, and those that are
-// folders.
-TDropped DroppedNames(const QMimeData& data) {
+// The local file names of the dropped URLs; nothing on disk is looked at.
+std::vector<std::string> DroppedNames(const QMimeData& data) {
+    std::vector<std::string> names;
+    for (const QUrl& url : data.urls())
+        if (std::optional<std::string> name = LocalFileName(url))
+            names.push_back(std::move(*name));
+    return names;
+}
+
+// Of `names`, the existing regular files and the folders.
+TDropped SortDropped(const std::vector<std::string>& names) {
     TDropped dropped;
-    for (const QUrl& url : data.urls()) {
-        std::optional<std::string> name = LocalFileName(url);
-        if (name && RegularFileExists(*name))
-            dropped.files.push_back(*name);
-        else if (name && DirectoryExists(*name))
-            dropped.folders.push_back(*name);
+    for (const std::string& name : names) {
+        if (RegularFileExists(name))
+            dropped.files.push_back(name);
+        else if (DirectoryExists(name))
+            dropped.folders.push_back(name);
     }
     return dropped;
 }
@@ -63,7 +70,17 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     ShowErrors(*m_ErrorBox, [&] {
-        TDropped dropped = DroppedNames(*event->mimeData());
+        const std::vector<std::string> names = DroppedNames(*event->mimeData());
+        if (names.empty())
+            return;
+        // What each name is, is asked off the window's thread: a dropped
+        // file of a disk that hangs never freezes the window.
+        std::optional<TDropped> sorted =
+            m_FileWork.Run<TDropped>(names.front(), [names] { return SortDropped(names); });
+        // The window is closing.
+        if (!sorted)
+            return;
+        TDropped& dropped = *sorted;
         if (dropped.folders.empty())
             AddSortedNames(*LBFiles, dropped.files);
         else

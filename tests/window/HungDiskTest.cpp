@@ -65,13 +65,15 @@ struct TActionContext {
     TScriptedOpenDialog& dialog;
     // The full name of a new file `name` of the program folder.
     std::function<std::string(const std::string& name)> writeFile;
+    // Drops the file `name` onto the window as a file manager does.
+    std::function<void(const std::string& name)> drop;
 };
 
 // What the user starts that waits on the held disk.
 struct THeldAction {
     const char* name;
     std::function<void(TActionContext&)> prepare;
-    std::function<void(TfrmMain&)> start;
+    std::function<void(TActionContext&)> start;
 };
 
 void PrintTo(const THeldAction& action, std::ostream* out) {
@@ -91,14 +93,18 @@ const THeldAction kHeldActions[] = {
          QTest::mouseClick(context.window.btnAdd, Qt::LeftButton);
          ClickRow(context.window.LBTables, 1);
      },
-     [](TfrmMain& window) { QTest::mouseClick(window.btnConvert, Qt::LeftButton); }},
-    {"ChooseTable", nullptr, [](TfrmMain& window) { ClickRow(window.LBTables, 0); }},
+     [](TActionContext& context) { QTest::mouseClick(context.window.btnConvert, Qt::LeftButton); }},
+    {"ChooseTable", nullptr, [](TActionContext& context) { ClickRow(context.window.LBTables, 0); }},
     {"SuggestTable",
      [](TActionContext& context) {
          context.dialog.answers.push_back(std::vector<std::string>{context.writeFile("held.txt")});
          QTest::mouseClick(context.window.btnAdd, Qt::LeftButton);
      },
-     [](TfrmMain& window) { QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier); }},
+     [](TActionContext& context) {
+         QTest::keyClick(&context.window, Qt::Key_G, Qt::ControlModifier);
+     }},
+    {"DropFile", nullptr,
+     [](TActionContext& context) { context.drop(context.writeFile("held.txt")); }},
 };
 
 } // namespace
@@ -111,16 +117,19 @@ TEST_P(HungDiskAction, ExitClosesTheWindowWhileTheDiskHangs) {
     m_Disk.Release();
     TfrmMain& window = Start();
     ShowWindow();
-    TActionContext context{window, m_OpenDialog, [this](const std::string& name) {
-                               if (name.find('/') != std::string::npos)
-                                   MakeDir(m_Dir / name.substr(0, name.rfind('/')));
-                               return WriteFile(name, "A");
-                           }};
+    TActionContext context{
+        window, m_OpenDialog,
+        [this](const std::string& name) {
+            if (name.find('/') != std::string::npos)
+                MakeDir(m_Dir / name.substr(0, name.rfind('/')));
+            return WriteFile(name, "A");
+        },
+        [&window](const std::string& name) { Drop(window.LBFiles, FileUrl(name) + "\r\n"); }};
     if (GetParam().prepare)
         GetParam().prepare(context);
     m_Disk.Hold();
 
-    WhileHeld([&] { GetParam().start(window); },
+    WhileHeld([&] { GetParam().start(context); },
               Then([&] { QTest::mouseClick(window.btnExit, Qt::LeftButton); }));
 
     EXPECT_FALSE(window.isVisible());
