@@ -1,13 +1,15 @@
 // Times ConvertFile against a plain dd copy, cat (an in-kernel copy, the
 // floor that no converter in user space reaches) and GNU tr doing the same
 // mapping, on one file of random bytes in a warm page cache, with the output
-// overwritten and with a new output file, interleaved run by run; reports
-// medians, throughput, ratios and peak memory.
+// overwritten and with an empty output reserved as a batch run reserves it,
+// interleaved run by run; reports medians, processor time, throughput,
+// ratios and peak memory.
 //
 //   convert_bench [--size MiB] [--runs N] [--dir FOLDER]
 #include "BenchSupport.h"
 #include "ProcessTiming.h"
 #include "engine/ConvertFile.h"
+#include "engine/Converter.h"
 
 #include <unistd.h>
 
@@ -26,15 +28,37 @@
 
 namespace {
 
-// How each run treats the output: the file left by the run before, opened as
-// each program opens it (emptied on opening, as dd, a shell's ">" and
-// ConvertFile's probe do), or a new file, the old one removed first.
+// How each run finds its output.
+//
+// Overwritten: the file left by the run before. dd, cat and tr empty it on
+// opening, so its pages in the cache are free for theirs at once. The
+// converter keeps it whole until the new output is complete (a failure
+// never leaves half a file), so for a while the cache holds both; on this
+// VM the new pages must then first be taken back from the host, which the
+// processor time shows (kernel time, not the converter's threads: they
+// sleep while they wait). Not a batch run's case: a run never writes over
+// an earlier output.
+//
+// Reserved: an empty file made just before, as a batch run reserves each
+// output's name before converting; the converter is told so and puts its
+// output in the reservation's place, the others write into it.
+enum class TOutputMode { Overwritten, Reserved };
+
 struct TMode {
     const char* name;
-    bool removeOutput;
+    TOutputMode output;
 };
 
-const TMode kModes[] = {{"output overwritten", false}, {"new output file each run", true}};
+const TMode kModes[] = {{"output overwritten", TOutputMode::Overwritten},
+                        {"empty output reserved, as a batch run has", TOutputMode::Reserved}};
+
+// Converts as a batch run does: `reserved` says whether `output` is an empty
+// reservation to replace.
+TConvertResult Convert(const std::string& table, const std::string& input,
+                       const std::string& output, bool reserved, IConvertHost& host) {
+    TConverter converter;
+    return converter.Convert(table, input, TOutputTarget{output, reserved}, host).code;
+}
 
 // A host that shows nothing, one whose stretch op is the default one-by-one
 // form is kept to see what that form costs.
@@ -89,13 +113,15 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
     contenders.push_back({"dd bs=1M", dir + "out-dd.bin", nullptr, {}});
     contenders.push_back({"cat", dir + "out-cat.bin", nullptr, {}});
     contenders.push_back({"tr", dir + "out-tr.bin", nullptr, {}});
+    // Set before each run: whether the output is a reservation.
+    bool reserved = false;
     contenders[0].work = [&] {
         TNullHost host;
-        _exit(ConvertFile(table, input, contenders[0].output, host) == crDone ? 0 : 3);
+        _exit(Convert(table, input, contenders[0].output, reserved, host) == crDone ? 0 : 3);
     };
     contenders[1].work = [&] {
         TOneByOneNullHost host;
-        _exit(ConvertFile(table, input, contenders[1].output, host) == crDone ? 0 : 3);
+        _exit(Convert(table, input, contenders[1].output, reserved, host) == crDone ? 0 : 3);
     };
     contenders[2].work = [&] {
         ExecProgram({"dd", "if=" + input, "of=" + contenders[2].output, "bs=1M", "status=none"});
@@ -116,9 +142,12 @@ int RunBench(const TBenchOptions& options, const std::string& dir) {
     // of the machine falls on all of them alike.
     for (int round = 0; round <= options.runs; ++round) {
         for (const TMode& mode : kModes) {
+            reserved = mode.output == TOutputMode::Reserved;
             for (auto& contender : contenders) {
-                if (mode.removeOutput)
+                if (reserved) {
                     std::filesystem::remove(contender.output);
+                    std::ofstream(contender.output).close();
+                }
                 TTimedRun run = TimeChild(contender.work);
                 if (round > 0)
                     contender.runs.push_back(run);
