@@ -3,7 +3,8 @@
 # with no arguments, what building and testing need: among them the
 # packages whose text the language models of models/ are made from (their
 # test regenerates the models), as tools/generate-models/ModelSources.cpp
-# names them.
+# names them, and dbus-daemon for the private session bus of the window's
+# notification test.
 set -euo pipefail
 
 model_sources=(manpages manpages-cs manpages-da manpages-de manpages-el manpages-es manpages-fi
@@ -14,7 +15,7 @@ model_sources=(manpages manpages-cs manpages-da manpages-de manpages-el manpages
 packages=("$@")
 if [ ${#packages[@]} -eq 0 ]; then
     packages=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-tools libc-bin coreutils
-        help2man zlib1g-dev shared-mime-info libfile-mimeinfo-perl "${model_sources[@]}")
+        help2man zlib1g-dev shared-mime-info libfile-mimeinfo-perl dbus-daemon "${model_sources[@]}")
 fi
 
 missing=()

@@ -9,6 +9,7 @@
 #include "session/SessionLog.h"
 #include "session/Settings.h"
 #include "session/SettingsStart.h"
+#include "window/DesktopNotifier.h"
 #include "window/ErrorBox.h"
 #include "window/FileMarks.h"
 #include "window/FileViewer.h"
@@ -18,6 +19,7 @@
 #include "window/RunView.h"
 #include "window/WindowState.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QThreadPool>
 #include <QWidget>
@@ -64,6 +66,13 @@ struct TStartup {
     /// What shows the session log from the summary; null for the desktop's
     /// viewer. Not owned.
     IFileViewer* fileViewer = nullptr;
+    /// What tells the desktop that a long run ended while the window was not
+    /// the active one; null for the session bus's notification service. Not
+    /// owned.
+    IDesktopNotifier* notifier = nullptr;
+    /// What a screen reader is told through; empty for Qt's accessibility
+    /// (which a platform without one, as the tests' offscreen, drops).
+    std::function<void(QAccessibleEvent& event)> accessibilityEvents;
     /// Called off the window's thread with a file's or folder's name before
     /// each file operation of the window's own and of a run's start: a seam
     /// for tests of a disk that hangs; empty for none.
@@ -265,6 +274,7 @@ private:
     /// Takes the last run's results off the list of files.
     void ClearFileMarks();
     void ShowSummary(const TBatchSummary& summary);
+    void NotifyUnseenRun(const TBatchSummary& summary);
     bool AcceptsDrop(const QMimeData* mime) const;
     void SetUpFileListMenu();
     void ShowFileListMenu(const QPoint& position);
@@ -289,6 +299,9 @@ private:
     QWidget* m_Client = nullptr;
     std::unique_ptr<IFileViewer> m_OwnFileViewer;
     IFileViewer* m_FileViewer;
+    std::unique_ptr<IDesktopNotifier> m_OwnNotifier;
+    IDesktopNotifier* m_Notifier;
+    std::function<void(QAccessibleEvent& event)> m_AccessibilityEvents;
     std::string m_ExeName;
     TUserEnvironment m_Environment;
     TSystemClock m_Clock;

@@ -39,5 +39,8 @@ void TfrmMain::AnnounceStatus(QLabel* line) {
     // What appears there at the end of a run is said, as a sighted user
     // sees it appear.
     QAccessibleEvent said(line, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&said);
+    if (m_AccessibilityEvents)
+        m_AccessibilityEvents(said);
+    else
+        QAccessible::updateAccessibility(&said);
 }

@@ -1,4 +1,5 @@
 // The window as the host of the batch run and of the conversion routine.
+#include "window/Contrast.h"
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 
@@ -98,10 +99,14 @@ void TfrmMain::ShowSummary(const TBatchSummary& summary) {
         ownName;
     SetCaption(lblRes2, SummaryText(summary), head + logName);
     // The log's name is a link that opens the log; spaces stay as they are.
+    // The palette's link colour is kept where it reads on the window: a dark
+    // palette often leaves it the default dark blue.
+    const QColor link = ReadableOn(lblRes2->palette().color(QPalette::Link),
+                                   lblRes2->palette().color(QPalette::Window));
     lblRes2->setTextFormat(Qt::RichText);
     lblRes2->setText(QStringLiteral("<span style=\"white-space:pre\">") + head.toHtmlEscaped() +
-                     QStringLiteral("<a href=\"log\">") + logName.toHtmlEscaped() +
-                     QStringLiteral("</a></span>"));
+                     QStringLiteral("<a href=\"log\" style=\"color:%1\">").arg(link.name()) +
+                     logName.toHtmlEscaped() + QStringLiteral("</a></span>"));
     lblRes2->setToolTip(DisplayText(SummaryText(summary)));
     // Tab reaches the link, and Enter opens the log.
     lblRes2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -256,4 +261,5 @@ void TfrmMain::RunEnded(const TBatchSummary& summary) {
         ShowSummary(summary);
         AnnounceStatus(lblRes2);
     }
+    NotifyUnseenRun(summary);
 }

@@ -48,6 +48,7 @@ template <class Handler> auto TfrmMain::Guarded(Handler handler) {
 
 TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     : QWidget(parent), m_Scale(QFontMetrics(font()).height()), m_FileViewer(startup.fileViewer),
+      m_Notifier(startup.notifier), m_AccessibilityEvents(startup.accessibilityEvents),
       m_ExeName(startup.exeName), m_Environment(startup.environment), m_FileGate(startup.fileGate),
       m_FileWork(startup.fileGate), m_ErrorBox(startup.errorBox),
       m_RunView(*this, startup.pacerClock,
@@ -59,6 +60,10 @@ TfrmMain::TfrmMain(const TStartup& startup, QWidget* parent)
     if (m_FileViewer == nullptr) {
         m_OwnFileViewer = std::make_unique<TDesktopFileViewer>();
         m_FileViewer = m_OwnFileViewer.get();
+    }
+    if (m_Notifier == nullptr) {
+        m_OwnNotifier = std::make_unique<TDBusNotifier>();
+        m_Notifier = m_OwnNotifier.get();
     }
     CreateComponents();
     m_RunView.Attach({lblRes1, lblRes2, LBFiles, pbBatch});
@@ -212,6 +217,9 @@ bool TfrmMain::event(QEvent* event) {
         setAttribute(Qt::WA_KeyboardFocusChange);
         ShowErrors(*m_ErrorBox, [this] { FormActivate(); });
     }
+    // The summary's link takes its colour from the palette.
+    if (event->type() == QEvent::PaletteChange && m_Summary)
+        ShowSummary(*m_Summary);
     return QWidget::event(event);
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 
 TRunView::TRunView(QWidget& window, TClock clock, TSetCaption setCaption)
-    : m_Clock(clock ? std::move(clock) : TEventPacer::SteadyNow),
+    : m_Window(window), m_Clock(clock ? std::move(clock) : TEventPacer::SteadyNow),
       m_SetCaption(std::move(setCaption)), m_Pacer(m_Clock), m_PaintHold(window, m_Clock) {}
 
 void TRunView::Attach(const TParts& parts) {
@@ -30,6 +30,7 @@ QString TRunView::ShowCaption(QLabel& label, const QString& shown, int room, int
 void TRunView::Begin() {
     m_Running = true;
     m_RunStart = m_Clock();
+    m_Title = m_Window.windowTitle();
     m_Parts.bar->setFormat(BatchBarText(0, 1, 0));
     m_Parts.bar->setValue(0);
     m_Parts.bar->show();
@@ -38,6 +39,9 @@ void TRunView::Begin() {
 void TRunView::End() {
     m_Running = false;
     m_Parts.bar->hide();
+    if (m_TitlePercent >= 0)
+        m_Window.setWindowTitle(m_Title);
+    m_TitlePercent = -1;
     m_PaintHold.Release();
 }
 
@@ -168,4 +172,14 @@ void TRunView::SetBar(std::int64_t done) {
     // with it.
     m_Parts.bar->setFormat(BatchBarText(done, m_Total, (m_Clock() - m_RunStart) / 1'000'000));
     m_Parts.bar->setValue(static_cast<int>(std::min(share, 1.0) * kBatchBarSteps));
+    ShowInTitle(static_cast<int>(std::min(share, 1.0) * 100));
+}
+
+void TRunView::ShowInTitle(int percent) {
+    // Set only when the share changes: a run of many small files sets the
+    // bar far more often, and each new title goes to the window manager.
+    if (percent == m_TitlePercent)
+        return;
+    m_TitlePercent = percent;
+    m_Window.setWindowTitle(QStringLiteral("%1% - %2").arg(percent).arg(m_Title));
 }

@@ -14,6 +14,8 @@
 #include "window/FittedCaptions.h"
 #include "window/PaintHold.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,7 +25,6 @@ class QEvent;
 class QLabel;
 class QListWidget;
 class QProgressBar;
-class QString;
 class QWidget;
 
 /// The steps of the whole run's progress bar.
@@ -67,9 +68,11 @@ public:
 
     /// Before the run: starts the run's clock and shows the bar at 0.
     void Begin();
-    /// After the run, whatever ended it: hides the bar and paints what was
-    /// held.
+    /// After the run, whatever ended it: hides the bar, gives the window its
+    /// title back and paints what was held.
     void End();
+    /// How long the run has taken so far, in nanoseconds.
+    std::int64_t RunTime() const { return m_Clock() - m_RunStart; }
     /// Shows what the run holds back now (before an error box, say).
     void ShowHeld();
 
@@ -94,7 +97,11 @@ private:
     void CatchUpEvents();
     void ShowHeldOutsideRun();
     void SetBar(std::int64_t done);
+    /// Shows the run's share done in the window's title ("42% - ..."), as
+    /// task bars show it while the window is hidden behind others.
+    void ShowInTitle(int percent);
 
+    QWidget& m_Window;
     TClock m_Clock;
     TSetCaption m_SetCaption;
     TParts m_Parts;
@@ -124,4 +131,7 @@ private:
     std::int64_t m_RunStart = 0;
     std::int64_t m_Done = 0;
     std::int64_t m_Total = 0;
+    // The window's own title, and the share the title shows (-1: none).
+    QString m_Title;
+    int m_TitlePercent = -1;
 };

@@ -1,8 +1,11 @@
 // The window and its dialogs as a screen reader finds them: every control
-// that Tab reaches has a name in the accessible tree.
+// that Tab reaches has a name in the accessible tree, and the run's summary
+// is announced when it appears.
 #include "WindowFixture.h"
 
 #include "window/TableDialog.h"
+
+#include <gmock/gmock.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,4 +90,42 @@ TEST_F(AccessibleTest, EveryControlOfTheTableDialogsHasAName) {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+}
+
+namespace {
+
+// The accessibility events the window raised, as a screen reader's bridge
+// would be told them.
+class AnnounceTest : public WindowTest {
+protected:
+    AnnounceTest() {
+        m_AccessibilityEvents = [this](QAccessibleEvent& event) {
+            const QAccessibleInterface* node = event.accessibleInterface();
+            m_Heard.push_back(
+                {event.object(), event.type(), node ? node->text(QAccessible::Name) : QString()});
+        };
+    }
+
+    struct THeard {
+        const QObject* object;
+        QAccessible::Event type;
+        QString name;
+    };
+    std::vector<THeard> m_Heard;
+};
+
+} // namespace
+
+TEST_F(AnnounceTest, TheRunsSummaryIsAnnouncedOnItsStatusLine) {
+    TfrmMain& window = StartWithFiles({WriteFile("a.txt", "A"), WriteFile("b.txt", "A")});
+    m_Heard.clear();
+
+    Click(window.btnConvert);
+
+    const auto said = std::find_if(m_Heard.begin(), m_Heard.end(), [&](const THeard& heard) {
+        return heard.object == window.lblRes2 && heard.type == QAccessible::NameChanged;
+    });
+    ASSERT_NE(said, m_Heard.end());
+    // What it says is the summary.
+    EXPECT_THAT(said->name.toStdString(), testing::HasSubstr("2 done, 0 failed"));
 }

@@ -7,10 +7,12 @@
 #include "window/TableDialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -146,6 +148,14 @@ TEST_P(PaletteTest, TheFileMarksStayReadableOnTheListAndOnASelectedRow) {
             kReadableContrast)
             << "the mark of row " << row << " selected";
     }
+    // The summary's link to the session log reads on the window too.
+    const QString summary = window.lblRes2->text();
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("<a [^>]*color:(#[0-9a-f]{6})")).match(summary);
+    ASSERT_TRUE(link.hasMatch()) << summary.toStdString();
+    EXPECT_GE(
+        ContrastRatio(QColor(link.captured(1)), window.lblRes2->palette().color(QPalette::Window)),
+        kReadableContrast);
     SaveScreenshot(&window, (std::string("palette-marks-") + GetParam().name).c_str());
 }
 

@@ -102,6 +102,8 @@ TfrmMain& WindowTest::Start(const std::string& exeName) {
     startup.errorBox = &m_ErrorBox;
     startup.openDialog = &m_OpenDialog;
     startup.fileViewer = &m_FileViewer;
+    startup.notifier = m_NotifierUsed;
+    startup.accessibilityEvents = m_AccessibilityEvents;
     startup.environment = m_Environment;
     startup.pacerClock = m_PacerClock;
     startup.files = m_CommandLineFiles;

@@ -62,6 +62,20 @@ public:
     bool Show(const std::string& fileName) override;
 };
 
+/// Records each notification instead of showing it.
+class TRecordingNotifier : public IDesktopNotifier {
+public:
+    struct TNotification {
+        QString summary;
+        QString body;
+    };
+    std::vector<TNotification> shown;
+
+    void Notify(const QString& summary, const QString& body) override {
+        shown.push_back({summary, body});
+    }
+};
+
 /// The whole text of `label`, also when it is cut to fit the window.
 QString FullText(const QLabel* label);
 
@@ -122,6 +136,13 @@ protected:
     TRecordingErrorBox m_ErrorBox;
     TScriptedOpenDialog m_OpenDialog;
     TRecordingFileViewer m_FileViewer;
+    TRecordingNotifier m_Notifier;
+    /// What Start gives the window to tell a screen reader through; empty
+    /// for Qt's accessibility.
+    std::function<void(QAccessibleEvent& event)> m_AccessibilityEvents;
+    /// The notifier that Start gives the window: m_Notifier unless a test
+    /// sets another.
+    IDesktopNotifier* m_NotifierUsed = &m_Notifier;
     /// The user's folders that Start gives the window; none by default.
     TUserEnvironment m_Environment;
     /// The clock that Start gives the window's event pacing; empty for the

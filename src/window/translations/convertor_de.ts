@@ -143,6 +143,14 @@
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>Likeliest</source>
+        <translation>Wahrscheinlichster</translation>
+    </message>
+    <message>
+        <source>Likeliest: %1</source>
+        <translation>Wahrscheinlichster: %1</translation>
+    </message>
 </context>
 <context>
     <name>TTableDialog</name>
@@ -410,6 +418,26 @@
     <message>
         <source>Choose a table to run the batch</source>
         <translation>Wählen Sie eine Tabelle, um den Stapel zu starten</translation>
+    </message>
+    <message>
+        <source>1 file converted</source>
+        <translation>1 Datei umgewandelt</translation>
+    </message>
+    <message>
+        <source>%1 files converted</source>
+        <translation>%1 Dateien umgewandelt</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, %1 abandoned</source>
+        <translation>, %1 aufgegeben</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <translation>, %1 abgebrochen</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,14 @@
         <source>%1 cannot be read: %2</source>
         <translation>%1 ne peut pas être lu : %2</translation>
     </message>
+    <message>
+        <source>Likeliest</source>
+        <translation>Le plus probable</translation>
+    </message>
+    <message>
+        <source>Likeliest: %1</source>
+        <translation>Le plus probable : %1</translation>
+    </message>
 </context>
 <context>
     <name>TTableDialog</name>
@@ -410,6 +418,26 @@
     <message>
         <source>Choose a table to run the batch</source>
         <translation>Choisissez une table pour lancer le lot</translation>
+    </message>
+    <message>
+        <source>1 file converted</source>
+        <translation>1 fichier converti</translation>
+    </message>
+    <message>
+        <source>%1 files converted</source>
+        <translation>%1 fichiers convertis</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 en échec</translation>
+    </message>
+    <message>
+        <source>, %1 abandoned</source>
+        <translation>, %1 abandonné(s)</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <translation>, %1 interrompu(s)</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,14 @@
         <source>%1 cannot be read: %2</source>
         <translation>%1 не удаётся прочитать: %2</translation>
     </message>
+    <message>
+        <source>Likeliest</source>
+        <translation>Наиболее вероятная</translation>
+    </message>
+    <message>
+        <source>Likeliest: %1</source>
+        <translation>Наиболее вероятная: %1</translation>
+    </message>
 </context>
 <context>
     <name>TTableDialog</name>
@@ -410,6 +418,26 @@
     <message>
         <source>Choose a table to run the batch</source>
         <translation>Выберите таблицу, чтобы запустить пакет</translation>
+    </message>
+    <message>
+        <source>1 file converted</source>
+        <translation>Преобразован 1 файл</translation>
+    </message>
+    <message>
+        <source>%1 files converted</source>
+        <translation>Преобразовано файлов: %1</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, с ошибкой: %1</translation>
+    </message>
+    <message>
+        <source>, %1 abandoned</source>
+        <translation>, брошено: %1</translation>
+    </message>
+    <message>
+        <source>, %1 aborted</source>
+        <translation>, прервано: %1</translation>
     </message>
 </context>
 </TS>
