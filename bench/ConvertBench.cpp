@@ -33,11 +33,13 @@ namespace {
 // Overwritten: the file left by the run before. dd, cat and tr empty it on
 // opening, so its pages in the cache are free for theirs at once. The
 // converter keeps it whole until the new output is complete (a failure
-// never leaves half a file), so for a while the cache holds both; on this
-// VM the new pages must then first be taken back from the host, which the
-// processor time shows (kernel time, not the converter's threads: they
-// sleep while they wait). Not a batch run's case: a run never writes over
-// an earlier output.
+// never leaves half a file), so the new output takes fresh pages while the
+// old one's are freed only at the end; on a VM that hands free memory back
+// to its host, each fresh page costs the kernel a fault, and the kernel's
+// share of the processor time printed beside it is nearly all of it (the
+// converter's threads sleep while they wait, also with writeback throttled
+// by a small vm.dirty_bytes). Not a batch run's case: a run never writes
+// over an earlier output.
 //
 // Reserved: an empty file made just before, as a batch run reserves each
 // output's name before converting; the converter is told so and puts its
@@ -74,17 +76,20 @@ void PrintMedians(std::vector<TContender>& contenders, std::size_t mode, std::in
     for (auto& contender : contenders) {
         std::vector<double> seconds;
         std::vector<double> cpuSeconds;
+        std::vector<double> systemSeconds;
         long peak = 0;
         for (std::size_t i = mode; i < contender.runs.size(); i += std::size(kModes)) {
             seconds.push_back(contender.runs[i].seconds);
             cpuSeconds.push_back(contender.runs[i].cpuSeconds);
+            systemSeconds.push_back(contender.runs[i].systemSeconds);
             peak = std::max(peak, contender.runs[i].peakKiB);
         }
         double median = Median(seconds);
         medians.push_back(median);
-        std::printf("  %-22s %7.3f s %8.1f MB/s   processor %6.3f s   peak RSS %6ld KiB\n",
+        std::printf("  %-22s %7.3f s %8.1f MB/s   processor %6.3f s (kernel %6.3f s)   peak RSS "
+                    "%6ld KiB\n",
                     contender.name.c_str(), median, static_cast<double>(size) / median / 1e6,
-                    Median(cpuSeconds), peak);
+                    Median(cpuSeconds), Median(systemSeconds), peak);
     }
     // The order of the contenders: ConvertFile, one by one, dd, cat, tr.
     std::printf("  ConvertFile time / dd time:     %.2fx (target at most 1.0x)\n",

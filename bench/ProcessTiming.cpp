@@ -38,7 +38,8 @@ TTimedRun TimeChild(const std::function<void()>& work) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("a run failed");
     return {std::chrono::duration<double>(end - start).count(),
-            Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
+            Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss,
+            Seconds(usage.ru_stime)};
 }
 
 void ExecProgram(std::vector<std::string> argv, const std::string& input,

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
-/// One timed run: wall seconds, the processor time (user and system) and the
-/// peak resident memory in KiB of the child.
+/// One timed run: wall seconds, the processor time (user and system), the
+/// peak resident memory in KiB of the child, and of its processor time the
+/// kernel's share (system), which tells the program's own work from the
+/// kernel's on its behalf (page allocation, writeback).
 struct TTimedRun {
     double seconds;
     double cpuSeconds;
     long peakKiB;
+    double systemSeconds = 0;
 };
 
 /// One program or piece of code timed run by run beside others.
