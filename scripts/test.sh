@@ -25,4 +25,12 @@ cmake -S . -B "build/$name" "${options[@]}" > /dev/null
 cmake --build "build/$name" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
-ctest --test-dir "build/$name" --output-on-failure -j "$(nproc)"
+if [ "$name" = sanitize ]; then
+    # Each test program runs all of its tests in one process (a sanitized
+    # program is slow to start and end), and ctest runs the rest: the tests
+    # on other screens and scales, the MIME type's, the install's.
+    scripts/run-test-programs.sh "build/$name"
+    ctest --test-dir "build/$name" --output-on-failure -j "$(nproc)" -LE gtest
+else
+    ctest --test-dir "build/$name" --output-on-failure -j "$(nproc)"
+fi

@@ -211,6 +211,10 @@ void TPreviewPane::ShowHex() {
     const THexLayout layout = PageWidth() >= HexWidth(THexLayout::SideBySide)
                                   ? THexLayout::SideBySide
                                   : THexLayout::Stacked;
+    // Rows that fit need no horizontal scroll bar; left to Qt, one showed
+    // at scale 2 with nothing to scroll while the vertical one came and went.
+    edHex->setHorizontalScrollBarPolicy(PageWidth() >= HexWidth(layout) ? Qt::ScrollBarAlwaysOff
+                                                                        : Qt::ScrollBarAsNeeded);
     if (layout == m_HexLayout && !m_HexStale)
         return;
     m_HexLayout = layout;

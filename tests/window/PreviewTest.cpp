@@ -124,6 +124,7 @@ TEST_F(PreviewTest, OnANarrowScreenTheHexRowsShowWholeAndTheCountOnce) {
                 HasSubstr("00000000  78 78 78 78 0A           xxxx.   \n"
                           "          58*58*58*58*0A           XXXX.   \n"));
     EXPECT_EQ(hex->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(hex->horizontalScrollBar()->isVisible());
     EXPECT_LE(window.pnlPreview->geometry().right(), window.width());
     // The count stands once, over the views.
     EXPECT_THAT(hex->toPlainText().toStdString(), ::testing::Not(HasSubstr("change")));

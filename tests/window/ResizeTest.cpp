@@ -127,7 +127,14 @@ INSTANTIATE_TEST_SUITE_P(Window, GrowTest,
 
 TEST_F(ResizeTest, AfterAResizeTheSummaryIsCutAgainKeepingItsCounts) {
     // A session log deep in folders, so that the summary must be cut.
-    const std::string logs = m_Dir / (std::string(120, 'l') + "/" + std::string(120, 'm') + "/");
+    // Built a piece at a time: gcc 12 takes the concatenation of the
+    // temporaries for an overflow (-Warray-bounds) once the window tests'
+    // headers are precompiled.
+    std::string deep(120, 'l');
+    deep += '/';
+    deep.append(120, 'm');
+    deep += '/';
+    const std::string logs = m_Dir / deep;
     std::ofstream(m_Dir / "convertor.INI")
         << "TablesDirectory=" << TablesDir() << "\r\nWorkingDirectory=" << ProgramDir()
         << "\r\nLogsDirectory=" << logs << "\r\n";
