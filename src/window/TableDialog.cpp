@@ -38,7 +38,7 @@ const QColor kNoCounterpartDark(80, 80, 80);
 QColor CellBackground(const QPalette& palette, TCellKind kind) {
     const QColor text = palette.color(QPalette::Text);
     const bool lightText = HasLightText(palette);
-    if (kind == ckChanged)
+    if (kind == TCellKind::Changed)
         return ChangedByteBackground(palette);
     return ReadableBackground(palette.color(QPalette::Mid),
                               lightText ? kNoCounterpartDark : kNoCounterpartLight, text);
@@ -50,11 +50,11 @@ QString Hex(unsigned value) {
 
 QString CellToolTip(unsigned source, std::uint8_t target, TCellKind kind) {
     switch (kind) {
-    case ckChanged:
+    case TCellKind::Changed:
         return QStringLiteral("$%1 becomes $%2").arg(Hex(source), Hex(target));
-    case ckNoCounterpart:
+    case TCellKind::NoCounterpart:
         return QStringLiteral("$%1 has no counterpart: it passes unchanged").arg(Hex(source));
-    case ckSame:
+    case TCellKind::Same:
         break;
     }
     return QStringLiteral("$%1 stays").arg(Hex(source));
@@ -214,7 +214,7 @@ TTableDialog::TTableDialog(QWidget* parent, const std::string& tableName, const 
 
     std::array<TCellKind, 256> kinds{};
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        kinds[i] = check.map[i] == i ? ckSame : ckChanged;
+        kinds[i] = check.map[i] == i ? TCellKind::Same : TCellKind::Changed;
     ShowMapping(check.map, kinds);
 
     auto* left = new QVBoxLayout;
@@ -373,7 +373,9 @@ void TTableDialog::ChooseCharsets() {
     for (unsigned i = 0; i < 256; ++i) {
         const auto& target = m_Table->mapping[i];
         targets[i] = target.value_or(static_cast<std::uint8_t>(i));
-        kinds[i] = !target ? ckNoCounterpart : *target == i ? ckSame : ckChanged;
+        kinds[i] = !target        ? TCellKind::NoCounterpart
+                   : *target == i ? TCellKind::Same
+                                  : TCellKind::Changed;
     }
     ShowMapping(targets, kinds);
     lblDescription->setText(QString::fromStdString(m_Table->description));
@@ -388,9 +390,9 @@ void TTableDialog::ShowMapping(const std::array<std::uint8_t, 256>& targets,
     for (unsigned i = 0; i < 256; ++i) {
         auto* item = new QTableWidgetItem(Hex(targets[i]));
         item->setTextAlignment(Qt::AlignCenter);
-        item->setData(kCellKindRole, kinds[i]);
+        item->setData(kCellKindRole, static_cast<int>(kinds[i]));
         item->setToolTip(CellToolTip(i, targets[i], kinds[i]));
-        if (kinds[i] != ckSame) {
+        if (kinds[i] != TCellKind::Same) {
             item->setBackground(CellBackground(gridMap->palette(), kinds[i]));
             item->setForeground(gridMap->palette().color(QPalette::Text));
         }

@@ -22,8 +22,8 @@ class QPushButton;
 class QTableWidget;
 
 /// What a cell of the grid shows about its byte; held in the cell's
-/// kCellKindRole.
-enum TCellKind { ckSame, ckChanged, ckNoCounterpart };
+/// kCellKindRole as its int.
+enum class TCellKind { Same, Changed, NoCounterpart };
 
 /// The item data role of a grid cell that holds its TCellKind.
 inline constexpr int kCellKindRole = Qt::UserRole + 1;

@@ -22,6 +22,8 @@
 
 #include "Files.h"
 
+#include <map>
+
 namespace {
 
 struct TPaletteCase {
@@ -90,7 +92,7 @@ TEST_P(PaletteTest, TheGridsMarkedCellsStayReadable) {
     SelectRow(dialog->LBFrom, QStringLiteral("CP850"));
     SelectRow(dialog->LBTo, QStringLiteral("ISO-8859-1"));
     SaveScreenshot(dialog, (std::string("palette-grid-") + GetParam().name).c_str());
-    int marked[3] = {};
+    std::map<TCellKind, int> marked;
     for (int byte = 0; byte < 256; ++byte) {
         const QTableWidgetItem* cell = dialog->gridMap->item(byte / 16, byte % 16);
         const auto kind = static_cast<TCellKind>(cell->data(kCellKindRole).toInt());
@@ -103,8 +105,8 @@ TEST_P(PaletteTest, TheGridsMarkedCellsStayReadable) {
                                 : cell->foreground().color();
         EXPECT_GE(ContrastRatio(text, background), kReadableContrast) << "byte " << byte;
     }
-    EXPECT_GT(marked[ckChanged], 0);
-    EXPECT_GT(marked[ckNoCounterpart], 0);
+    EXPECT_GT(marked[TCellKind::Changed], 0);
+    EXPECT_GT(marked[TCellKind::NoCounterpart], 0);
 }
 
 namespace {

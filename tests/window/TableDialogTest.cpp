@@ -168,9 +168,9 @@ TEST_F(TableDialogTest, NewTableFromCtrlNMakesSavesListsAndChoosesTheTable) {
     EXPECT_EQ(dialog->edFileName->text(), QStringLiteral("ibm037-to-iso-8859-1.tbl"));
     EXPECT_TRUE(dialog->btnSave->isEnabled());
     // EBCDIC "A" is $C1; its Latin-1 counterpart $41 changes it.
-    EXPECT_EQ(KindAt(dialog->gridMap, 0xC1), ckChanged);
+    EXPECT_EQ(KindAt(dialog->gridMap, 0xC1), TCellKind::Changed);
     EXPECT_EQ(TextAt(dialog->gridMap, 0xC1), QStringLiteral("41"));
-    EXPECT_EQ(KindAt(dialog->gridMap, 0x00), ckSame);
+    EXPECT_EQ(KindAt(dialog->gridMap, 0x00), TCellKind::Same);
     EXPECT_THAT(dialog->lblDescription->text().toStdString(),
                 testing::StartsWith("IBM037 to ISO-8859-1"));
 
@@ -202,9 +202,9 @@ TEST_F(TableDialogTest, NewTableMarksBytesWithoutCounterpartAndNeverReplacesAFil
     ChooseCharset(dialog->edToFilter, dialog->LBTo, QStringLiteral("iso-8859-1"),
                   QStringLiteral("ISO-8859-1"));
     // A box line of code page 850 has no Latin-1 counterpart; "é" has one.
-    EXPECT_EQ(KindAt(dialog->gridMap, 0xB3), ckNoCounterpart);
+    EXPECT_EQ(KindAt(dialog->gridMap, 0xB3), TCellKind::NoCounterpart);
     EXPECT_EQ(TextAt(dialog->gridMap, 0xB3), QStringLiteral("B3"));
-    EXPECT_EQ(KindAt(dialog->gridMap, 0x82), ckChanged);
+    EXPECT_EQ(KindAt(dialog->gridMap, 0x82), TCellKind::Changed);
     EXPECT_EQ(TextAt(dialog->gridMap, 0x82), QStringLiteral("E9"));
     SaveScreenshot(dialog, "new-table-no-counterpart");
 
@@ -233,9 +233,9 @@ TEST_F(TableDialogTest, ShowTableFromEnterDoubleClickAndMenuGivesTheGridAndFindi
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->btnSave, nullptr);
     EXPECT_EQ(dialog->lblDescription->text(), QStringLiteral("letters"));
-    EXPECT_EQ(KindAt(dialog->gridMap, 65), ckChanged);
+    EXPECT_EQ(KindAt(dialog->gridMap, 65), TCellKind::Changed);
     EXPECT_EQ(TextAt(dialog->gridMap, 66), QStringLiteral("61"));
-    EXPECT_EQ(KindAt(dialog->gridMap, 67), ckSame);
+    EXPECT_EQ(KindAt(dialog->gridMap, 67), TCellKind::Same);
     EXPECT_EQ(dialog->memoFindings->toPlainText(),
               QStringLiteral("The table loads.\nWarning: line 3: '66=97': byte 66 becomes 97 as "
                              "byte 65 does (line 2): the table cannot be reversed"));
@@ -267,7 +267,7 @@ TEST_F(TableDialogTest, ShowTableListsEveryProblemOfATableThatDoesNotLoad) {
                              "Error: line 3: 'x': there is no '=' (a mapping line reads "
                              "SOURCE=TARGET)\nError: line 4: '66=': the target is missing"));
     SaveScreenshot(dialog, "show-table-bad");
-    EXPECT_EQ(KindAt(dialog->gridMap, 65), ckChanged);
+    EXPECT_EQ(KindAt(dialog->gridMap, 65), TCellKind::Changed);
 }
 
 TEST_F(TableDialogTest, NewTableFromTheKeyboardFollowsTheReadingOrderAndTheFiltersChoose) {
