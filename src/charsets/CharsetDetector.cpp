@@ -80,7 +80,8 @@ std::optional<std::int64_t> PairCost(const TSampleCounts& counts,
     for (const TBytePair& pair : counts.pairs) {
         const std::uint8_t first = symbols[pair.first];
         const std::uint8_t second = symbols[pair.second];
-        if (first == kBadSymbol || second == kBadSymbol || (first == msSpace && second == msSpace))
+        if (first == kBadSymbol || second == kBadSymbol ||
+            (first == kSymbolSpace && second == kSymbolSpace))
             continue;
         cost += std::int64_t(pair.count) * model.PairCost(first, second);
         pairs += pair.count;
@@ -202,7 +203,7 @@ void TCharsetDetector::RankLanguages(const TSampleCounts& counts, TCandidate& ca
         double count = 0;
         for (const std::uint8_t byte : counts.present) {
             const std::uint8_t symbol = model.symbolOf[index[byte]];
-            if (symbol == msSpace)
+            if (symbol == kSymbolSpace)
                 continue;
             cost += counts.bytes[byte] *
                     (symbol == kBadSymbol ? double(kBadByteCost) : model.model.symbolCosts[symbol]);

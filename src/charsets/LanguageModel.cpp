@@ -72,18 +72,18 @@ std::vector<std::uint8_t> ParseCosts(std::string_view line, int count) {
 int TLanguageModel::SymbolOf(char32_t c) const {
     switch (CharacterKind(c)) {
     case TCharacterKind::Space:
-        return msSpace;
+        return kSymbolSpace;
     case TCharacterKind::Punctuation:
-        return msPunctuation;
+        return kSymbolPunctuation;
     case TCharacterKind::Letter: {
         const char32_t folded = FoldLetter(c);
         const auto found = std::lower_bound(letters.begin(), letters.end(), folded);
         if (found != letters.end() && *found == folded)
-            return msFirstLetter + static_cast<int>(found - letters.begin());
-        return msOtherLetter;
+            return kSymbolFirstLetter + static_cast<int>(found - letters.begin());
+        return kSymbolOtherLetter;
     }
     default:
-        return msSymbol;
+        return kSymbolSymbol;
     }
 }
 

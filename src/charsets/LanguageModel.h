@@ -10,17 +10,15 @@
 #include <string_view>
 #include <vector>
 
-/// The symbols of every model before its own letters.
-enum TModelSymbol : int {
-    msSpace = 0,
-    msOtherLetter = 1,
-    msSymbol = 2,
-    // A letter split by punctuation is no word: the models tell punctuation
-    // from spaces so that a charset that reads letters as punctuation
-    // pays for it.
-    msPunctuation = 3,
-    msFirstLetter = 4,
-};
+// The symbols of every model before its own letters: numbers, which index
+// the models' tables.
+inline constexpr int kSymbolSpace = 0;
+inline constexpr int kSymbolOtherLetter = 1;
+inline constexpr int kSymbolSymbol = 2;
+// A letter split by punctuation is no word: the models tell punctuation from
+// spaces so that a charset that reads letters as punctuation pays for it.
+inline constexpr int kSymbolPunctuation = 3;
+inline constexpr int kSymbolFirstLetter = 4;
 
 /// Costs are -log2 of a probability in quarter bits: a quarter bit tells
 /// the languages apart as well as a finer unit and keeps the files small.
@@ -48,7 +46,7 @@ struct TLanguageModel {
     std::vector<std::uint8_t> pairCosts;
 
     /// How many symbols the model tells apart.
-    int SymbolCount() const { return msFirstLetter + static_cast<int>(letters.size()); }
+    int SymbolCount() const { return kSymbolFirstLetter + static_cast<int>(letters.size()); }
     /// The symbol of the character `c`, which must be no control character.
     int SymbolOf(char32_t c) const;
     /// The cost of the symbol `second` after `first`.

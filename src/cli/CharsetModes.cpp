@@ -17,8 +17,8 @@ namespace {
 int WriteStandardOutput(const TCliStreams& streams, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), streams.out);
     if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
-        return Report(streams, exFailed, "write error on standard output");
-    return exDone;
+        return Report(streams, kExitFailed, "write error on standard output");
+    return kExitDone;
 }
 
 // Writes a made table to standard output, or to the new file `output`.
@@ -28,14 +28,14 @@ int WriteMadeTable(const TCliStreams& streams, const std::string& text, bool toF
         return WriteStandardOutput(streams, text);
     try {
         if (!WriteFileNoReplace(output, text))
-            return Report(streams, exFailed,
+            return Report(streams, kExitFailed,
                           std::string(1, '\'').append(TerminalText(output)) +
                               "' exists already: nothing written");
     } catch (const std::exception& error) {
-        return Report(streams, exFailed,
+        return Report(streams, kExitFailed,
                       "cannot write '" + TerminalText(output) + "': " + error.what());
     }
-    return exDone;
+    return kExitDone;
 }
 
 } // namespace
@@ -62,7 +62,7 @@ int RunMakeTable(const TCliStreams& streams, const std::string& fromCharset,
     try {
         text = MadeTableText(MakeTable(fromCharset, toCharset));
     } catch (const ECharsetError& error) {
-        return Report(streams, exUsage,
+        return Report(streams, kExitUsage,
                       TerminalText(error.what()) +
                           " (convertor-cli --list-charsets lists the charsets)");
     }
@@ -75,7 +75,7 @@ int RunReverseTable(const TCliStreams& streams, const std::string& table, bool t
     try {
         text = MadeTableText(ReverseTable(table));
     } catch (const EReverseError& error) {
-        return Report(streams, exUsage, TerminalText(error.what()));
+        return Report(streams, kExitUsage, TerminalText(error.what()));
     }
     return WriteMadeTable(streams, text, toFile, output);
 }

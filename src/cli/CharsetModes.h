@@ -13,12 +13,12 @@ int RunListCharsets(const TCliStreams& streams, bool aliases = false);
 
 /// Makes the table from `fromCharset` to `toCharset` and writes it to
 /// standard output, or to the new file `output` when `toFile`; the exit
-/// status: exUsage for a charset that is unknown or not single-byte,
-/// exFailed when the file exists or cannot be written.
+/// status: kExitUsage for a charset that is unknown or not single-byte,
+/// kExitFailed when the file exists or cannot be written.
 int RunMakeTable(const TCliStreams& streams, const std::string& fromCharset,
                  const std::string& toCharset, bool toFile, const std::string& output);
 
 /// Writes the inverse of the table file `table` as RunMakeTable writes a
-/// table; exUsage when the table does not load or maps bytes onto one.
+/// table; kExitUsage when the table does not load or maps bytes onto one.
 int RunReverseTable(const TCliStreams& streams, const std::string& table, bool toFile,
                     const std::string& output);

@@ -55,8 +55,8 @@ int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
             break;
     }
     if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
-        return Report(streams, exFailed, "write error on standard output");
-    return allLoad ? exDone : exFailed;
+        return Report(streams, kExitFailed, "write error on standard output");
+    return allLoad ? kExitDone : kExitFailed;
 }
 
 std::string TableLoadProblemText(const std::string& path) {
@@ -75,7 +75,7 @@ std::string TableLoadProblemText(const std::string& path) {
 int ReportTableLoadProblem(const TCliStreams& streams, const std::string& path) {
     const std::string problem = TableLoadProblemText(path);
     if (problem.empty())
-        return exDone;
-    return Report(streams, exUsage,
+        return kExitDone;
+    return Report(streams, kExitUsage,
                   "table '" + TerminalText(path) + "' does not load: " + TerminalText(problem));
 }

@@ -9,7 +9,7 @@
 
 /// Checks each of `tables` (found as -t finds a table, in the folder prefix
 /// `tablesDir`) and prints "TABLE:LINE: error: ..." and "TABLE:LINE: warning:
-/// ..." lines on standard output; exDone when every table loads, exFailed
+/// ..." lines on standard output; kExitDone when every table loads, kExitFailed
 /// when one does not.
 int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
              const std::string& tablesDir);
@@ -19,6 +19,6 @@ int RunCheck(const TCliStreams& streams, const std::vector<std::string>& tables,
 std::string TableLoadProblemText(const std::string& path);
 
 /// Tells on standard error that the table file `path` does not load, with
-/// the line at fault, and returns exUsage; returns exDone, telling nothing,
+/// the line at fault, and returns kExitUsage; returns kExitDone, telling nothing,
 /// when it loads.
 int ReportTableLoadProblem(const TCliStreams& streams, const std::string& path);

@@ -38,7 +38,7 @@ namespace {
 
 // Reports that standard output took no text, with the system's reason.
 int ReportOutputError(const TCliStreams& streams, int error) {
-    return Report(streams, exFailed,
+    return Report(streams, kExitFailed,
                   std::string("write error on standard output: ") +
                       std::strerror(error != 0 ? error : EIO));
 }
@@ -65,17 +65,17 @@ std::optional<TFileOperands> FileOperands(const TCliStreams& streams, const TCli
     try {
         operands = CollectFileOperands(options, streams.in);
     } catch (const std::exception& error) {
-        Report(streams, exUsage,
+        Report(streams, kExitUsage,
                "cannot read the list of files '" + TerminalText(*options.filesFrom) +
                    "': " + error.what());
         return std::nullopt;
     }
     for (const TFolderProblem& problem : operands.problems)
-        Report(streams, exFailed,
+        Report(streams, kExitFailed,
                "cannot read folder '" + TerminalText(problem.folder) + "': " + problem.reason +
                    "; its files are left out");
     for (const std::string& folder : operands.emptyFolders)
-        Report(streams, exDone,
+        Report(streams, kExitDone,
                "no file to convert under '" + TerminalText(folder) + "'" +
                    (options.includeOutputs ? "" : " (earlier outputs C<n>_ are skipped)"));
     return operands;
@@ -91,7 +91,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     try {
         OpenSessionLog(log, settings.TablesDir);
     } catch (const std::exception& error) {
-        return Report(streams, exUsage,
+        return Report(streams, kExitUsage,
                       "cannot start the session log in " + TerminalText(settings.LogsDir) + ": " +
                           ErrorReason(error));
     }
@@ -110,7 +110,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     // the status says that the output failed.
     IgnoreBrokenPipe();
 
-    int status = exDone;
+    int status = kExitDone;
     try {
         run.Run();
     } catch (const std::exception& error) {
@@ -119,7 +119,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
         // has just failed; the files left are named so that none is taken
         // for converted.
         progress.Clear();
-        status = Report(streams, exFailed,
+        status = Report(streams, kExitFailed,
                         "session log " + TerminalText(log.LogFileName()) + ": " +
                             ErrorReason(error) + "; the run ends here");
         host.PrintNotTried();
@@ -132,7 +132,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
         log.EndSessionLog();
     } catch (const std::exception& error) {
         status =
-            Report(streams, exFailed,
+            Report(streams, kExitFailed,
                    "session log " + TerminalText(log.LogFileName()) + ": " + ErrorReason(error));
     }
     host.PrintRunLine(run.Summary(), log.LogFileName(), true);
@@ -142,8 +142,8 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     // 143 after SIGTERM.
     if (host.Stopped())
         return kSignalledBase + StopSignalNumber();
-    if (status == exDone && (host.Failures() > 0 || !files.problems.empty()))
-        return exFailed;
+    if (status == kExitDone && (host.Failures() > 0 || !files.problems.empty()))
+        return kExitFailed;
     return status;
 }
 
@@ -182,7 +182,8 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     if (filter && options.table.find('/') != std::string::npos) {
         const std::optional<TTableChoice> table = FindTable(options.table, "");
         if (!table)
-            return Report(streams, exUsage, "no table file '" + TerminalText(options.table) + "'");
+            return Report(streams, kExitUsage,
+                          "no table file '" + TerminalText(options.table) + "'");
         return RunFilter(streams, table->Path());
     }
     TSettings settings;
@@ -192,7 +193,7 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
         StartSessionSettings(exeName, std::string(kSharedSettingsName), UserEnvironment(),
                              settings);
     } catch (const std::exception& error) {
-        return Report(streams, exUsage,
+        return Report(streams, kExitUsage,
                       std::string("cannot set up the settings and folders: ") +
                           TerminalText(error.what()));
     }
@@ -204,34 +205,34 @@ int RunTask(const TCliStreams& streams, const std::string& exeName, const TCliOp
     if (options.listTables) {
         std::fputs(TableListText(settings.TablesDir).c_str(), streams.out);
         const int error = FlushOutput(streams);
-        return error == 0 ? exDone : ReportOutputError(streams, error);
+        return error == 0 ? kExitDone : ReportOutputError(streams, error);
     }
     const std::optional<TTableChoice> table = FindTable(options.table, settings.TablesDir);
     if (!table && options.table.find('/') != std::string::npos)
-        return Report(streams, exUsage, "no table file '" + TerminalText(options.table) + "'");
+        return Report(streams, kExitUsage, "no table file '" + TerminalText(options.table) + "'");
     if (!table) {
-        Report(streams, exUsage,
+        Report(streams, kExitUsage,
                "no table '" + TerminalText(options.table) + "' in " +
                    TerminalText(settings.TablesDir) + "; the tables there are:");
         std::fputs(TableListText(settings.TablesDir).c_str(), streams.err);
-        return exUsage;
+        return kExitUsage;
     }
     if (options.files.size() == 1 && options.files[0] == "-")
         return RunFilter(streams, table->Path());
     // A table that does not load would fail every file one by one: the run
     // does not start, and no session log is made.
-    if (const int status = ReportTableLoadProblem(streams, table->Path()); status != exDone)
+    if (const int status = ReportTableLoadProblem(streams, table->Path()); status != kExitDone)
         return status;
     if (options.preview)
         return RunPreview(streams, table->Path(), options.files[0], PreviewView(options));
     const std::optional<TFileOperands> files = FileOperands(streams, options);
     if (!files)
-        return exUsage;
+        return kExitUsage;
     if (options.dryRun) {
         const int status =
             RunDryRun(streams, table->Path(),
                       InputFiles(files->names, files->trees, options.outputDir), options.outputDir);
-        return status == exDone && !files->problems.empty() ? exFailed : status;
+        return status == kExitDone && !files->problems.empty() ? kExitFailed : status;
     }
     return RunBatch(streams, options, settings, *table, *files);
 }
@@ -246,9 +247,9 @@ int RunCli(const TCliStreams& streams, const std::string& exeName,
         if (!options.help && !options.version)
             CheckCliOptions(options);
     } catch (const EUsageError& error) {
-        Report(streams, exUsage, TerminalText(error.what()));
+        Report(streams, kExitUsage, TerminalText(error.what()));
         std::fputs(TryHelpText().c_str(), streams.err);
-        return exUsage;
+        return kExitUsage;
     }
     if (options.help || options.version) {
         // A text that did not reach its reader (a full disk) is no success.
@@ -256,7 +257,7 @@ int RunCli(const TCliStreams& streams, const std::string& exeName,
             (options.help ? HelpText() : VersionText("convertor-cli", CONVERTOR_VERSION)).c_str(),
             streams.out);
         const int error = FlushOutput(streams);
-        return error == 0 ? exDone : ReportOutputError(streams, error);
+        return error == 0 ? kExitDone : ReportOutputError(streams, error);
     }
     return RunTask(streams, exeName, options);
 }

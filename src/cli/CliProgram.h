@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-/// The exit statuses.
-enum TExitStatus : int {
-    exDone = 0,
-    exFailed = 1,
-    exUsage = 2,
-    exStopped = 130,
-};
+// The exit statuses: integers, as main returns them.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitStopped = 130;
 
 /// A run that a stop signal ended exits with this plus the signal's number.
 inline constexpr int kSignalledBase = 128;

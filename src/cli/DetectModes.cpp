@@ -37,7 +37,7 @@ std::optional<std::string> ReadSample(const TCliStreams& streams, const std::str
     try {
         return ReadFileStart(file, sampleSize, streams.in);
     } catch (const std::exception& error) {
-        Report(streams, exFailed,
+        Report(streams, kExitFailed,
                "cannot read '" + TerminalText(file) + "': " + ErrorReason(error));
         return std::nullopt;
     }
@@ -63,7 +63,7 @@ std::string DetectionLines(const TDetection& detection, bool& isText) {
 int FinishOutput(const TCliStreams& streams, int status) {
     errno = 0;
     if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
-        return Report(streams, exFailed,
+        return Report(streams, kExitFailed,
                       std::string("write error on standard output: ") +
                           std::strerror(errno != 0 ? errno : EIO));
     return status;
@@ -82,7 +82,7 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
     for (const std::string& name : tableNames) {
         const std::optional<TTableChoice> table = FindTable(name, tablesDir);
         if (!table) {
-            status = Report(streams, exUsage, "no table '" + TerminalText(name) + "'");
+            status = Report(streams, kExitUsage, "no table '" + TerminalText(name) + "'");
             continue;
         }
         named.emplace_back(name, table->Path());
@@ -94,11 +94,11 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
             tables.push_back(std::move(*table));
             continue;
         }
-        Report(streams, exFailed,
+        Report(streams, kExitFailed,
                "table '" + TerminalText(name) +
                    "' does not load: " + TerminalText(TableLoadProblemText(path)));
-        if (status == exDone)
-            status = exFailed;
+        if (status == kExitDone)
+            status = kExitFailed;
     }
     return tables;
 }
@@ -108,13 +108,13 @@ std::vector<TRankedTable> LoadTables(const TCliStreams& streams,
 int RunDetect(const TCliStreams& streams, const std::vector<std::string>& files,
               std::size_t sampleSize, bool all) {
     const TCharsetDetector detector = SystemCharsetDetector();
-    int status = exDone;
+    int status = kExitDone;
     for (const std::string& file : files) {
         if (files.size() > 1)
             std::fputs((TerminalText(file) + ":\n").c_str(), streams.out);
         const std::optional<std::string> sample = ReadSample(streams, file, sampleSize);
         if (!sample) {
-            status = exFailed;
+            status = kExitFailed;
             continue;
         }
         bool isText = true;
@@ -122,7 +122,7 @@ int RunDetect(const TCliStreams& streams, const std::vector<std::string>& files,
             DetectionLines(detector.Detect(*sample, all ? 0 : kShownReadings), isText);
         std::fputs(lines.c_str(), streams.out);
         if (!isText)
-            status = exFailed;
+            status = kExitFailed;
     }
     return FinishOutput(streams, status);
 }
@@ -130,13 +130,13 @@ int RunDetect(const TCliStreams& streams, const std::vector<std::string>& files,
 int RunRank(const TCliStreams& streams, const std::string& file,
             const std::vector<std::string>& tableNames, const std::string& tablesDir,
             std::size_t sampleSize) {
-    int status = exDone;
+    int status = kExitDone;
     const std::vector<TRankedTable> tables = LoadTables(streams, tableNames, tablesDir, status);
-    if (status == exUsage)
+    if (status == kExitUsage)
         return status;
     const std::optional<std::string> sample = ReadSample(streams, file, sampleSize);
     if (!sample)
-        return exFailed;
+        return kExitFailed;
     const TCharsetDetector detector = SystemCharsetDetector();
     for (const TTableRank& rank : RankTables(detector, *sample, tables)) {
         const std::string line = TerminalText(rank.name) + "\t" + std::to_string(rank.Score()) +

@@ -26,8 +26,8 @@ int RunDryRun(const TCliStreams& streams, const std::string& tablePath,
               const std::vector<TInputFile>& files, const std::string& outputDir) {
     TTranslationMap map;
     if (!LoadConversionTable(tablePath, map))
-        return Report(streams, exUsage, "table '" + TerminalText(tablePath) + "' does not load");
-    int status = exDone;
+        return Report(streams, kExitUsage, "table '" + TerminalText(tablePath) + "' does not load");
+    int status = kExitDone;
     // The names this run would create: no two inputs are given one, though
     // nothing is created.
     std::set<std::string> taken;
@@ -37,7 +37,7 @@ int RunDryRun(const TCliStreams& streams, const std::string& tablePath,
         try {
             count = CountFileChanges(map, file.fullName);
         } catch (const std::exception& error) {
-            status = Report(streams, exFailed,
+            status = Report(streams, kExitFailed,
                             TerminalText(file.given) + ": cannot read: " + ErrorReason(error));
             continue;
         }
@@ -47,6 +47,6 @@ int RunDryRun(const TCliStreams& streams, const std::string& tablePath,
                      ChangeText(count).c_str());
     }
     if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
-        return Report(streams, exFailed, "write error on standard output");
+        return Report(streams, kExitFailed, "write error on standard output");
     return status;
 }

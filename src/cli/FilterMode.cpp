@@ -40,11 +40,11 @@ private:
 
 int RunFilter(const TCliStreams& streams, const std::string& tablePath) {
     // Told with the line at fault and status 2, as a run with files tells it.
-    if (const int status = ReportTableLoadProblem(streams, tablePath); status != exDone)
+    if (const int status = ReportTableLoadProblem(streams, tablePath); status != kExitDone)
         return status;
     TTranslationMap map;
     if (!LoadConversionTable(tablePath, map))
-        return Report(streams, exUsage,
+        return Report(streams, kExitUsage,
                       ResultText(crTableCorrupt) + ": " + TerminalText(tablePath));
     const TTranslateFunction translate = BestTranslator();
     std::vector<std::uint8_t> buffer(kBlockSize);
@@ -55,7 +55,7 @@ int RunFilter(const TCliStreams& streams, const std::string& tablePath) {
         try {
             length = input.File().Read(buffer.data(), buffer.size());
         } catch (const EInOutError& error) {
-            return Report(streams, exFailed,
+            return Report(streams, kExitFailed,
                           std::string("read error on standard input: ") + error.Reason());
         }
         if (length == 0)
@@ -64,7 +64,7 @@ int RunFilter(const TCliStreams& streams, const std::string& tablePath) {
         try {
             output.File().WriteAll(buffer.data(), length);
         } catch (const EInOutError& error) {
-            return Report(streams, exFailed,
+            return Report(streams, kExitFailed,
                           std::string("write error on standard output: ") + error.Reason());
         }
     }

@@ -56,12 +56,12 @@ int RunPreview(const TCliStreams& streams, const std::string& tablePath,
                const std::string& fileName, const TPreviewView& view) {
     TTranslationMap map;
     if (!LoadConversionTable(tablePath, map))
-        return Report(streams, exUsage, "table '" + TerminalText(tablePath) + "' does not load");
+        return Report(streams, kExitUsage, "table '" + TerminalText(tablePath) + "' does not load");
     TFilePreview preview;
     try {
         preview = PreviewFile(map, fileName);
     } catch (const std::exception& error) {
-        return Report(streams, exFailed,
+        return Report(streams, kExitFailed,
                       TerminalText(fileName) + ": cannot read: " + ErrorReason(error));
     }
     std::string text;
@@ -69,12 +69,12 @@ int RunPreview(const TCliStreams& streams, const std::string& tablePath,
         text = view.hex ? PreviewHex(preview)
                         : PreviewText(preview, WithLikeliestCharsets(view, preview, tablePath));
     } catch (const ECharsetError& error) {
-        return Report(streams, exUsage,
+        return Report(streams, kExitUsage,
                       TerminalText(error.what()) +
                           " (convertor-cli --list-charsets lists the charsets)");
     }
     std::fwrite(text.data(), 1, text.size(), streams.out);
     if (std::fflush(streams.out) != 0 || std::ferror(streams.out))
-        return Report(streams, exFailed, "write error on standard output");
-    return exDone;
+        return Report(streams, kExitFailed, "write error on standard output");
+    return kExitDone;
 }

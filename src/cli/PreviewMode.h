@@ -24,7 +24,7 @@ struct TPreviewView {
 std::string PreviewText(const TFilePreview& preview, const TPreviewView& view);
 
 /// Prints the preview of `fileName` through the table `tablePath`; the exit
-/// status (exFailed when the file cannot be read, exUsage for an unknown
+/// status (kExitFailed when the file cannot be read, kExitUsage for an unknown
 /// charset).
 int RunPreview(const TCliStreams& streams, const std::string& tablePath,
                const std::string& fileName, const TPreviewView& view);

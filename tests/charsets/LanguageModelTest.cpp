@@ -37,16 +37,16 @@ TEST(LanguageModel, TextReadsBackAsTheSameModel) {
 
 TEST(LanguageModel, SymbolsFoldCapitalsAndSortOutTheRest) {
     const TLanguageModel model = SmallModel();
-    EXPECT_EQ(model.SymbolOf(U'a'), msFirstLetter);
-    EXPECT_EQ(model.SymbolOf(U'B'), msFirstLetter + 1);
-    EXPECT_EQ(model.SymbolOf(U'Ä'), msFirstLetter + 2);
-    EXPECT_EQ(model.SymbolOf(U'z'), msOtherLetter);
-    EXPECT_EQ(model.SymbolOf(U'Ж'), msOtherLetter);
-    EXPECT_EQ(model.SymbolOf(U' '), msSpace);
-    EXPECT_EQ(model.SymbolOf(U'\n'), msSpace);
-    EXPECT_EQ(model.SymbolOf(U'7'), msPunctuation);
-    EXPECT_EQ(model.SymbolOf(U'«'), msPunctuation);
-    EXPECT_EQ(model.SymbolOf(U'╬'), msSymbol);
+    EXPECT_EQ(model.SymbolOf(U'a'), kSymbolFirstLetter);
+    EXPECT_EQ(model.SymbolOf(U'B'), kSymbolFirstLetter + 1);
+    EXPECT_EQ(model.SymbolOf(U'Ä'), kSymbolFirstLetter + 2);
+    EXPECT_EQ(model.SymbolOf(U'z'), kSymbolOtherLetter);
+    EXPECT_EQ(model.SymbolOf(U'Ж'), kSymbolOtherLetter);
+    EXPECT_EQ(model.SymbolOf(U' '), kSymbolSpace);
+    EXPECT_EQ(model.SymbolOf(U'\n'), kSymbolSpace);
+    EXPECT_EQ(model.SymbolOf(U'7'), kSymbolPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'«'), kSymbolPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'╬'), kSymbolSymbol);
 }
 
 struct TBadModel {

@@ -103,15 +103,15 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
     std::vector<std::int64_t> pairCounts(cells * cells, 0);
     std::int64_t symbols = 0;
     std::int64_t pairs = 0;
-    int previous = msSpace;
+    int previous = kSymbolSpace;
     for (const char32_t c : text) {
         // Control characters in the training text are layout; they count as
         // spaces.
         const int symbol =
-            CharacterKind(c) == TCharacterKind::Control ? msSpace : model.SymbolOf(c);
-        if (symbol == msSpace && previous == msSpace)
+            CharacterKind(c) == TCharacterKind::Control ? kSymbolSpace : model.SymbolOf(c);
+        if (symbol == kSymbolSpace && previous == kSymbolSpace)
             continue;
-        if (symbol != msSpace) {
+        if (symbol != kSymbolSpace) {
             ++symbolCounts[static_cast<std::size_t>(symbol)];
             ++symbols;
         }
@@ -122,7 +122,7 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
 
     for (int symbol = 0; symbol < count; ++symbol)
         model.symbolCosts.push_back(
-            symbol == msSpace
+            symbol == kSymbolSpace
                 ? 0
                 : Cost(symbolCounts[static_cast<std::size_t>(symbol)], symbols, count - 1));
     std::int64_t totalCost = 0;
