@@ -4,7 +4,8 @@
 #include "charsets/DisplayCharset.h"
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
+#include <vector>
 
 namespace {
 

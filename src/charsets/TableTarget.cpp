@@ -5,6 +5,7 @@
 #include "charsets/TableTarget.h"
 
 #include "charsets/CharsetList.h"
+#include "runtime/FileSystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,8 +50,10 @@ std::optional<std::string> KnownCharset(const std::string& written) {
     return std::nullopt;
 }
 
-// What follows the last "-to-" of the table's name, without ".tbl".
-std::string TargetOfName(std::string name) {
+// What follows the last "-to-" of the table's file name, without ".tbl"; a
+// folder on the way ("/data/latin1-to-x/") says nothing.
+std::string TargetOfName(const std::string& path) {
+    std::string name = ExtractFileName(path);
     if (name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".TBL")
         name.resize(name.size() - 4);
     const std::size_t to = Upper(name).rfind("-TO-");

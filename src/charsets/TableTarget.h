@@ -5,8 +5,9 @@
 #include <string>
 
 /// The single-byte charset, by a name iconv knows, that the table named
-/// `tableName` (with or without ".tbl") and described by `description`
-/// converts into: what follows the last "-to-" of the name ("cp1251-to-koi8r"),
+/// `tableName` (a name or a path, with or without ".tbl") and described by
+/// `description` converts into: what follows the last "-to-" of the file
+/// name ("cp1251-to-koi8r"),
 /// else what follows " to " in the description up to a ";", "," or " ("
 /// ("Windows-1251 to KOI8-R; ..."). Informal names are understood
 /// ("latin1", "macroman", "ebcdic037"). Empty when neither names a

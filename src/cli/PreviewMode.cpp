@@ -30,10 +30,9 @@ TPreviewView WithLikeliestCharsets(TPreviewView view, const TFilePreview& previe
                                    const std::string& tablePath) {
     if (!view.fromCharset.empty() && !view.toCharset.empty())
         return view;
-    const std::string tableName = tablePath.substr(tablePath.find_last_of('/') + 1);
     const TDisplayCharsets likeliest =
         LikeliestDisplayCharsets(SystemCharsetDetector(), preview.before, preview.after,
-                                 TableTarget(tableName, TableDescriptionOrEmpty(tablePath)));
+                                 TableTarget(tablePath, TableDescriptionOrEmpty(tablePath)));
     if (view.fromCharset.empty())
         view.fromCharset = likeliest.from;
     if (view.toCharset.empty())

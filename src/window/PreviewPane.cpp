@@ -338,12 +338,14 @@ void TPreviewPane::Read() {
             shown.count = CountText(preview);
             shown.hexWide = QString::fromStdString(PreviewHexRows(preview, THexLayout::SideBySide));
             shown.hexStacked = QString::fromStdString(PreviewHexRows(preview, THexLayout::Stacked));
-            const std::string tableName = tablePath.substr(tablePath.find_last_of('/') + 1);
-            const TDisplayCharsets likeliest = LikeliestDisplayCharsets(
-                detector->Get(), preview.before, preview.after,
-                TableTarget(tableName, TableDescriptionOrEmpty(tablePath)));
-            shown.likeliestFrom = QString::fromStdString(likeliest.from);
-            shown.likeliestTo = QString::fromStdString(likeliest.to);
+            // Detected only where a side shows the likeliest charset.
+            if (from.isEmpty() || to.isEmpty()) {
+                const TDisplayCharsets likeliest = LikeliestDisplayCharsets(
+                    detector->Get(), preview.before, preview.after,
+                    TableTarget(tablePath, TableDescriptionOrEmpty(tablePath)));
+                shown.likeliestFrom = QString::fromStdString(likeliest.from);
+                shown.likeliestTo = QString::fromStdString(likeliest.to);
+            }
             try {
                 shown.before =
                     DecodedText(preview.before, from.isEmpty() ? shown.likeliestFrom : from);
