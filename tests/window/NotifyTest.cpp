@@ -1,6 +1,7 @@
 // A run seen from elsewhere: its share done in the window's title while it
 // runs, and a notification through the desktop's notification service when a
 // long run ends while the window is not the active one.
+#include "Becomes.h"
 #include "WindowFixture.h"
 
 #include "window/DesktopNotifier.h"
@@ -135,7 +136,7 @@ TEST_F(NotifyTest, ALongRunEndingUnseenIsToldThroughTheNotificationService) {
 
     Click(window.btnConvert);
 
-    QTRY_COMPARE(service.calls.size(), 1);
+    ASSERT_TRUE(Becomes([&] { return service.calls.size(); }, qsizetype{1}));
     const QVariantList& call = service.calls.front();
     ASSERT_EQ(call.size(), 8);
     EXPECT_EQ(call[0].toString(), QGuiApplication::applicationDisplayName());

@@ -1,5 +1,6 @@
 // The table grid under the desktop's palette, light or dark: every marked
 // cell keeps its text readable (a contrast of at least 4.5 to 1).
+#include "Becomes.h"
 #include "WindowFixture.h"
 
 #include "window/Contrast.h"
@@ -167,7 +168,8 @@ TEST_P(PaletteTest, ThePreviewsChangedBytesStayReadable) {
     QTest::keyClick(&window, Qt::Key_F3);
     ClickItem(window.LBFiles, 0);
     QPlainTextEdit* hex = window.pnlPreview->edHex;
-    QTRY_VERIFY(hex->toPlainText().contains(QLatin1Char('*')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hex->toPlainText().contains(QLatin1Char('*')); }))
+        << hex->toPlainText().toStdString();
     window.pnlPreview->tabPreview->setCurrentIndex(1);
     int marked = 0;
     for (QTextBlock block = hex->document()->begin(); block.isValid(); block = block.next()) {

@@ -2,6 +2,7 @@
 // real keys and clicks: the preview pane follows the file and the table off
 // the window's thread, the output folder takes the copies, and Undo moves a
 // run's unchanged copies to the Trash.
+#include "Becomes.h"
 #include "WindowFixture.h"
 
 #include "window/OutputFolderDialog.h"
@@ -73,22 +74,24 @@ TEST_F(PreviewTest, FollowsTheSelectedFileAndTheChosenTable) {
     PressPreviewKey(window);
 
     ClickItem(window.LBFiles, 0);
-    QTRY_COMPARE(CountLine(window), QStringLiteral("2 of 4 bytes change"));
+    ASSERT_TRUE(Becomes([&] { return CountLine(window); }, QStringLiteral("2 of 4 bytes change")));
     EXPECT_EQ(window.pnlPreview->edBefore->toPlainText(), QStringLiteral("AAx\n"));
     EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("aax\n"));
     SaveScreenshot(&window, QStringLiteral("preview-text"));
 
     QTest::keyClick(window.LBFiles, Qt::Key_Down);
-    QTRY_COMPARE(CountLine(window), QStringLiteral("0 of 5 bytes change"));
+    ASSERT_TRUE(Becomes([&] { return CountLine(window); }, QStringLiteral("0 of 5 bytes change")));
 
     ClickItem(window.LBTables, 1);
-    QTRY_COMPARE(CountLine(window), QStringLiteral("4 of 5 bytes change"));
+    ASSERT_TRUE(Becomes([&] { return CountLine(window); }, QStringLiteral("4 of 5 bytes change")));
     EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("XXXX\n"));
     // Where the window has room, the two sides of a hex row stand side by side.
-    window.resize(1400, window.height());
+    window.resize(1800, window.height());
     window.pnlPreview->tabPreview->setCurrentIndex(1);
-    QTRY_VERIFY(window.pnlPreview->edHex->toPlainText().contains(
-        QStringLiteral("78 78 78 78 0A           xxxx.     58*58*58*58*0A ")));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return window.pnlPreview->edHex->toPlainText().contains(
+            QStringLiteral("78 78 78 78 0A           xxxx.     58*58*58*58*0A "));
+    })) << window.pnlPreview->edHex->toPlainText().toStdString();
     SaveScreenshot(&window, QStringLiteral("preview-hex"));
 
     // F3 again hides it, and the window gives the room back.
@@ -112,7 +115,7 @@ TEST_F(PreviewTest, OnANarrowScreenTheHexRowsShowWholeAndTheCountOnce) {
         QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));
     ClickItem(window.LBFiles, 1);
     ClickItem(window.LBTables, 1);
-    QTRY_COMPARE(CountLine(window), QStringLiteral("4 of 5 bytes change"));
+    ASSERT_TRUE(Becomes([&] { return CountLine(window); }, QStringLiteral("4 of 5 bytes change")));
     QTest::mouseClick(window.pnlPreview->tabPreview->tabBar(), Qt::LeftButton, {},
                       window.pnlPreview->tabPreview->tabBar()->tabRect(1).center());
     ASSERT_TRUE(window.pnlPreview->edHex->isVisible());
@@ -136,17 +139,22 @@ TEST_F(PreviewTest, ShowsEachSideThroughTheCharsetTypedIntoItsList) {
     WriteFile("a.txt", "A\xE9\n");
     PressPreviewKey(window);
     ClickItem(window.LBFiles, 0);
-    QTRY_COMPARE(window.pnlPreview->edBefore->toPlainText(), QStringLiteral("A\u00E9\n"));
+    ASSERT_TRUE(Becomes([&] { return CountLine(window); }, QStringLiteral("1 of 3 bytes change")));
 
-    QComboBox* from = window.pnlPreview->cbFromCharset;
-    from->setFocus();
-    from->lineEdit()->selectAll();
-    QTest::keyClicks(from, QStringLiteral("CP437"));
-    QTest::keyClick(from, Qt::Key_Return);
+    const auto type = [](QComboBox* charsets, const QString& charset) {
+        charsets->setFocus();
+        charsets->lineEdit()->selectAll();
+        QTest::keyClicks(charsets, charset);
+        QTest::keyClick(charsets, Qt::Key_Return);
+    };
+    type(window.pnlPreview->cbFromCharset, QStringLiteral("CP437"));
+    type(window.pnlPreview->cbToCharset, QStringLiteral("CP850"));
 
-    // CP437's 0xE9 is a capital theta.
-    QTRY_COMPARE(window.pnlPreview->edBefore->toPlainText(), QStringLiteral("A\u0398\n"));
-    EXPECT_EQ(window.pnlPreview->edAfter->toPlainText(), QStringLiteral("a\u00E9\n"));
+    // 0xE9 is a capital theta in CP437, a capital U with an acute in CP850.
+    EXPECT_TRUE(Becomes([&] { return window.pnlPreview->edBefore->toPlainText(); },
+                        QStringLiteral("A\u0398\n")));
+    EXPECT_TRUE(Becomes([&] { return window.pnlPreview->edAfter->toPlainText(); },
+                        QStringLiteral("a\u00DA\n")));
 
     // The choice is kept for the next start, outside the settings file.
     window.BackgroundWork().waitForDone();
@@ -154,6 +162,7 @@ TEST_F(PreviewTest, ShowsEachSideThroughTheCharsetTypedIntoItsList) {
     TfrmMain& again = Start();
     EXPECT_TRUE(again.pnlPreview->isVisibleTo(&again));
     EXPECT_EQ(again.pnlPreview->FromCharset(), QStringLiteral("CP437"));
+    EXPECT_EQ(again.pnlPreview->ToCharset(), QStringLiteral("CP850"));
     EXPECT_THAT(ReadBytes(ProgramDir() + "convertor-state.ini"), HasSubstr("CP437"));
     EXPECT_THAT(ReadBytes(ProgramDir() + "convertor.INI"), ::testing::Not(HasSubstr("CP437")));
 }
@@ -175,8 +184,10 @@ TEST_F(PreviewTest, UntilACharsetIsChosenEachSideShowsInItsLikeliest) {
     ASSERT_EQ(tables.size(), 1);
     ClickItem(window.LBTables, window.LBTables->row(tables.front()));
 
-    QTRY_VERIFY(window.pnlPreview->edBefore->toPlainText().startsWith(
-        QString::fromUtf8("\u0428\u0438\u0440\u043E\u043A\u0430\u044F ")));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return window.pnlPreview->edBefore->toPlainText().startsWith(
+            QString::fromUtf8("\u0428\u0438\u0440\u043E\u043A\u0430\u044F "));
+    })) << window.pnlPreview->edBefore->toPlainText().toStdString();
     // Each list's first entry names the charset it shows the side in: the
     // after side in the charset that the table's name converts into.
     const TPreviewPane& pane = *window.pnlPreview;
@@ -193,12 +204,14 @@ TEST_F(PreviewTest, AFileThatVanishedSaysSoInThePane) {
     TfrmMain& window = StartWithTwoFiles();
     PressPreviewKey(window);
     ClickItem(window.LBFiles, 0);
-    QTRY_COMPARE(CountLine(window), QStringLiteral("2 of 4 bytes change"));
+    ASSERT_TRUE(Becomes([&] { return CountLine(window); }, QStringLiteral("2 of 4 bytes change")));
     std::remove(m_B.c_str());
 
     QTest::keyClick(window.LBFiles, Qt::Key_Down);
 
-    QTRY_VERIFY(CountLine(window).contains(QStringLiteral("cannot be read")));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return CountLine(window).contains(QStringLiteral("cannot be read"));
+    })) << CountLine(window).toStdString();
     EXPECT_THAT(CountLine(window).toStdString(), HasSubstr("b.txt"));
     EXPECT_THAT(CountLine(window).toStdString(), HasSubstr("No such file or directory"));
 }
@@ -215,7 +228,7 @@ TEST_F(PreviewTest, AReadThatHangsNeverHoldsTheWindow) {
     };
     PressPreviewKey(window);
     ClickItem(window.LBFiles, 0);
-    QTRY_COMPARE(reads.load(), 1);
+    ASSERT_TRUE(Becomes([&] { return reads.load(); }, 1));
 
     // The window still answers keys and clicks while the read hangs.
     QTest::keyClick(window.LBFiles, Qt::Key_Down);
@@ -228,7 +241,7 @@ TEST_F(PreviewTest, AReadThatHangsNeverHoldsTheWindow) {
 
     release.set_value();
     // The hung read's result is overtaken by the file now selected.
-    QTRY_COMPARE(CountLine(window), QStringLiteral("0 of 5 bytes change"));
+    ASSERT_TRUE(Becomes([&] { return CountLine(window); }, QStringLiteral("0 of 5 bytes change")));
 }
 
 TEST_F(PreviewTest, OutputFolderTakesTheCopiesAndTheLogNamesThem) {
@@ -279,7 +292,7 @@ TEST_F(PreviewTest, UndoMovesTheRunsUnchangedCopiesToTheTrashAndLeavesAChangedOn
     window.LBFiles->setFocus();
     QTest::keyClick(window.LBFiles, Qt::Key_Z, Qt::ControlModifier);
 
-    QTRY_COMPARE(m_ErrorBox.shown.size(), std::size_t{1});
+    ASSERT_TRUE(Becomes([&] { return m_ErrorBox.shown.size(); }, std::size_t{1}));
     EXPECT_FALSE(Exists(ProgramDir() + "C1_a.txt"));
     EXPECT_EQ(ReadBytes(ProgramDir() + "C1_b.txt"), "changed by the user\n");
     EXPECT_THAT(m_ErrorBox.shown[0].message, HasSubstr("C1_b.txt (changed since the run)"));

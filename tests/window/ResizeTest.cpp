@@ -2,6 +2,7 @@
 // controls keep clear of each other and inside the window, the summary keeps
 // its counts; on a screen smaller than the layout every control stays within
 // reach. The small-screen tests run with QT_SCALE_FACTOR=2 (see CMakeLists).
+#include "Becomes.h"
 #include "WindowFixture.h"
 
 #include "window/Layout.h"
@@ -34,7 +35,7 @@ QSize LayoutSize(const TfrmMain& window) {
 // Resizes the shown window and lets it settle.
 void ResizeTo(TfrmMain& window, const QSize& size) {
     window.resize(size);
-    QTRY_COMPARE(window.size(), size);
+    ASSERT_TRUE(Becomes([&] { return window.size(); }, size));
     QApplication::processEvents();
 }
 
