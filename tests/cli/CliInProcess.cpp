@@ -68,7 +68,7 @@ private:
 
 bool RunsInProcess(const TStreams& streams) {
     return !streams.outToClosedPipe && !streams.closeOut && !streams.closeErr &&
-           streams.fileSizeLimit == 0 && !streams.asNobody;
+           streams.fileSizeLimit == 0 && !streams.asNobody && streams.environment.empty();
 }
 
 TCliResult RunInProcess(const std::string& exeName, const std::vector<std::string>& args,

@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -50,6 +52,35 @@ std::string DrainTerminal(int controller) {
     }
 }
 
+// The test's environment with `entries` set in it: what the program is
+// started with. Made before the fork: the child of a program with threads
+// must not allocate.
+std::vector<std::string> Environment(const std::vector<std::string>& entries) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view current(*entry);
+        const std::size_t equals = current.find('=');
+        const std::string_view name = current.substr(0, equals + 1);
+        const bool replaced =
+            equals != std::string_view::npos &&
+            std::any_of(entries.begin(), entries.end(),
+                        [&](const std::string& set) { return set.starts_with(name); });
+        if (!replaced)
+            environment.emplace_back(current);
+    }
+    environment.insert(environment.end(), entries.begin(), entries.end());
+    return environment;
+}
+
+// The pointers that execve takes: to each of `strings`, then a null one.
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace
 
 std::string BuiltProgram() {
@@ -76,10 +107,9 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
 
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& arg : argv)
-        pointers.push_back(arg.data());
-    pointers.push_back(nullptr);
+    const std::vector<char*> pointers = Pointers(argv);
+    std::vector<std::string> environment = Environment(streams.environment);
+    const std::vector<char*> environmentPointers = Pointers(environment);
 
     m_Pid = fork();
     if (m_Pid < 0)
@@ -115,7 +145,7 @@ TCliProcess::TCliProcess(const std::string& program, const std::vector<std::stri
         }
         if (streams.asNobody && !BecomeNobody())
             ChildFails();
-        execv(pointers[0], pointers.data());
+        execve(pointers[0], pointers.data(), environmentPointers.data());
         ChildFails();
     }
     if (streams.outToClosedPipe)
@@ -133,6 +163,14 @@ TCliProcess::~TCliProcess() {
     std::filesystem::remove_all(m_CaptureDir, ignored);
 }
 
+std::string TCliProcess::ErrSoFar() const {
+    return IsCapture(m_ErrPath) && Exists(m_ErrPath) ? ReadBytes(m_ErrPath) : std::string();
+}
+
+bool TCliProcess::IsCapture(const std::string& path) const {
+    return path.rfind(m_CaptureDir, 0) == 0;
+}
+
 TCliResult TCliProcess::Wait() {
     TCliResult result;
     // The terminal is read while the program runs: it would block on a full
@@ -146,9 +184,9 @@ TCliResult TCliProcess::Wait() {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     // Only the capture files are read back: a stream the test chose may be
     // a device such as /dev/full, which reads without end.
-    if (m_OutPath.rfind(m_CaptureDir, 0) == 0 && Exists(m_OutPath))
+    if (IsCapture(m_OutPath) && Exists(m_OutPath))
         result.out = ReadBytes(m_OutPath);
-    if (m_Terminal < 0 && m_ErrPath.rfind(m_CaptureDir, 0) == 0 && Exists(m_ErrPath))
-        result.err = ReadBytes(m_ErrPath);
+    if (m_Terminal < 0)
+        result.err = ErrSoFar();
     return result;
 }

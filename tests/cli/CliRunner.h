@@ -35,6 +35,9 @@ struct TStreams {
     /// Runs the program as the user nobody when the tests run as root, so
     /// that permission bits bind (see GiveToNobody).
     bool asNobody = false;
+    /// Entries "NAME=value" set in the program's environment, each in place
+    /// of the test's own value of that name; the rest is the test's.
+    std::vector<std::string> environment;
 };
 
 /// A running convertor-cli.
@@ -48,10 +51,17 @@ public:
     TCliProcess& operator=(const TCliProcess&) = delete;
 
     pid_t Pid() const { return m_Pid; }
+    /// What the program has written so far on standard error, when it goes
+    /// to a capture file.
+    std::string ErrSoFar() const;
     /// Waits for the end of the process and collects what it wrote.
     TCliResult Wait();
 
 private:
+    /// True for a file of the capture folder, not a stream the test chose
+    /// (which may be a device such as /dev/full, which reads without end).
+    bool IsCapture(const std::string& path) const;
+
     std::string m_CaptureDir;
     std::string m_OutPath;
     std::string m_ErrPath;

@@ -4,6 +4,7 @@
 #include "CliFixture.h"
 
 #include "Files.h"
+#include "HeldInput.h"
 
 #include <gmock/gmock.h>
 
@@ -11,10 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -22,20 +23,16 @@ using ::testing::HasSubstr;
 
 namespace {
 
+// What the program says when it hears the first signal, and the second.
+constexpr char kFinishing[] = "the current file is being finished";
+constexpr char kAbandoning[] = "the current file is abandoned";
+
 // A file of `size` zero bytes that takes no time to write.
 void WriteSparseFile(const std::string& path, off_t size) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(ftruncate(fd, size), 0);
     close(fd);
-}
-
-// Waits until `output` appears: its conversion has begun, and a large one
-// then takes a while.
-void AwaitConversionStart(const std::string& output) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!Exists(output) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // The five lines of a log entry that opens with `opening` and ends with
@@ -62,30 +59,73 @@ void AwaitSignalsDelivered(pid_t pid) {
     }
 }
 
-// A process converting a large file and then two small ones.
-class StopTwiceProcessTest : public CliTest {
+// A process converting an input of several of the copier's blocks, whose
+// reading it holds after the first one until the test releases it: a
+// signal sent meanwhile lands while the file is being converted, its
+// output begun.
+class HeldStopTest : public CliTest {
 protected:
-    static constexpr off_t kLarge = off_t{512} << 20;
+    // 16 blocks of 256 KiB.
+    static constexpr off_t kLarge = off_t{4} << 20;
 
-    TCliResult RunStoppedTwice(int first, int second) {
+    HeldStopTest() : m_Held(m_Work + "large.bin", m_Dir / "held") { MakeDir(m_Dir / "held"); }
+
+    /// Starts the program converting large.bin and then the files `more`,
+    /// and waits until it holds its reading of large.bin; false when it
+    /// never does.
+    bool StartHeld(const std::vector<std::string>& more) {
         WriteSparseFile(m_Work + "large.bin", kLarge);
-        Input("b.txt", "banana");
-        TCliProcess process(m_Program, {"-t", "atob", "large.bin", "b.txt"}, m_Work);
-        AwaitConversionStart(m_Work + "C1_large.bin");
-        kill(process.Pid(), first);
-        AwaitSignalsDelivered(process.Pid());
-        kill(process.Pid(), second);
-        return process.Wait();
+        std::vector<std::string> args{"-t", "atob", "large.bin"};
+        args.insert(args.end(), more.begin(), more.end());
+        TStreams streams;
+        streams.environment = m_Held.Environment();
+        m_Process = std::make_unique<TCliProcess>(m_Program, args, m_Work, streams);
+        return m_Held.AwaitHeld();
     }
+
+    /// Waits until the program has written `text` on standard error; false
+    /// when it never does.
+    bool AwaitMessage(const std::string& text) const {
+        return WaitUntil([&] { return m_Process->ErrSoFar().find(text) != std::string::npos; });
+    }
+
+    /// Sends `first` and, once the program has heard it, `second`; false
+    /// when it never hears the first. Only its message tells that its
+    /// handler has run: a signal taken off the pending set may still be on
+    /// its way to the handler, where a second one on another thread would
+    /// overtake it.
+    bool SignalTwice(int first, int second) {
+        kill(m_Process->Pid(), first);
+        AwaitSignalsDelivered(m_Process->Pid());
+        if (!AwaitMessage(kFinishing))
+            return false;
+        kill(m_Process->Pid(), second);
+        return true;
+    }
+
+    THeldInput m_Held;
+    std::unique_ptr<TCliProcess> m_Process;
 };
+
+class StopTwiceProcessTest : public HeldStopTest {};
+
+constexpr char kNeverHeld[] = "the program never held its reading of large.bin";
+constexpr char kNeverStopped[] = "the program never said that it stops";
 
 } // namespace
 
 TEST_F(StopTwiceProcessTest, AbandonsTheFileUnderWayAsTheWindowsSecondStop) {
-    const TCliResult result = RunStoppedTwice(SIGINT, SIGINT);
+    Input("b.txt", "banana");
+    ASSERT_TRUE(StartHeld({"b.txt"})) << kNeverHeld;
+    ASSERT_TRUE(SignalTwice(SIGINT, SIGINT)) << kNeverStopped;
+    // Released once the program has heard the abandon, the copy meets it at
+    // its next block: the output is removed long before the program stops
+    // waiting for that (half a second).
+    ASSERT_TRUE(AwaitMessage(kAbandoning)) << "the program never said that it abandons the file";
+    m_Held.Release();
+    const TCliResult result = m_Process->Wait();
 
     EXPECT_EQ(result.status, 130);
-    EXPECT_THAT(result.err, HasSubstr("the current file is abandoned"));
     EXPECT_EQ(result.out, "large.bin: Abandoned by user; deleted " + m_Work +
                               "C1_large.bin\nb.txt: aborted by user\n");
     // Nothing of the conversion is left, under its name or another.
@@ -107,27 +147,30 @@ TEST_F(StopTwiceProcessTest, AbandonsTheFileUnderWayAsTheWindowsSecondStop) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - 13, lines.end() - 1), expected);
 }
 
+// The program ends with its reading still held.
 TEST_F(StopTwiceProcessTest, EndsWithTheFirstSignalsStatus) {
-    EXPECT_EQ(RunStoppedTwice(SIGTERM, SIGINT).status, 143);
+    Input("b.txt", "banana");
+    ASSERT_TRUE(StartHeld({"b.txt"})) << kNeverHeld;
+    ASSERT_TRUE(SignalTwice(SIGTERM, SIGINT)) << kNeverStopped;
+    EXPECT_EQ(m_Process->Wait().status, 143);
 }
 
-class StopProcessTest : public CliTest, public ::testing::WithParamInterface<int> {};
+class StopProcessTest : public HeldStopTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopProcessTest, FinishesTheCurrentFileAndAbortsTheRest) {
-    // Large enough that the signal comes while it is being converted: the
-    // output appears when the conversion begins, and then it takes a while.
-    constexpr off_t kLarge = off_t{512} << 20;
-    WriteSparseFile(m_Work + "large.bin", kLarge);
     Input("b.txt", "banana");
     Input("c.txt", "cabana");
 
-    TCliProcess process(m_Program, {"-t", "atob", "large.bin", "b.txt", "c.txt"}, m_Work);
-    AwaitConversionStart(m_Work + "C1_large.bin");
-    kill(process.Pid(), GetParam());
-    TCliResult result = process.Wait();
+    ASSERT_TRUE(StartHeld({"b.txt", "c.txt"})) << kNeverHeld;
+    EXPECT_TRUE(Exists(m_Work + "C1_large.bin")) << "held before the output was made";
+    kill(m_Process->Pid(), GetParam());
+    // Heard while the file is held: the file is finished after the stop.
+    ASSERT_TRUE(AwaitMessage(kFinishing)) << kNeverStopped;
+    m_Held.Release();
+    TCliResult result = m_Process->Wait();
 
     EXPECT_EQ(result.status, 128 + GetParam());
-    EXPECT_THAT(result.err, HasSubstr("the current file is being finished"));
+    EXPECT_THAT(result.err, HasSubstr(kFinishing));
     // A sparse file holds only zero bytes, which the table leaves alone.
     EXPECT_EQ(result.out, "large.bin -> C1_large.bin: Done (no byte changed)\nb.txt: aborted by "
                           "user\nc.txt: aborted by user\n");
