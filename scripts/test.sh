@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test.
 #   scripts/test.sh              normal build, in build/test
-#   scripts/test.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize
+#   scripts/test.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer, with
+#                                Clang, in build/sanitize
 #   scripts/test.sh --core-only  only the Qt-free folders, in build/core
 # With CONVERTOR_WARNINGS_AS_ERRORS=ON in the environment (CI sets it) a
 # compiler warning fails the build.
@@ -13,8 +14,19 @@ options=()
 case "${1:-}" in
     "") ;;
     # The benchmarks are built, and so checked, by the normal build; no test
-    # runs them, so the sanitizer build leaves them out.
-    --sanitize) name=sanitize; options+=(-DCONVERTOR_SANITIZE=ON -DCONVERTOR_BENCH=OFF) ;;
+    # runs them, so the sanitizer build leaves them out. Clang compiles the
+    # sanitized build in about two thirds of GCC's time (a test of the
+    # engine: 8.6 s against 14.4 s), and the normal build checks GCC's
+    # warnings.
+    --sanitize)
+        name=sanitize
+        options+=(-DCONVERTOR_SANITIZE=ON -DCONVERTOR_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++)
+        scripts/install-deps.sh clang libclang-rt-14-dev
+        # A folder configured for another compiler is made again.
+        if [ -f build/sanitize/CMakeCache.txt ] && ! grep -q "^CMAKE_CXX_COMPILER:.*clang++" build/sanitize/CMakeCache.txt; then
+            rm -rf build/sanitize
+        fi
+        ;;
     --core-only) name=core; options+=(-DCONVERTOR_CORE_ONLY=ON) ;;
     *) echo "usage: $0 [--sanitize | --core-only]" >&2; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 #include "CliFixture.h"
 
 #include "Files.h"
+#include "Sanitizers.h"
 
 #include "runtime/FileSystem.h"
 
@@ -40,11 +41,11 @@ TEST_F(CliTest, CheckSucceedsWhenEveryTableLoadsWarningsOrNot) {
 // one: each finding is printed as it is found and none is held. Held, they
 // took some hundred megabytes.
 TEST_F(CliProcessTest, CheckOfAHugeTableHoldsNoFindings) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer reserves far more address space than the limit
-    // this test sets, so the program could not even start under it.
-    GTEST_SKIP() << "the address space limit cannot hold the address sanitizer";
-#endif
+    if (kUnderAddressSanitizer) {
+        // The address sanitizer reserves far more address space than the limit
+        // this test sets, so the program could not even start under it.
+        GTEST_SKIP() << "the address space limit cannot hold the address sanitizer";
+    }
     std::string lines = "huge\r\n";
     for (int i = 0; i < 1000000; ++i)
         lines += "x\r\n";

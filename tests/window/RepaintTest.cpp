@@ -4,6 +4,7 @@
 // a caption kept from an earlier fit is fitted again when its room or font
 // changed, and the status lines and current row of a file are shown only
 // when the window could show them.
+#include "Sanitizers.h"
 #include "WindowFixture.h"
 
 #include "window/FileMarks.h"
@@ -229,12 +230,12 @@ TEST_F(WindowRepaint, TheWindowPaintsAfterARunOfManyFiles) {
 }
 
 TEST_F(WindowRepaint, AFilesStatusLinesAndRowAreShownOnlyAtPacedMomentsAndTheRunsEnd) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Slowed down by the sanitizers, a run of these files lasts long enough
-    // for Qt's own timers to fire between files, and each such event rightly
-    // shows the file just converted; the normal build checks the pacing.
-    GTEST_SKIP() << "the sanitizers slow the run until Qt's timers fire between files";
-#endif
+    if (kUnderAddressSanitizer) {
+        // Slowed down by the sanitizers, a run of these files lasts long enough
+        // for Qt's own timers to fire between files, and each such event rightly
+        // shows the file just converted; the normal build checks the pacing.
+        GTEST_SKIP() << "the sanitizers slow the run until Qt's timers fire between files";
+    }
     // The pacer's clock stands still, so after the run's first paced moment
     // none comes again: what a file shows before the run ends is never seen.
     m_PacerClock = [] { return std::int64_t{0}; };
