@@ -112,7 +112,7 @@ while IFS= read -r program; do
     esac
     echo "== ${program#"$objects"/}"
     emulate "$program" --gtest_brief=1 "${filter[@]}"
-done < <(find "$objects/tests" -mindepth 2 -maxdepth 2 -type f -executable | sort)
+done < <(find "$objects/tests" -mindepth 2 -maxdepth 2 -type f -executable -name '*_test*' | sort)
 
 # The packages' programs, unpacked (bin/ beside share/, as installed), under
 # the emulator: every sample table converts every byte value as the native

@@ -19,9 +19,11 @@ case "$seconds" in
     '' | *[!0-9]*) echo "usage: $0 [seconds] [target...]" >&2; exit 2 ;;
 esac
 
-scripts/install-deps.sh cmake make clang libclang-rt-14-dev libgtest-dev libgmock-dev
+scripts/install-deps.sh cmake make ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev
 build=build/fuzz
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCONVERTOR_CORE_ONLY=ON -DCONVERTOR_FUZZ=ON > /dev/null
 cmake --build "$build" --target $(printf 'fuzz_%s ' "${targets[@]}") -j "$(nproc)"
 

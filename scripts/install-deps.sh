@@ -14,7 +14,7 @@ model_sources=(manpages manpages-cs manpages-da manpages-de manpages-el manpages
 
 packages=("$@")
 if [ ${#packages[@]} -eq 0 ]; then
-    packages=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-tools libc-bin coreutils
+    packages=(cmake make ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-tools libc-bin coreutils
         help2man zlib1g-dev shared-mime-info libfile-mimeinfo-perl dbus-daemon "${model_sources[@]}")
 fi
 

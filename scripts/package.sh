@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-scripts/install-deps.sh dpkg-dev debhelper cmake make g++ qt6-base-dev qt6-l10n-tools help2man gzip git xz-utils
+scripts/install-deps.sh dpkg-dev debhelper cmake make ninja-build g++ qt6-base-dev qt6-l10n-tools help2man gzip git xz-utils
 root="$(pwd -P)"
 out="${out:-$root/build/package${host_arch:+-$host_arch}}"
 source="$(dpkg-parsechangelog -S Source)"

@@ -33,6 +33,10 @@ esac
 
 scripts/install-deps.sh
 options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR="${CONVERTOR_WARNINGS_AS_ERRORS:-OFF}")
+# A new folder is built by Ninja, which keeps both processors busy across
+# targets where CMake's makefiles wait at each one (the packages' build:
+# 156 s against 193 s); a folder made earlier keeps its generator.
+[ -f "build/$name/CMakeCache.txt" ] || options+=(-G Ninja)
 cmake -S . -B "build/$name" "${options[@]}" > /dev/null
 cmake --build "build/$name" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
