@@ -46,6 +46,8 @@ public:
     /// Waits until the file operations of a file abandoned in the last run
     /// have ended and removed its output; the run itself does not wait.
     void AwaitAbandonedWork() { m_AbandonedWork.Await(); }
+    /// True while such file operations have not yet ended.
+    bool AbandonedWorkPending() const { return m_AbandonedWork.Pending(); }
     /// What the last run did, so far as it got.
     const TBatchSummary& Summary() const { return m_Summary; }
 

@@ -81,6 +81,20 @@ std::optional<TFileOperands> FileOperands(const TCliStreams& streams, const TCli
     return operands;
 }
 
+// The log says of an abandoned file whose file operation hangs that its
+// output is deleted when the operation ends: the program must still be
+// there to delete it. A further stop signal ends the program at once and
+// leaves the output, which the user is told.
+void AwaitAbandonedOutput(const TCliStreams& streams, TBatchRun& run) {
+    if (!run.AbandonedWorkPending())
+        return;
+    std::fputs("convertor-cli: waiting for the file operation under way to end, to delete the "
+               "abandoned file's output; stop again to leave it\n",
+               streams.err);
+    std::fflush(streams.err);
+    run.AwaitAbandonedWork();
+}
+
 // Converts `files` through `table` in a new session log, printing each
 // result; the exit status, a failure also after folders that could not be
 // read.
@@ -138,6 +152,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
     host.PrintRunLine(run.Summary(), log.LogFileName(), true);
     if (const int outputError = OutputError(streams, host))
         status = ReportOutputError(streams, outputError);
+    AwaitAbandonedOutput(streams, run);
     // As a shell reports a program that a signal ended: 130 after Ctrl-C,
     // 143 after SIGTERM.
     if (host.Stopped())

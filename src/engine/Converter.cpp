@@ -334,6 +334,17 @@ void TAbandonedWork::Await() {
     }
 }
 
+bool TAbandonedWork::Pending() const {
+    for (const std::weak_ptr<TCore>& held : m_Cores) {
+        if (const std::shared_ptr<TCore> core = held.lock()) {
+            std::lock_guard lock(core->mutex);
+            if (!core->done)
+                return true;
+        }
+    }
+    return false;
+}
+
 TConvertOutcome TConverter::Submit(TConvertJob job,
                                    const std::function<void(const std::string&)>& named,
                                    IConvertHost& host, std::function<void()> work) {

@@ -23,6 +23,8 @@ class TAbandonedWork {
 public:
     /// Waits until each has ended and removed its output.
     void Await();
+    /// True while one of them has not yet ended.
+    bool Pending() const;
 
 private:
     friend class TConverter;

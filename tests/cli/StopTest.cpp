@@ -26,6 +26,7 @@ namespace {
 // What the program says when it hears the first signal, and the second.
 constexpr char kFinishing[] = "the current file is being finished";
 constexpr char kAbandoning[] = "the current file is abandoned";
+constexpr char kWaiting[] = "waiting for the file operation under way to end";
 
 // A file of `size` zero bytes that takes no time to write.
 void WriteSparseFile(const std::string& path, off_t size) {
@@ -147,12 +148,38 @@ TEST_F(StopTwiceProcessTest, AbandonsTheFileUnderWayAsTheWindowsSecondStop) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - 13, lines.end() - 1), expected);
 }
 
-// The program ends with its reading still held.
-TEST_F(StopTwiceProcessTest, EndsWithTheFirstSignalsStatus) {
+// An abandoned file whose reading stays held: the program waits for the
+// file operation to end and delete the output, as its log says it will.
+TEST_F(StopTwiceProcessTest, WaitsForAHungFileOperationToDeleteTheAbandonedOutput) {
     Input("b.txt", "banana");
     ASSERT_TRUE(StartHeld({"b.txt"})) << kNeverHeld;
     ASSERT_TRUE(SignalTwice(SIGTERM, SIGINT)) << kNeverStopped;
-    EXPECT_EQ(m_Process->Wait().status, 143);
+    ASSERT_TRUE(AwaitMessage(kWaiting)) << "the program never said that it waits";
+    EXPECT_TRUE(Exists(m_Work + "C1_large.bin"));
+
+    m_Held.Release();
+    const TCliResult result = m_Process->Wait();
+
+    EXPECT_EQ(result.status, 143);
+    EXPECT_THAT(result.out, HasSubstr("large.bin: Abandoned by user; " + m_Work +
+                                      "C1_large.bin is deleted when the file operation under "
+                                      "way ends\n"));
+    EXPECT_FALSE(Exists(m_Work + "C1_large.bin"));
+}
+
+// A third signal ends the program at once, leaving the output it could not
+// delete yet.
+TEST_F(StopTwiceProcessTest, AThirdSignalEndsTheWaitAtOnce) {
+    ASSERT_TRUE(StartHeld({})) << kNeverHeld;
+    ASSERT_TRUE(SignalTwice(SIGINT, SIGINT)) << kNeverStopped;
+    ASSERT_TRUE(AwaitMessage(kWaiting)) << "the program never said that it waits";
+
+    kill(m_Process->Pid(), SIGINT);
+    const TCliResult result = m_Process->Wait();
+    m_Held.Release();
+
+    EXPECT_EQ(result.status, 128 + SIGINT);
+    EXPECT_TRUE(Exists(m_Work + "C1_large.bin"));
 }
 
 class StopProcessTest : public HeldStopTest, public ::testing::WithParamInterface<int> {};
