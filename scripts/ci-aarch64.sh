@@ -91,9 +91,9 @@ emulate() {
 # once under the emulator rather than once per test through ctest: starting
 # the emulator costs far more than a test, and ctest would pay it for every
 # test.
-# charsets_test is left out: its charset detection over the language
-# models runs for many minutes under the emulator; the x86-64 run checks it.
-# So cli_tests leaves out the charset detection (Detect, Rank), and it
+# The build leaves out charsets_test: its charset detection over the
+# language models runs for many minutes under the emulator; the x86-64 run
+# checks it. So cli_tests leaves out the charset detection (Detect, Rank), and it
 # leaves out the tests that start the built convertor-cli as a process
 # (named "Process"): the kernel cannot run it without a binfmt registration
 # of the emulator, which a CI machine need not allow. Its other tests call
@@ -107,7 +107,6 @@ done
 while IFS= read -r program; do
     filter=()
     case "$(basename "$program")" in
-        charsets_test | window_tests) continue ;;
         cli_tests) filter=(--gtest_filter='-*Process*:*Detect*:*Rank*') ;;
     esac
     echo "== ${program#"$objects"/}"
