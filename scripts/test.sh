@@ -15,9 +15,9 @@ case "${1:-}" in
     "") ;;
     # The benchmarks are built, and so checked, by the normal build; no test
     # runs them, so the sanitizer build leaves them out. Clang compiles the
-    # sanitized build in about two thirds of GCC's time (a test of the
-    # engine: 8.6 s against 14.4 s), and the normal build checks GCC's
-    # warnings.
+    # sanitized build in about three quarters of GCC's time
+    # (src/window/MainWindowStart.cpp: 6.2 s against 8.1 s), and the normal
+    # build checks GCC's warnings.
     --sanitize)
         name=sanitize
         options+=(-DCONVERTOR_SANITIZE=ON -DCONVERTOR_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++)
