@@ -9,7 +9,7 @@ set -euo pipefail
 
 model_sources=(manpages manpages-cs manpages-da manpages-de manpages-el manpages-es manpages-fi
     manpages-fr manpages-hu manpages-it manpages-nb manpages-nl manpages-pl manpages-pt-br
-    manpages-ro manpages-ru manpages-sv manpages-tr manpages-uk hunspell-ar hunspell-bg
+    manpages-ro manpages-ru manpages-sv manpages-tr manpages-uk hunspell-ar fortunes-bg
     hunspell-he hunspell-hr hunspell-lt hunspell-lv hunspell-sk hunspell-sl myspell-et)
 
 packages=("$@")

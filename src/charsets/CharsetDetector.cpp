@@ -26,24 +26,47 @@ constexpr std::uint8_t kBadSymbol = 255;
 constexpr std::int64_t kBadByteCost = 128;
 
 // What a reading in a charset outside common use costs more per pair, in
-// hundredths of a unit: where two charsets differ only in a few letters
+// ten-thousandths of a unit: where two charsets differ only in a few letters
 // and punctuation (the national variants of EBCDIC and of the DOS code
 // pages), the text was far more likely written in the common one.
-constexpr std::int64_t kRareCharsetCost = 60;
+constexpr std::int64_t kRareCharsetCost = 6000;
 
-// The charsets in common use: the Windows and ISO 8859 code pages, the DOS
-// code pages of Western and Eastern Europe, KOI8, the Macs' and the EBCDIC
-// code pages of most mainframes.
-bool IsCommonCharset(const std::string& name) {
-    static constexpr std::array kCommon{
-        "CP1250",     "CP1251",       "CP1252",     "CP1253",      "CP1254",      "CP1255",
-        "CP1256",     "CP1257",       "CP437",      "CP737",       "CP775",       "CP850",
-        "CP852",      "CP857",        "CP862",      "CP864",       "CP866",       "IBM037",
-        "IBM1047",    "IBM500",       "ISO-8859-1", "ISO-8859-13", "ISO-8859-15", "ISO-8859-2",
-        "ISO-8859-5", "ISO-8859-6",   "ISO-8859-7", "ISO-8859-8",  "ISO-8859-9",  "KOI8-R",
-        "KOI8-U",     "MAC-CYRILLIC", "MACINTOSH",  "ASCII"};
-    return std::find(kCommon.begin(), kCommon.end(), name) != kCommon.end();
+// The charsets in common use, the most used first: the Windows and ISO 8859
+// code pages, KOI8, the DOS code pages of Western and Eastern Europe, the
+// Macs' and the EBCDIC code pages of most mainframes. Where two readings
+// cost the same (a byte that is "!" in one EBCDIC code page and "]" in
+// another), the text was more likely written in the more used one.
+constexpr std::array kCommonCharsets{
+    "ASCII",     "CP1252",       "ISO-8859-1", "ISO-8859-15", "CP1250", "ISO-8859-2",
+    "CP1251",    "KOI8-R",       "CP1253",     "ISO-8859-7",  "CP1254", "ISO-8859-9",
+    "CP1257",    "ISO-8859-13",  "CP1255",     "ISO-8859-8",  "CP1256", "ISO-8859-6",
+    "CP437",     "CP850",        "CP852",      "CP866",       "KOI8-U", "ISO-8859-5",
+    "MACINTOSH", "MAC-CYRILLIC", "CP737",      "CP857",       "CP775",  "CP862",
+    "CP864",     "IBM037",       "IBM1047",    "IBM500"};
+
+// The place of the charset `name` among those in common use; past their
+// end for one outside common use.
+std::size_t CommonRank(const std::string& name) {
+    return static_cast<std::size_t>(
+        std::find(kCommonCharsets.begin(), kCommonCharsets.end(), name) - kCommonCharsets.begin());
 }
+
+bool IsCommonCharset(const std::string& name) {
+    return CommonRank(name) < kCommonCharsets.size();
+}
+
+// The place of the answer's most used charset.
+std::size_t CommonRank(const TTextAnswer& answer) {
+    std::size_t rank = kCommonCharsets.size();
+    for (const std::string& charset : answer.charsets)
+        rank = std::min(rank, CommonRank(charset));
+    return rank;
+}
+
+// The unit of an answer's cost, and of a model's reference, in fractions of
+// a cost unit.
+constexpr std::int64_t kCostScale = 10000;
+constexpr std::int64_t kReferenceScale = 100;
 
 // Points taken off for each bit a pair costs above the model's own text.
 constexpr std::int64_t kPointsPerBit = 20;
@@ -69,11 +92,24 @@ TCharsetDecoding AsciiDecoding() {
     return ascii;
 }
 
+// The next-line control U+0085 ends lines only in EBCDIC, where it is the
+// byte 0x15. Where a charset that keeps ASCII has it (0x85 in Latin-1 and
+// its like), no text holds it: read as a line end, it made Windows-1252's
+// "…" cost less as Latin-1's control than as itself.
+char32_t TextCharacter(const TCharsetDecoding& decoding, unsigned byte) {
+    const char32_t c = decoding.characters[byte];
+    if (c == 0x85 && decoding.characters[0x15] != 0x85)
+        return kUndefinedByte;
+    return c;
+}
+
 // The average cost of the pairs of a reading whose symbols are `symbols`,
-// by `model`, in hundredths of a unit; bad bytes count as pairs of their
-// own. Nothing when the reading has no pair to score.
+// by `model`, with each character's own cost, in ten-thousandths of a unit;
+// bad bytes count as pairs of their own. Nothing when the reading has no
+// pair to score.
 std::optional<std::int64_t> PairCost(const TSampleCounts& counts,
                                      const std::array<std::uint8_t, 256>& symbols,
+                                     const std::array<std::uint8_t, 256>& characterCosts,
                                      const TLanguageModel& model) {
     std::int64_t cost = 0;
     std::int64_t pairs = 0;
@@ -86,21 +122,24 @@ std::optional<std::int64_t> PairCost(const TSampleCounts& counts,
         cost += std::int64_t(pair.count) * model.PairCost(first, second);
         pairs += pair.count;
     }
-    for (const std::uint8_t byte : counts.present)
+    for (const std::uint8_t byte : counts.present) {
         if (symbols[byte] == kBadSymbol) {
             cost += std::int64_t(counts.bytes[byte]) * kBadByteCost;
             pairs += counts.bytes[byte];
+        } else {
+            cost += std::int64_t(counts.bytes[byte]) * characterCosts[byte];
         }
+    }
     if (pairs == 0)
         return std::nullopt;
-    return cost * 100 / pairs;
+    return cost * kCostScale / pairs;
 }
 
-// The score of an average pair cost `cost` by `model`: how far it lies
-// above the cost of the model's own text.
-int Score(std::int64_t cost, const TLanguageModel& model) {
-    const std::int64_t excess = cost - model.reference;
-    const std::int64_t score = 100 - excess * kPointsPerBit / (100 * kCostUnitsPerBit);
+// The score of an average pair cost `cost`: how far it lies above
+// `reference`, the cost of ordinary text.
+int Score(std::int64_t cost, std::int64_t reference) {
+    const std::int64_t excess = cost - reference;
+    const std::int64_t score = 100 - excess * kPointsPerBit / (kCostScale * kCostUnitsPerBit);
     return static_cast<int>(std::clamp<std::int64_t>(score, 0, 100));
 }
 
@@ -108,7 +147,14 @@ int Score(std::int64_t cost, const TLanguageModel& model) {
 // with at most `limit` of them (0: all), best first.
 TDetection TextOrNot(std::vector<TTextAnswer> answers, std::size_t limit) {
     TDetection detection;
-    std::stable_sort(answers.begin(), answers.end(), ReadsBetter);
+    // Readings of one sample that cost the same differ only in bytes that
+    // the models cannot tell apart: the more used charset is likelier.
+    std::stable_sort(answers.begin(), answers.end(),
+                     [](const TTextAnswer& a, const TTextAnswer& b) {
+                         if (ReadsBetter(a, b) || ReadsBetter(b, a))
+                             return ReadsBetter(a, b);
+                         return CommonRank(a) < CommonRank(b);
+                     });
     if (answers.empty() || answers.front().score < kLeastTextScore) {
         detection.kind = TSampleKind::NotText;
         return detection;
@@ -129,6 +175,20 @@ struct TCharsetDetector::TCandidate {
     std::vector<std::pair<double, std::size_t>> languages;
 };
 
+// The median of the references of the models of `languages`: the cost of
+// ordinary text on one scale for every language. A reading's score is
+// measured against it, not against its own language's reference, so that
+// readings in different languages order by score as their costs order
+// them: a reading of Lithuanian text as Czech once outscored the right one,
+// whose cost was lower, because the Czech model's own text costs more.
+std::int64_t TCharsetDetector::MedianReference(const std::vector<TLanguage>& languages) {
+    std::vector<int> references;
+    for (const TLanguage& language : languages)
+        references.push_back(language.model.reference);
+    std::sort(references.begin(), references.end());
+    return references.empty() ? 0 : references[references.size() / 2];
+}
+
 TCharsetDetector::TCharsetDetector(std::vector<TCharsetDecoding> charsets,
                                    std::vector<TLanguageModel> models)
     : m_Charsets(std::move(charsets)) {
@@ -138,7 +198,7 @@ TCharsetDetector::TCharsetDetector(std::vector<TCharsetDecoding> charsets,
     for (const TCharsetDecoding& decoding : decodings) {
         std::array<std::uint16_t, 256> index{};
         for (unsigned byte = 0; byte < 256; ++byte) {
-            const char32_t c = decoding.characters[byte];
+            const char32_t c = TextCharacter(decoding, byte);
             const auto [found, added] =
                 indexOf.emplace(c, static_cast<std::uint16_t>(m_Characters.size()));
             if (added)
@@ -153,17 +213,23 @@ TCharsetDetector::TCharsetDetector(std::vector<TCharsetDecoding> charsets,
             const bool bad = c == kUndefinedByte || CharacterKind(c) == TCharacterKind::Control;
             language.symbolOf.push_back(bad ? kBadSymbol
                                             : static_cast<std::uint8_t>(model.SymbolOf(c)));
+            language.characterCostOf.push_back(
+                bad ? 0 : static_cast<std::uint8_t>(model.CharacterCost(c)));
         }
         language.model = std::move(model);
         m_Languages.push_back(std::move(language));
     }
+    m_TextReference = MedianReference(m_Languages) * (kCostScale / kReferenceScale);
 }
 
 TCharsetDetector::TByteSymbols TCharsetDetector::SymbolsOf(std::size_t charset,
                                                            const TLanguage& language) const {
     TByteSymbols symbols;
-    for (unsigned byte = 0; byte < 256; ++byte)
-        symbols[byte] = language.symbolOf[m_CharacterIndex[charset][byte]];
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const std::uint16_t character = m_CharacterIndex[charset][byte];
+        symbols.symbols[byte] = language.symbolOf[character];
+        symbols.characterCosts[byte] = language.characterCostOf[character];
+    }
     return symbols;
 }
 
@@ -206,7 +272,9 @@ void TCharsetDetector::RankLanguages(const TSampleCounts& counts, TCandidate& ca
             if (symbol == kSymbolSpace)
                 continue;
             cost += counts.bytes[byte] *
-                    (symbol == kBadSymbol ? double(kBadByteCost) : model.model.symbolCosts[symbol]);
+                    (symbol == kBadSymbol
+                         ? double(kBadByteCost)
+                         : model.model.symbolCosts[symbol] + model.characterCostOf[index[byte]]);
             count += counts.bytes[byte];
         }
         candidate.languages.emplace_back(count > 0 ? cost / count : 1e9, language);
@@ -220,8 +288,8 @@ void TCharsetDetector::RankLanguages(const TSampleCounts& counts, TCandidate& ca
 TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCandidate& candidate,
                                           std::size_t languagesScored, bool given) const {
     // The language is the one whose model gives the reading the lowest
-    // cost: a model's own scale (its reference) tells how well the reading
-    // fits it, but not which of two models fits better.
+    // cost: the costs of one sample's readings are the likelihoods of its
+    // text in each language and charset, and compare as they stand.
     TTextAnswer answer;
     for (const std::size_t charset : candidate.charsets)
         answer.charsets.push_back(charset < m_Charsets.size() ? m_Charsets[charset].name : "ASCII");
@@ -231,13 +299,14 @@ TTextAnswer TCharsetDetector::BestReading(const TSampleCounts& counts, const TCa
     const std::size_t languages = std::min(languagesScored, candidate.languages.size());
     for (std::size_t i = 0; i < languages; ++i) {
         const TLanguage& language = m_Languages[candidate.languages[i].second];
+        const TByteSymbols symbols = SymbolsOf(candidate.charsets.front(), language);
         std::optional<std::int64_t> cost =
-            PairCost(counts, SymbolsOf(candidate.charsets.front(), language), language.model);
+            PairCost(counts, symbols.symbols, symbols.characterCosts, language.model);
         if (cost && !common)
             *cost += kRareCharsetCost;
         if (cost && (!bestCost || *cost < *bestCost)) {
             bestCost = cost;
-            answer.score = Score(*cost, language.model);
+            answer.score = Score(*cost, m_TextReference);
             answer.cost = *cost;
             answer.language = language.model.name;
         }

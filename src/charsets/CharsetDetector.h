@@ -33,10 +33,12 @@ struct TTextAnswer {
     std::vector<std::string> charsets;
     /// The language's English name.
     std::string language;
-    /// 0 to 100, comparable across charsets and languages.
+    /// 0 to 100, comparable across charsets and languages: readings of one
+    /// sample order by score as they order by cost.
     int score = 0;
     /// The average cost of the reading's pairs by the language's model, in
-    /// hundredths of a unit: what orders readings of equal score.
+    /// ten-thousandths of a unit: what orders readings of equal score. Fine
+    /// enough that two readings apart in a few bytes of 64 KiB differ.
     std::int64_t cost = 0;
 };
 
@@ -49,8 +51,9 @@ std::string CharsetsText(const TTextAnswer& answer);
 
 struct TDetection {
     TSampleKind kind = TSampleKind::Empty;
-    /// The readings, best first: for Text at least one, for Ascii exactly
-    /// one, none otherwise.
+    /// The readings, best first (of readings that read equally well, the
+    /// one of the more used charset): for Text at least one, for Ascii
+    /// exactly one, none otherwise.
     std::vector<TTextAnswer> answers;
 };
 
@@ -81,14 +84,20 @@ public:
     const std::vector<TCharsetDecoding>& Charsets() const { return m_Charsets; }
 
 private:
-    // The symbols of one language's model for one charset's bytes.
-    using TByteSymbols = std::array<std::uint8_t, 256>;
+    // The symbols of one language's model for one charset's bytes, and
+    // what each byte's character costs on top of its symbol.
+    struct TByteSymbols {
+        std::array<std::uint8_t, 256> symbols;
+        std::array<std::uint8_t, 256> characterCosts;
+    };
 
     struct TLanguage {
         TLanguageModel model;
         // The model's symbol of each of m_Characters; kBadSymbol for a
         // control character or an undefined byte.
         std::vector<std::uint8_t> symbolOf;
+        // The model's character cost of each of m_Characters.
+        std::vector<std::uint8_t> characterCostOf;
     };
 
     struct TCandidate;
@@ -99,6 +108,7 @@ private:
     TTextAnswer BestReading(const TSampleCounts& counts, const TCandidate& candidate,
                             std::size_t languagesScored, bool given) const;
     TDetection DetectAscii(const TSampleCounts& counts) const;
+    static std::int64_t MedianReference(const std::vector<TLanguage>& languages);
 
     std::vector<TCharsetDecoding> m_Charsets;
     // Every character that a byte of a charset stands for, once.
@@ -106,6 +116,8 @@ private:
     // For each charset, the index in m_Characters of each byte's character.
     std::vector<std::array<std::uint16_t, 256>> m_CharacterIndex;
     std::vector<TLanguage> m_Languages;
+    // The cost of ordinary text, that scores are measured against.
+    std::int64_t m_TextReference = 0;
 };
 
 /// The detector of every single-byte charset of this system and every

@@ -67,7 +67,44 @@ std::vector<std::uint8_t> ParseCosts(std::string_view line, int count) {
     return costs;
 }
 
+// The character costs of the line's value "c=cost c=cost ...".
+std::vector<TCharacterCost> ParseCharacterCosts(std::string_view value) {
+    std::vector<TCharacterCost> costs;
+    while (!value.empty()) {
+        const std::size_t end = value.find(' ');
+        const std::string_view entry = value.substr(0, end);
+        value = end == std::string_view::npos ? std::string_view() : value.substr(end + 1);
+        const std::size_t equals = entry.rfind('=');
+        const std::optional<std::u32string> character =
+            equals == std::string_view::npos ? std::nullopt : DecodeUtf8(entry.substr(0, equals));
+        if (!character || character->size() != 1)
+            throw EModelError("not a character's cost: '" + std::string(entry) + "'");
+        const int cost = ParseNumber(entry.substr(equals + 1));
+        if (cost < 0 || cost > 255)
+            throw EModelError("cost out of range: " + std::to_string(cost));
+        if (!costs.empty() && costs.back().character >= character->front())
+            throw EModelError("the characters' costs are not sorted");
+        costs.push_back({character->front(), static_cast<std::uint8_t>(cost)});
+    }
+    return costs;
+}
+
 } // namespace
+
+int TLanguageModel::CharacterCost(char32_t c) const {
+    const int symbol = SymbolOf(c);
+    if (c < 0x80 || symbol == kSymbolSpace || symbol >= kSymbolFirstLetter)
+        return 0;
+    if (symbol == kSymbolOtherLetter)
+        c = FoldLetter(c);
+    const auto found = std::lower_bound(characterCosts.begin(), characterCosts.end(), c,
+                                        [](const TCharacterCost& entry, char32_t character) {
+                                            return entry.character < character;
+                                        });
+    if (found != characterCosts.end() && found->character == c)
+        return found->cost;
+    return unseenCharacterCost;
+}
 
 int TLanguageModel::SymbolOf(char32_t c) const {
     switch (CharacterKind(c)) {
@@ -105,12 +142,21 @@ std::string LanguageModelText(const TLanguageModel& model) {
     for (int first = 0; first < count; ++first)
         text += "pairs " +
                 CostsLine(&model.pairCosts[static_cast<std::size_t>(first * count)], count) + "\n";
+    text += "characters";
+    for (const TCharacterCost& entry : model.characterCosts) {
+        text += ' ';
+        AppendUtf8(entry.character, text);
+        text += '=';
+        text += std::to_string(entry.cost);
+    }
+    text += "\nunseen " + std::to_string(model.unseenCharacterCost) + "\n";
     return text;
 }
 
 TLanguageModel ParseLanguageModel(std::string_view text) {
     TLanguageModel model;
     bool lettersSeen = false;
+    bool unseenSeen = false;
     for (const std::string_view line : Lines(text)) {
         if (line.empty() || line[0] == '#')
             continue;
@@ -133,12 +179,21 @@ TLanguageModel ParseLanguageModel(std::string_view text) {
         } else if (const auto pairs = Value(line, "pairs")) {
             const std::vector<std::uint8_t> row = ParseCosts(*pairs, model.SymbolCount());
             model.pairCosts.insert(model.pairCosts.end(), row.begin(), row.end());
+        } else if (line == "characters") {
+            model.characterCosts.clear();
+        } else if (const auto characters = Value(line, "characters")) {
+            model.characterCosts = ParseCharacterCosts(*characters);
+        } else if (const auto unseen = Value(line, "unseen")) {
+            model.unseenCharacterCost = ParseNumber(*unseen);
+            if (model.unseenCharacterCost < 0 || model.unseenCharacterCost > 255)
+                throw EModelError("cost out of range: " + std::string(*unseen));
+            unseenSeen = true;
         } else {
             throw EModelError("unknown line: '" + std::string(line.substr(0, 40)) + "'");
         }
     }
     const auto count = static_cast<std::size_t>(model.SymbolCount());
-    if (model.code.empty() || model.name.empty() || !lettersSeen ||
+    if (model.code.empty() || model.name.empty() || !lettersSeen || !unseenSeen ||
         model.symbolCosts.size() != count || model.pairCosts.size() != count * count)
         throw EModelError("incomplete model '" + model.code + "'");
     return model;

@@ -30,6 +30,13 @@ public:
     explicit EModelError(const std::string& message) : std::runtime_error(message) {}
 };
 
+/// What a character outside the common letters costs on top of its symbol:
+/// how rare it is among the characters of its symbol.
+struct TCharacterCost {
+    char32_t character = 0;
+    std::uint8_t cost = 0;
+};
+
 struct TLanguageModel {
     /// The language's ISO 639-1 code and English name.
     std::string code;
@@ -44,11 +51,21 @@ struct TLanguageModel {
     std::vector<std::uint8_t> symbolCosts;
     /// The cost of each pair of symbols, the first symbol's row first.
     std::vector<std::uint8_t> pairCosts;
+    /// The characters outside ASCII and the common letters that the
+    /// training text holds, ascending, each with its cost among the
+    /// characters of its symbol.
+    std::vector<TCharacterCost> characterCosts;
+    /// What such a character costs that the training text never holds.
+    int unseenCharacterCost = 0;
 
     /// How many symbols the model tells apart.
     int SymbolCount() const { return kSymbolFirstLetter + static_cast<int>(letters.size()); }
     /// The symbol of the character `c`, which must be no control character.
     int SymbolOf(char32_t c) const;
+    /// What the character `c`, no control character, costs on top of its
+    /// symbol: nothing for ASCII, which nearly every charset shares, and
+    /// for spaces and the common letters, whose symbol prices them.
+    int CharacterCost(char32_t c) const;
     /// The cost of the symbol `second` after `first`.
     int PairCost(int first, int second) const {
         return pairCosts[static_cast<std::size_t>(first * SymbolCount() + second)];

@@ -96,6 +96,28 @@ TEST_F(CharsetDetection, ADifferenceInOneByteSeparatesTheAnswers) {
     EXPECT_EQ(std::find(best.begin(), best.end(), "ISO-8859-1"), best.end());
 }
 
+TEST_F(CharsetDetection, AnEllipsisOfWindows1252IsNoLineEndOfLatin1) {
+    // 0x85 is "…" in Windows-1252 and the next-line control in Latin-1,
+    // which ends lines in EBCDIC only.
+    const std::string sample =
+        Encoded(SampleText("German") + " Und so weiter… und so fort… bis zum Ende…", "CP1252");
+    const TDetection detection = Detector().Detect(sample, 1);
+    ASSERT_EQ(detection.kind, TSampleKind::Text);
+    EXPECT_TRUE(ReadsAlike(sample, detection.answers[0].charsets.front(), "CP1252"))
+        << "read as " << CharsetsText(detection.answers[0]);
+}
+
+TEST_F(CharsetDetection, OfReadingsThatCostTheSameTheMoreUsedCharsetComesFirst) {
+    // "!" in US EBCDIC is "]" in International EBCDIC: both punctuation,
+    // which the models price alike.
+    const std::string sample = Encoded(SampleText("English") + " Done!", "IBM037");
+    const TDetection detection = Detector().Detect(sample, 0);
+    ASSERT_EQ(detection.kind, TSampleKind::Text);
+    const std::vector<std::string>& best = detection.answers.front().charsets;
+    EXPECT_NE(std::find(best.begin(), best.end(), "IBM037"), best.end())
+        << CharsetsText(detection.answers.front());
+}
+
 TEST_F(CharsetDetection, PlainAsciiIsOneAnswerNamedAscii) {
     const TDetection detection = Detector().Detect(SampleText("English") + "\r\n\tEnd.\n", 5);
     EXPECT_EQ(detection.kind, TSampleKind::Ascii);
@@ -183,8 +205,8 @@ TEST(CharsetDetector, ControlCharactersLowerTheScore) {
     const std::string text = Encoded(SampleText("Russian"), "KOI8-R");
     const int clean = detector.Detect(text, 1).answers.at(0).score;
     const TDetection spoiled = detector.Detect(Spoiled(text, '\x01'), 1);
-    ASSERT_FALSE(spoiled.answers.empty());
-    EXPECT_LT(spoiled.answers[0].score, clean - 20);
+    // So low that it may no longer be text at all.
+    EXPECT_LT(spoiled.answers.empty() ? 0 : spoiled.answers[0].score, clean - 20);
 }
 
 TEST(CharsetDetector, UndefinedBytesLowerTheScore) {
@@ -193,8 +215,8 @@ TEST(CharsetDetector, UndefinedBytesLowerTheScore) {
     const std::string text = Encoded(SampleText("Greek"), "ISO-8859-7");
     const int clean = detector.Detect(text, 1).answers.at(0).score;
     const TDetection spoiled = detector.Detect(Spoiled(text, '\xFF'), 1);
-    ASSERT_FALSE(spoiled.answers.empty());
-    EXPECT_LT(spoiled.answers[0].score, clean - 20);
+    // So low that it may no longer be text at all.
+    EXPECT_LT(spoiled.answers.empty() ? 0 : spoiled.answers[0].score, clean - 20);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ TLanguageModel SmallModel() {
     model.symbolCosts = {0, 1, 2, 3, 4, 5, 6};
     for (int cell = 0; cell < 49; ++cell)
         model.pairCosts.push_back(static_cast<std::uint8_t>(cell * 7));
+    model.characterCosts = {{U'«', 20}, {U'é', 12}, {U'‡', 44}};
+    model.unseenCharacterCost = 60;
     return model;
 }
 
@@ -33,6 +35,24 @@ TEST(LanguageModel, TextReadsBackAsTheSameModel) {
     EXPECT_EQ(read.symbolCosts, model.symbolCosts);
     EXPECT_EQ(read.pairCosts, model.pairCosts);
     EXPECT_EQ(read.PairCost(2, 3), (2 * 7 + 3) * 7);
+    ASSERT_EQ(read.characterCosts.size(), 3u);
+    EXPECT_EQ(read.characterCosts[2].character, U'‡');
+    EXPECT_EQ(read.characterCosts[2].cost, 44);
+    EXPECT_EQ(read.unseenCharacterCost, 60);
+}
+
+TEST(LanguageModel, CharactersOutsideTheCommonLettersCostAsTheTrainingTextHeldThem) {
+    const TLanguageModel model = SmallModel();
+    // Seen, a capital folded to its small letter, and never seen.
+    EXPECT_EQ(model.CharacterCost(U'‡'), 44);
+    EXPECT_EQ(model.CharacterCost(U'É'), 12);
+    EXPECT_EQ(model.CharacterCost(U'†'), 60);
+    // The common letters, spaces and ASCII cost nothing on top of their
+    // symbol.
+    EXPECT_EQ(model.CharacterCost(U'ä'), 0);
+    EXPECT_EQ(model.CharacterCost(U' '), 0);
+    EXPECT_EQ(model.CharacterCost(U'|'), 0);
+    EXPECT_EQ(model.CharacterCost(U'z'), 0);
 }
 
 TEST(LanguageModel, SymbolsFoldCapitalsAndSortOutTheRest) {
@@ -77,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadModel{"RowMissing", "pairs 0 7 14 21 28 35 42\n", ""},
                     TBadModel{"LettersUnsorted", "letters abä", "letters bäa"},
                     TBadModel{"NoName", "name Example\n", ""},
-                    TBadModel{"UnknownLine", "reference", "preference"}),
+                    TBadModel{"UnknownLine", "reference", "preference"},
+                    TBadModel{"CharacterCostNoNumber", "é=12", "é=x"},
+                    TBadModel{"CharacterCostTwoCharacters", "é=12", "éé=12"},
+                    TBadModel{"CharacterCostsUnsorted", "«=20 é=12", "é=12 «=20"},
+                    TBadModel{"NoUnseenCost", "unseen 60\n", ""}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct TFoldCase {

@@ -1,5 +1,6 @@
-// Translated manual pages where Debian packages them; a spelling
-// dictionary's word list for the languages it has no manual pages of. The
+// Translated manual pages where Debian packages them, or else fortune
+// cookies; a spelling dictionary's word list for the languages it has no
+// prose of. The
 // translations of programs' messages (.mo files) are left for the
 // evaluation in bench/, so that no model is judged on text it was made from.
 #include "ModelSources.h"
@@ -71,6 +72,25 @@ std::u32string ManualPagesText(const std::vector<std::string>& files, int& pages
     return text;
 }
 
+// The text of the fortune files of `files` (each saying ends in a line
+// "%", which scores as no word), up to the training size; files that are no
+// UTF-8 and the index files beside them are left out.
+std::u32string FortunesText(const std::vector<std::string>& files, int& filesRead) {
+    std::u32string text;
+    for (const std::string& file : files) {
+        if (file.rfind("/usr/share/games/fortunes/", 0) != 0 || EndsWith(file, ".dat"))
+            continue;
+        const std::optional<std::u32string> sayings = DecodeUtf8(ReadPlainFile(file));
+        if (!sayings)
+            continue;
+        text += *sayings;
+        ++filesRead;
+        if (text.size() >= kTrainingCharacters)
+            break;
+    }
+    return text;
+}
+
 // The charset of a hunspell dictionary, from the "SET" line of its affix file.
 std::string DictionaryCharset(const std::string& dicFile) {
     std::ifstream affixes(dicFile.substr(0, dicFile.size() - 4) + ".aff");
@@ -124,9 +144,10 @@ std::u32string WordListText(const std::vector<std::string>& files) {
 
 std::vector<TModelSource> ModelSources() {
     const TSourceKind pages = TSourceKind::ManualPages;
+    const TSourceKind sayings = TSourceKind::Fortunes;
     const TSourceKind words = TSourceKind::WordList;
     return {
-        {"ar", "Arabic", "hunspell-ar", words},        {"bg", "Bulgarian", "hunspell-bg", words},
+        {"ar", "Arabic", "hunspell-ar", words},        {"bg", "Bulgarian", "fortunes-bg", sayings},
         {"cs", "Czech", "manpages-cs", pages},         {"da", "Danish", "manpages-da", pages},
         {"de", "German", "manpages-de", pages},        {"el", "Greek", "manpages-el", pages},
         {"en", "English", "manpages", pages},          {"es", "Spanish", "manpages-es", pages},
@@ -155,6 +176,10 @@ TLanguageModel GenerateModel(const TModelSource& source) {
         int pagesRead = 0;
         text = ManualPagesText(files, pagesRead);
         sources += ", " + std::to_string(pagesRead) + " manual pages";
+    } else if (source.kind == TSourceKind::Fortunes) {
+        int filesRead = 0;
+        text = FortunesText(files, filesRead);
+        sources += ", " + std::to_string(filesRead) + " fortune files";
     } else {
         text = WordListText(files);
         sources += ", word list";

@@ -11,6 +11,9 @@
 enum class TSourceKind {
     /// Translated manual pages: prose.
     ManualPages,
+    /// Fortune cookies (sayings, proverbs, quotations): prose too, where
+    /// no manual pages are translated.
+    Fortunes,
     /// A spelling dictionary (hunspell): a list of words, where no prose
     /// of the language is packaged.
     WordList,

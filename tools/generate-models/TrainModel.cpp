@@ -86,6 +86,40 @@ std::u32string ProseWords(const std::u32string& text) {
     return prose;
 }
 
+// How many characters a symbol is taken to stand for when a character's
+// share of it is smoothed: about what a charset's upper half holds.
+constexpr std::int64_t kCharactersPerSymbol = 128;
+
+// The costs of the characters of `text` outside ASCII and the common
+// letters, each among the characters of its symbol, and the cost of one
+// never seen. They are counted over all of the text, not its prose words
+// alone: which punctuation and symbols a language's text holds is the
+// point, and dashes and quotation marks stand between words. ASCII has
+// none: nearly every charset shares it, and manual pages, which hold
+// little of the "!" and much of the "|" of other text, would only skew
+// the few that differ in it.
+void CountCharacterCosts(const std::u32string& text, TLanguageModel& model) {
+    std::map<char32_t, std::int64_t> counts;
+    std::map<int, std::int64_t> symbolTotals;
+    std::int64_t total = 0;
+    for (const char32_t c : text) {
+        if (CharacterKind(c) == TCharacterKind::Control)
+            continue;
+        const int symbol = model.SymbolOf(c);
+        if (symbol == kSymbolSpace || symbol >= kSymbolFirstLetter)
+            continue;
+        ++symbolTotals[symbol];
+        ++total;
+        if (c >= 0x80)
+            ++counts[symbol == kSymbolOtherLetter ? FoldLetter(c) : c];
+    }
+    for (const auto& [character, count] : counts)
+        model.characterCosts.push_back(
+            {character,
+             Cost(count, symbolTotals[model.SymbolOf(character)], kCharactersPerSymbol)});
+    model.unseenCharacterCost = Cost(0, total, kCharactersPerSymbol);
+}
+
 } // namespace
 
 TLanguageModel TrainModel(const std::string& code, const std::string& name,
@@ -96,6 +130,7 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
     model.name = name;
     model.sources = sources;
     model.letters = CommonLetters(text);
+    CountCharacterCosts(allText, model);
     const int count = model.SymbolCount();
 
     const auto cells = static_cast<std::size_t>(count);
@@ -103,6 +138,7 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
     std::vector<std::int64_t> pairCounts(cells * cells, 0);
     std::int64_t symbols = 0;
     std::int64_t pairs = 0;
+    std::int64_t characterCost = 0;
     int previous = kSymbolSpace;
     for (const char32_t c : text) {
         // Control characters in the training text are layout; they count as
@@ -114,6 +150,7 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
         if (symbol != kSymbolSpace) {
             ++symbolCounts[static_cast<std::size_t>(symbol)];
             ++symbols;
+            characterCost += model.CharacterCost(c);
         }
         ++pairCounts[static_cast<std::size_t>(previous * count + symbol)];
         ++pairs;
@@ -125,7 +162,7 @@ TLanguageModel TrainModel(const std::string& code, const std::string& name,
             symbol == kSymbolSpace
                 ? 0
                 : Cost(symbolCounts[static_cast<std::size_t>(symbol)], symbols, count - 1));
-    std::int64_t totalCost = 0;
+    std::int64_t totalCost = characterCost;
     for (std::size_t cell = 0; cell < cells * cells; ++cell) {
         model.pairCosts.push_back(Cost(pairCounts[cell], pairs, std::int64_t(count) * count));
         totalCost += pairCounts[cell] * model.pairCosts.back();
