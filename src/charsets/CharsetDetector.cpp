@@ -23,7 +23,7 @@ constexpr std::uint8_t kBadSymbol = 255;
 
 // What a control character or an undefined byte costs, in units: far more
 // than any letter, so that a few in a hundred sink a reading.
-constexpr std::int64_t kBadByteCost = 128;
+constexpr std::int64_t kBadByteCost = 256;
 
 // What a reading in a charset outside common use costs more per pair, in
 // ten-thousandths of a unit: where two charsets differ only in a few letters

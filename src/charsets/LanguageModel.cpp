@@ -111,7 +111,7 @@ int TLanguageModel::SymbolOf(char32_t c) const {
     case TCharacterKind::Space:
         return kSymbolSpace;
     case TCharacterKind::Punctuation:
-        return kSymbolPunctuation;
+        return EndsWords(c) ? kSymbolPunctuation : kSymbolOtherPunctuation;
     case TCharacterKind::Letter: {
         const char32_t folded = FoldLetter(c);
         const auto found = std::lower_bound(letters.begin(), letters.end(), folded);
@@ -132,7 +132,8 @@ std::string LanguageModelText(const TLanguageModel& model) {
     std::string text = "# The language model of " + model.name +
                        " for charset detection, written by tools/generate-models:\n"
                        "# costs are -log2 of probabilities in quarter bits; the symbols are\n"
-                       "# space, other letter, other symbol, punctuation, then the letters.\n";
+                       "# space, other letter, other symbol, punctuation that follows words,\n"
+                       "# other punctuation, then the letters.\n";
     text += "code " + model.code + "\n";
     text += "name " + model.name + "\n";
     text += "sources " + model.sources + "\n";

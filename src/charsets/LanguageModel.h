@@ -1,6 +1,6 @@
 // The statistics of one language's text: how often each pair of adjacent
-// symbols (its common letters, any other letter, a space, punctuation,
-// another symbol) occurs, as costs; and the model's text form, as the files in
+// symbols (its common letters, any other letter, a space, two kinds of
+// punctuation, another symbol) occurs, as costs; and the model's text form, as the files in
 // models/ hold it.
 #pragma once
 
@@ -17,8 +17,12 @@ inline constexpr int kSymbolOtherLetter = 1;
 inline constexpr int kSymbolSymbol = 2;
 // A letter split by punctuation is no word: the models tell punctuation from
 // spaces so that a charset that reads letters as punctuation pays for it.
+// The punctuation that follows words (".", "!", a closing quote) is told
+// from the rest ("|", "(", a digit), which follows a word far more rarely:
+// where one EBCDIC code page's "!" is another's "|", that tells them apart.
 inline constexpr int kSymbolPunctuation = 3;
-inline constexpr int kSymbolFirstLetter = 4;
+inline constexpr int kSymbolOtherPunctuation = 4;
+inline constexpr int kSymbolFirstLetter = 5;
 
 /// Costs are -log2 of a probability in quarter bits: a quarter bit tells
 /// the languages apart as well as a finer unit and keeps the files small.

@@ -4,6 +4,7 @@
 #include "charsets/TextCharacters.h"
 
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +65,12 @@ bool IsLetter(char32_t c) {
 }
 
 } // namespace
+
+bool EndsWords(char32_t c) {
+    static constexpr std::u32string_view kWordEnds =
+        U".,;:!?)]}\"'«»‹›“”‘’…\u037E\u0387\u05C3\u05F3\u05F4\u060C\u061B\u061F";
+    return kWordEnds.find(c) != std::u32string_view::npos;
+}
 
 TCharacterKind CharacterKind(char32_t c) {
     if (IsControl(c))

@@ -17,6 +17,12 @@ enum class TCharacterKind {
 /// next-line control of EBCDIC text are spaces.
 TCharacterKind CharacterKind(char32_t c);
 
+/// Whether the punctuation `c` is of the kind that follows a word: the
+/// marks that end a clause or sentence, closing brackets and quotation
+/// marks. The rest (opening brackets, dashes, slashes, digits, signs)
+/// stands between words or before them.
+bool EndsWords(char32_t c);
+
 /// The small letter of the capital `c` in the scripts above; any other
 /// character as it is. Final sigma folds to sigma.
 char32_t FoldLetter(char32_t c);

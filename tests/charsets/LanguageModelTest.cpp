@@ -16,9 +16,9 @@ TLanguageModel SmallModel() {
     model.sources = "example-package 1.0, word list";
     model.letters = U"abä";
     model.reference = 1234;
-    model.symbolCosts = {0, 1, 2, 3, 4, 5, 6};
-    for (int cell = 0; cell < 49; ++cell)
-        model.pairCosts.push_back(static_cast<std::uint8_t>(cell * 7));
+    model.symbolCosts = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (int cell = 0; cell < 64; ++cell)
+        model.pairCosts.push_back(static_cast<std::uint8_t>(cell * 4));
     model.characterCosts = {{U'«', 20}, {U'é', 12}, {U'‡', 44}};
     model.unseenCharacterCost = 60;
     return model;
@@ -34,7 +34,7 @@ TEST(LanguageModel, TextReadsBackAsTheSameModel) {
     EXPECT_EQ(read.reference, model.reference);
     EXPECT_EQ(read.symbolCosts, model.symbolCosts);
     EXPECT_EQ(read.pairCosts, model.pairCosts);
-    EXPECT_EQ(read.PairCost(2, 3), (2 * 7 + 3) * 7);
+    EXPECT_EQ(read.PairCost(2, 3), (2 * 8 + 3) * 4);
     ASSERT_EQ(read.characterCosts.size(), 3u);
     EXPECT_EQ(read.characterCosts[2].character, U'‡');
     EXPECT_EQ(read.characterCosts[2].cost, 44);
@@ -64,8 +64,11 @@ TEST(LanguageModel, SymbolsFoldCapitalsAndSortOutTheRest) {
     EXPECT_EQ(model.SymbolOf(U'Ж'), kSymbolOtherLetter);
     EXPECT_EQ(model.SymbolOf(U' '), kSymbolSpace);
     EXPECT_EQ(model.SymbolOf(U'\n'), kSymbolSpace);
-    EXPECT_EQ(model.SymbolOf(U'7'), kSymbolPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'!'), kSymbolPunctuation);
     EXPECT_EQ(model.SymbolOf(U'«'), kSymbolPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'7'), kSymbolOtherPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'|'), kSymbolOtherPunctuation);
+    EXPECT_EQ(model.SymbolOf(U'('), kSymbolOtherPunctuation);
     EXPECT_EQ(model.SymbolOf(U'╬'), kSymbolSymbol);
 }
 
@@ -93,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadModel,
     testing::Values(TBadModel{"CostOutOfRange", "symbols 0 1", "symbols 0 256"},
                     TBadModel{"CostNoNumber", "symbols 0 1", "symbols 0 x"},
-                    TBadModel{"RowTooShort", "pairs 0 7 14 21 28 35 42\n", "pairs 0 7 14\n"},
-                    TBadModel{"RowMissing", "pairs 0 7 14 21 28 35 42\n", ""},
+                    TBadModel{"RowTooShort", "pairs 0 4 8 12 16 20 24 28\n", "pairs 0 4 8\n"},
+                    TBadModel{"RowMissing", "pairs 0 4 8 12 16 20 24 28\n", ""},
                     TBadModel{"LettersUnsorted", "letters abä", "letters bäa"},
                     TBadModel{"NoName", "name Example\n", ""},
                     TBadModel{"UnknownLine", "reference", "preference"},

@@ -8,6 +8,7 @@
 #include "PackageFiles.h"
 #include "RoffText.h"
 #include "TrainModel.h"
+#include "WordListProse.h"
 #include "charsets/Iconv.h"
 #include "charsets/Utf8Text.h"
 
@@ -105,9 +106,8 @@ std::string DictionaryCharset(const std::string& dicFile) {
     return "ISO-8859-1"; // hunspell's own default
 }
 
-// The words of the first dictionary of `files`, evenly spread over it up to
-// the training size (the list is sorted, so its start alone would hold only
-// a few initial letters), one word a line.
+// A stand-in for prose made of the words of the first dictionary of
+// `files`.
 std::u32string WordListText(const std::vector<std::string>& files) {
     std::string dicFile;
     for (const std::string& file : files)
@@ -120,7 +120,6 @@ std::u32string WordListText(const std::vector<std::string>& files) {
     TIconv toUtf8(DictionaryCharset(dicFile), "UTF-8");
     std::istringstream lines(ReadPlainFile(dicFile));
     std::vector<std::u32string> words;
-    std::size_t characters = 0;
     std::string line;
     std::getline(lines, line); // the count of words
     while (std::getline(lines, line)) {
@@ -128,16 +127,10 @@ std::u32string WordListText(const std::vector<std::string>& files) {
         const TIconvResult converted = toUtf8.Convert(word);
         if (word.empty() || converted.outcome != TIconvOutcome::Converted)
             continue;
-        if (const std::optional<std::u32string> decoded = DecodeUtf8(converted.output)) {
-            words.push_back(*decoded + U"\n");
-            characters += words.back().size();
-        }
+        if (const std::optional<std::u32string> decoded = DecodeUtf8(converted.output))
+            words.push_back(*decoded);
     }
-    const std::size_t stride = characters / kTrainingCharacters + 1;
-    std::u32string text;
-    for (std::size_t i = 0; i < words.size(); i += stride)
-        text += words[i];
-    return text;
+    return WordListProse(words, kTrainingCharacters);
 }
 
 } // namespace

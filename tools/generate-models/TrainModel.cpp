@@ -65,10 +65,19 @@ bool IsProseWord(std::u32string_view word) {
                        [](char32_t c) { return CharacterKind(c) == TCharacterKind::Letter; });
 }
 
-// The prose words of `text`, one blank between them. Manual pages are full
-// of options, paths and code ("--all", "/etc/fstab", "a_b"); left in, they
-// would teach the models that punctuation inside a word is common, and a
-// charset that reads a letter as punctuation would cost little.
+// Whether `word` holds no letter: a number, a dash, a sign. Such words
+// teach the models what stands between words without teaching them that
+// punctuation inside a word is common.
+bool HasNoLetter(std::u32string_view word) {
+    return std::none_of(word.begin(), word.end(),
+                        [](char32_t c) { return CharacterKind(c) == TCharacterKind::Letter; });
+}
+
+// The prose words of `text`, and its words without letters, one blank
+// between them. Manual pages are full of options, paths and code ("--all",
+// "/etc/fstab", "a_b"); left in, they would teach the models that
+// punctuation inside a word is common, and a charset that reads a letter as
+// punctuation would cost little.
 std::u32string ProseWords(const std::u32string& text) {
     std::u32string prose;
     std::size_t start = 0;
@@ -77,7 +86,7 @@ std::u32string ProseWords(const std::u32string& text) {
         while (end < text.size() && CharacterKind(text[end]) != TCharacterKind::Space)
             ++end;
         const std::u32string_view word(text.data() + start, end - start);
-        if (IsProseWord(word)) {
+        if (!word.empty() && (IsProseWord(word) || HasNoLetter(word))) {
             prose += word;
             prose += U' ';
         }
