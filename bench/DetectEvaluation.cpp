@@ -54,7 +54,9 @@ const std::vector<TFamily> kFamilies = {
     {"Cyrillic",
      {"ru", "uk", "bg"},
      {"CP1251", "KOI8-R", "KOI8-U", "CP866", "ISO-8859-5", "MAC-CYRILLIC"},
-     "KOI8-R"},
+     // Not KOI8-R, which lacks Ukrainian's і, ї, є and ґ: no table into it
+     // converts Ukrainian text rightly, and the file as it is reads better.
+     "KOI8-U"},
     {"Greek", {"el"}, {"CP1253", "ISO-8859-7", "CP737"}, "CP1253"},
     {"Turkish", {"tr"}, {"CP1254", "ISO-8859-9", "CP857"}, "CP1254"},
     {"Baltic", {"lt", "lv", "et"}, {"CP1257", "ISO-8859-13", "CP775"}, "CP1257"},
@@ -220,7 +222,41 @@ bool SameLanguage(const std::string& a, const std::string& b) {
     return a == b || (scandinavian(a) && scandinavian(b));
 }
 
+// Each character of `sample` that `answered` reads otherwise than `truth`,
+// with how often: "ą>ŕ 24 į>á 22".
+std::string MisreadCharacters(const std::string& sample, const TCharsetDecoding& truth,
+                              const TCharsetDecoding& answered) {
+    std::map<std::pair<char32_t, char32_t>, int> misread;
+    for (const char c : sample) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (answered.characters[byte] != truth.characters[byte])
+            ++misread[{truth.characters[byte], answered.characters[byte]}];
+    }
+    std::string text;
+    for (const auto& [characters, count] : misread) {
+        text += text.empty() ? "" : " ";
+        AppendUtf8(characters.first, text);
+        text += ">";
+        if (characters.second == kUndefinedByte)
+            text += "(none)";
+        else
+            AppendUtf8(characters.second, text);
+        text += " " + std::to_string(count);
+    }
+    return text;
+}
+
+std::string AnswerText(const TDetection& detection) {
+    if (detection.answers.empty())
+        return "no text";
+    const TTextAnswer& best = detection.answers.front();
+    return best.language + " " + std::to_string(best.score) + ", cost " + std::to_string(best.cost);
+}
+
 struct TEvaluation {
+    // With --explain, each wrong answer of a 4 KiB sample is printed: what
+    // it read, and how the true charset's reading scores.
+    bool explain = false;
     TCharsetDetector detector = SystemCharsetDetector();
     std::vector<TLanguageModel> models = ShippedLanguageModels();
     TDecodings decodings;
@@ -254,8 +290,11 @@ struct TEvaluation {
         tally.charsetRight += right ? 1 : 0;
         if (!right)
             ++confusion[{charset, answered}];
-        if (!detection.answers.empty() && SameLanguage(detection.answers[0].language, language))
-            ++tally.languageRight;
+        const bool languageRight =
+            !detection.answers.empty() && SameLanguage(detection.answers[0].language, language);
+        if (explain && sample.size() == 4096 && (!right || !languageRight))
+            Explain(sample, charset, language, answered, detection);
+        tally.languageRight += languageRight ? 1 : 0;
 
         const std::string peer = PeerCharset(sample);
         bool peerRight = false;
@@ -268,6 +307,25 @@ struct TEvaluation {
             ++peerConfusion[{charset, peer.empty() ? "(none)" : peer}];
     }
 
+    void Explain(const std::string& sample, const std::string& charset, const std::string& language,
+                 const std::string& answered, const TDetection& detection) {
+        const TDetection own = detector.DetectIn(sample, *detector.FindCharset(charset));
+        std::printf("wrong: %s in %s read as %s (%s); in %s: %s\n", language.c_str(),
+                    charset.c_str(), answered.c_str(), AnswerText(detection).c_str(),
+                    charset.c_str(), AnswerText(own).c_str());
+        if (const TCharsetDecoding* decoding = decodings.Find(answered))
+            std::printf("  read otherwise: %s\n",
+                        MisreadCharacters(sample, *decodings.Find(charset), *decoding).c_str());
+    }
+
+    void ExplainRank(const std::string& charset, const std::vector<TTableRank>& ranks) {
+        std::printf("wrong rank: %s, first", charset.c_str());
+        for (std::size_t i = 0; i < 3 && i < ranks.size(); ++i)
+            std::printf(" %s %d (%s)", ranks[i].name.c_str(), ranks[i].Score(),
+                        ReadsAsText(ranks[i].detection).substr(0, 40).c_str());
+        std::printf("\n");
+    }
+
     void JudgeRank(const std::string& sample, const std::string& charset, const std::string& target,
                    TTally& tally) {
         const TCharsetDecoding& truth = *decodings.Find(charset);
@@ -278,7 +336,9 @@ struct TEvaluation {
         // family's target when that charset is the family's target, as a
         // user who wants that target would count it.
         const TCharsetDecoding& wanted = *decodings.Find(target);
-        for (const TTableRank& rank : RankTables(detector, sample, tables)) {
+        const int rightBefore = tally.rankRight;
+        const std::vector<TTableRank> ranks = RankTables(detector, sample, tables);
+        for (const TTableRank& rank : ranks) {
             if (rank.name == kNoTableName) {
                 // Right when the file needs no table: it is text of the
                 // target already.
@@ -299,6 +359,8 @@ struct TEvaluation {
                 right && (own == nullptr || own->characters == wanted.characters) ? 1 : 0;
             break;
         }
+        if (explain && tally.rankRight == rightBefore)
+            ExplainRank(charset, ranks);
     }
 
     // Whether `table` turns `sample`, text in `truth`, into the same text in
@@ -383,8 +445,14 @@ void PrintConfusion(const char* title,
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string tablesDir = argc > 1 ? argv[1] : "tables";
+    std::string tablesDir = "tables";
     TEvaluation evaluation;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--explain")
+            evaluation.explain = true;
+        else
+            tablesDir = argv[i];
+    }
     for (const auto& entry : std::filesystem::directory_iterator(tablesDir)) {
         const std::string name = entry.path().filename().string();
         TRankedTable table{name, {}, TableTarget(name, FirstLine(entry.path()))};

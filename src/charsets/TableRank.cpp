@@ -26,6 +26,29 @@ int TTableRank::Score() const {
     return detection.answers.empty() ? 0 : detection.answers.front().score;
 }
 
+namespace {
+
+// How many of the tables convert into each charset, by its name.
+using TTargetCounts = std::map<std::string, std::size_t>;
+
+bool KeepsAscii(const TCharsetDecoding& decoding) {
+    for (char32_t byte = 0x20; byte < 0x7F; ++byte)
+        if (decoding.characters[byte] != byte)
+            return false;
+    return true;
+}
+
+std::size_t TablesIntoReading(const TDetection& detection, const TTargetCounts& counts) {
+    std::size_t most = 0;
+    if (!detection.answers.empty())
+        for (const std::string& charset : detection.answers.front().charsets)
+            if (const auto found = counts.find(charset); found != counts.end())
+                most = std::max(most, found->second);
+    return most;
+}
+
+} // namespace
+
 std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string_view sample,
                                    const std::vector<TRankedTable>& tables) {
     std::vector<TTableRank> ranks;
@@ -51,22 +74,44 @@ std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string
                                         : detector.Detect(output, 1),
                          changed, target->second.has_value()});
     }
-    // Text reads better than no text; texts compare as readings do. The
-    // models do not tell upper from lower case, and a text reads as well
-    // in any charset it is rightly converted into, so readings tie. Then a
-    // table that converts into a charset it names comes first (a table
+    TTargetCounts targetCounts;
+    for (const TRankedTable& table : tables)
+        if (const std::optional<std::size_t> target = targets.at(table.target)) {
+            const TCharsetDecoding& decoding = detector.Charsets()[*target];
+            ++targetCounts[decoding.name];
+            // Plain ASCII reads alike in every charset that keeps it.
+            if (KeepsAscii(decoding))
+                ++targetCounts["ASCII"];
+        }
+    for (TTableRank& rank : ranks)
+        rank.tablesIntoReading = TablesIntoReading(rank.detection, targetCounts);
+    // Text reads better than no text; texts compare by score. Outputs of
+    // one score read alike to a person: the models do not tell upper from
+    // lower case, a text reads as well in any charset it is rightly
+    // converted into, and what is left apart (a character that the target
+    // lacks, punctuation that a case table turned into a space) is less
+    // than a point. Of those, the reading in the charset that most tables
+    // convert into comes first: it is the one the user converts files
+    // into, so a file in CP850 beside tables into Latin-1 needs
+    // cp850-to-latin1, though it reads as well as it is (as CP850, which
+    // only latin1-to-cp850 converts into). Then the lower cost; then, of
+    // outputs that read exactly alike, the file as it is, which needs no
+    // table; then a table that converts into a charset it names (a table
     // that only changes case, read in whichever charset reads it best,
-    // does not outrank it), and then the table that changes less of the
-    // file (one into EBCDIC does not outrank one that only converts the
-    // file's few letters outside ASCII). The file as it is, which needs no
-    // table, comes before any table that reads as well.
+    // does not outrank it); then the table that changes less of the file
+    // (one into EBCDIC does not outrank one that only converts the file's
+    // few letters outside ASCII).
     std::stable_sort(ranks.begin(), ranks.end(), [](const TTableRank& a, const TTableRank& b) {
         if (a.detection.answers.empty() || b.detection.answers.empty())
             return !a.detection.answers.empty() && b.detection.answers.empty();
         const TTextAnswer& first = a.detection.answers.front();
         const TTextAnswer& second = b.detection.answers.front();
-        if (ReadsBetter(first, second) || ReadsBetter(second, first))
-            return ReadsBetter(first, second);
+        if (first.score != second.score)
+            return first.score > second.score;
+        if (a.tablesIntoReading != b.tablesIntoReading)
+            return a.tablesIntoReading > b.tablesIntoReading;
+        if (first.cost != second.cost)
+            return first.cost < second.cost;
         if (a.name == kNoTableName || b.name == kNoTableName)
             return a.name == kNoTableName;
         if (a.readInTarget != b.readInTarget)

@@ -30,6 +30,9 @@ struct TTableRank {
     /// Whether the output was read in the table's target charset (rather
     /// than in whichever charset reads it best).
     bool readInTarget = false;
+    /// How many of the ranked tables convert into the charset that the
+    /// output reads in (the most, of the charsets that read it alike).
+    std::size_t tablesIntoReading = 0;
 
     /// The best reading's score; 0 when the output is no text.
     int Score() const;
@@ -45,11 +48,11 @@ inline constexpr char kNoTableName[] = "-";
 
 /// The sample as it is (named kNoTableName) and its output through each of
 /// `tables`, best first (by their best readings); of outputs that read
-/// equally well, the sample as it is first, then those read in their
-/// table's target, then those with fewer bytes changed, then in the given
-/// order. A table's output is read in the table's target
-/// charset; the sample as it is, and the output of a table whose target
-/// the detector does not know, in every charset of the detector.
+/// equally well, those read in a charset that more of `tables` convert
+/// into first, then the sample as it is, then those read in their table's
+/// target, then those with fewer bytes changed, then in the given order. A table's output is read
+/// in the table's target charset; the sample as it is, and the output of a table whose target the
+/// detector does not know, in every charset of the detector.
 std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string_view sample,
                                    const std::vector<TRankedTable>& tables);
 

@@ -106,7 +106,8 @@ TEST_F(TableRanking, ATargetKnownByAnAliasIsTheDetectorsCharset) {
     table.target = "koi8r";
     const std::vector<TTableRank> ranks = RankTables(m_Detector, sample, {table});
     ASSERT_EQ(ranks.size(), 2u);
-    EXPECT_EQ(ReadsAsText(ranks[1].detection), "Russian, KOI8-R");
+    EXPECT_EQ(ranks[0].name, table.name);
+    EXPECT_EQ(ReadsAsText(ranks[0].detection), "Russian, KOI8-R");
 }
 
 TEST_F(TableRanking, AnAsciiOutputReadsAsAsciiOnlyWhereTheTargetSaysSo) {
@@ -141,7 +142,8 @@ TEST_F(TableRanking, OfOutputsThatReadAlikeTheLeastChangedComesFirst) {
 
 TEST_F(TableRanking, OfOutputsThatReadAlikeOneReadInItsTargetComesFirst) {
     // The upper-casing table changes no byte of Cyrillic text, and reads
-    // as the file does; the file needs it not, but it needs no table either.
+    // as the file does; the table into KOI8-R reads as well, in the charset
+    // that the tables convert into, which the file is not in yet.
     const std::string sample = Encoded(SampleText("Russian"), "CP1251");
     TRankedTable upper{"upper.tbl", {}, ""};
     for (unsigned byte = 0; byte < 256; ++byte)
@@ -149,12 +151,39 @@ TEST_F(TableRanking, OfOutputsThatReadAlikeOneReadInItsTargetComesFirst) {
     const std::vector<TTableRank> ranks =
         RankTables(m_Detector, sample, {upper, Table("CP1251", "KOI8-R")});
     ASSERT_EQ(ranks.size(), 3u);
-    EXPECT_EQ(ranks[0].name, kNoTableName);
-    EXPECT_EQ(ranks[1].name, "cp1251-to-koi8-r.tbl");
-    EXPECT_TRUE(ranks[1].readInTarget);
+    EXPECT_EQ(ranks[0].name, "cp1251-to-koi8-r.tbl");
+    EXPECT_TRUE(ranks[0].readInTarget);
+    EXPECT_EQ(ranks[0].tablesIntoReading, 1u);
+    EXPECT_EQ(ranks[1].name, kNoTableName);
     EXPECT_EQ(ranks[2].name, "upper.tbl");
     EXPECT_FALSE(ranks[2].readInTarget);
-    EXPECT_LE(ranks[2].changedBytes, ranks[1].changedBytes);
+    EXPECT_LE(ranks[2].changedBytes, ranks[0].changedBytes);
+    for (const TTableRank& rank : ranks)
+        EXPECT_EQ(rank.Score(), ranks[0].Score()) << rank.name;
+}
+
+TEST_F(TableRanking, AFileInTheCharsetThatMostTablesConvertIntoNeedsNoTable) {
+    // Text in Latin-1 reads as well through a table into CP850, but more
+    // tables convert into Latin-1: the file needs none.
+    const std::string sample = Encoded(SampleText("German"), "ISO-8859-1");
+    const std::vector<TTableRank> ranks = RankTables(
+        m_Detector, sample,
+        {Table("ISO-8859-1", "CP850"), Table("CP850", "ISO-8859-1"), Table("CP437", "ISO-8859-1")});
+    ASSERT_EQ(ranks.size(), 4u);
+    EXPECT_EQ(ranks[0].name, kNoTableName);
+    const auto intoCp850 = std::find_if(ranks.begin(), ranks.end(), [](const TTableRank& rank) {
+        return rank.name == "iso-8859-1-to-cp850.tbl";
+    });
+    ASSERT_NE(intoCp850, ranks.end());
+    EXPECT_EQ(intoCp850->Score(), ranks[0].Score());
+    EXPECT_EQ(ReadsAsText(intoCp850->detection), "German, CP850");
+    // ... while text in CP850 needs a table into Latin-1 (German reads
+    // alike in CP850 and CP437).
+    const std::vector<TTableRank> fromCp850 = RankTables(
+        m_Detector, Encoded(SampleText("German"), "CP850"),
+        {Table("ISO-8859-1", "CP850"), Table("CP850", "ISO-8859-1"), Table("CP437", "ISO-8859-1")});
+    EXPECT_NE(fromCp850[0].name, kNoTableName);
+    EXPECT_EQ(ReadsAsText(fromCp850[0].detection), "German, ISO-8859-1");
 }
 
 TEST_F(TableRanking, TheSampleAsItIsIsRankedAsNoTable) {

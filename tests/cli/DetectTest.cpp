@@ -99,13 +99,14 @@ TEST_F(RankTest, RanksEveryTableAndTheFileAsItIsAndWritesNothing) {
     EXPECT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = LfLines(result.out);
     ASSERT_THAT(lines, SizeIs(4));
-    // The tables that leave the text alone read as the file does.
-    EXPECT_THAT(result.out, HasSubstr("\nkoi8r-to-cp1251.tbl\t"));
+    // The tables that leave the text alone read as the file does; the
+    // table that converts it reads as well, in the charset it converts into.
+    EXPECT_THAT(lines[0], StartsWith("koi8r-to-cp1251.tbl\t"));
     EXPECT_THAT(result.out,
                 MatchesRegex("(.*\n)?-\t[0-9]+\tRussian, [A-Z0-9,-]*KOI8-R[A-Z0-9,-]*\n.*"));
     EXPECT_THAT(
         result.out,
-        MatchesRegex(".*\nkoi8r-to-cp1251.tbl\t[0-9]+\tRussian, [A-Z0-9,-]*CP1251[A-Z0-9,-]*\n.*"));
+        MatchesRegex("koi8r-to-cp1251.tbl\t[0-9]+\tRussian, [A-Z0-9,-]*CP1251[A-Z0-9,-]*\n.*"));
     EXPECT_THAT(result.out, HasSubstr("atob.tbl\t"));
     EXPECT_THAT(result.out, HasSubstr("upper.tbl\t"));
     EXPECT_TRUE(Logs().empty());
