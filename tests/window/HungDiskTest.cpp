@@ -188,3 +188,76 @@ TEST_F(HungDiskTest, ATableChosenWhileAnotherIsReadStaysChosen) {
     EXPECT_TRUE(window.btnConvert->isEnabled());
     EXPECT_EQ(window.ChosenTable(), "lower.tbl");
 }
+
+namespace {
+
+// How the user first asks a run to stop: by Stop, or by a first Exit, which
+// acts as Stop.
+struct TFirstStop {
+    const char* name;
+    std::function<void(TfrmMain&)> press;
+};
+
+void PrintTo(const TFirstStop& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const TFirstStop kFirstStops[] = {
+    {"Stop", [](TfrmMain& window) { QTest::mouseClick(window.btnStop, Qt::LeftButton); }},
+    {"Exit", [](TfrmMain& window) { QTest::mouseClick(window.btnExit, Qt::LeftButton); }},
+};
+
+} // namespace
+
+class HungDiskExitAfterStop : public HungDiskTest,
+                              public testing::WithParamInterface<TFirstStop> {};
+
+TEST_P(HungDiskExitAfterStop, ExitOffersToAbandonTheHeldFileAndClosesAtOnce) {
+    // The disk holds the reservation of the file's output: its conversion
+    // waits before its first byte.
+    THeldDisk outputs{"C1_"};
+    m_FileGate = outputs.Gate();
+    const std::string file = WriteFile("first.txt", "A");
+    TfrmMain& window = StartWithFiles({file});
+    m_ErrorBox.answers.push_back(true);
+
+    std::size_t next = 0;
+    bool askedAtExit = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (next > 0 || !outputs.Holding())
+            return;
+        ++next;
+        GetParam().press(window);
+        QTest::mouseClick(window.btnExit, Qt::LeftButton);
+        askedAtExit = !m_ErrorBox.asked.empty();
+        // Where Exit asks nothing, the run would wait for the disk for good.
+        if (!askedAtExit)
+            outputs.Release();
+    });
+    timer.start();
+    Click(window.btnConvert);
+    timer.stop();
+
+    ASSERT_EQ(next, 1u) << "the output's reservation was held";
+    EXPECT_TRUE(askedAtExit);
+    ASSERT_EQ(m_ErrorBox.asked.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.asked[0], "Abandon the conversion of " + file +
+                                       "?\n\nWhat was converted of it is deleted, and the files "
+                                       "after it are not converted.");
+    EXPECT_FALSE(window.isVisible()) << "closed while the disk still holds the output";
+    EXPECT_TRUE(outputs.Holding());
+    const std::string log = LogText();
+    EXPECT_EQ(Occurrences(log, "\r\nAbandoned by user\r\n"), 1) << log;
+    EXPECT_EQ(Occurrences(log, "Session ended"), 1);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+
+    // Once the disk answers, the abandoned output is removed.
+    outputs.Release();
+    window.AwaitAbandonedWork();
+    EXPECT_FALSE(Exists(m_Dir / "C1_first.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstStops, HungDiskExitAfterStop, testing::ValuesIn(kFirstStops),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
