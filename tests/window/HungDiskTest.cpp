@@ -3,13 +3,18 @@
 // through its events, and a table chosen meanwhile is not undone by the late answer.
 #include "WindowFixture.h"
 
+#include "window/TableDialog.h"
+
+#include "Becomes.h"
 #include "Files.h"
 #include "HeldDisk.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +110,15 @@ const THeldAction kHeldActions[] = {
      }},
     {"DropFile", nullptr,
      [](TActionContext& context) { context.drop(context.writeFile("held.txt")); }},
+    {"AddFolder",
+     [](TActionContext& context) {
+         const std::string file = context.writeFile("held/inside.txt");
+         context.dialog.folderAnswers.push_back(
+             TFolderChoice{file.substr(0, file.rfind('/')), "*", false});
+     },
+     [](TActionContext& context) {
+         QTest::keyClick(&context.window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+     }},
 };
 
 } // namespace
@@ -261,3 +275,54 @@ TEST_P(HungDiskExitAfterStop, ExitOffersToAbandonTheHeldFileAndClosesAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(FirstStops, HungDiskExitAfterStop, testing::ValuesIn(kFirstStops),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+namespace {
+
+// Types `filter` into the filter box of `list` and clicks the charset `name`.
+void ChooseCharset(QLineEdit* filterBox, QListWidget* list, const QString& filter,
+                   const QString& name) {
+    QTest::keyClicks(filterBox, filter);
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.front()).center());
+}
+
+} // namespace
+
+TEST_F(HungDiskTest, TheTableDialogAndThenExitCloseWhileANewTableIsSaved) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QPointer<TTableDialog> dialog = window.findChild<TTableDialog*>();
+    ASSERT_FALSE(dialog.isNull());
+    ASSERT_TRUE(Becomes([&] { return dialog->isVisible(); }, true));
+    ChooseCharset(dialog->edFromFilter, dialog->LBFrom, QStringLiteral("ibm037"),
+                  QStringLiteral("IBM037"));
+    ChooseCharset(dialog->edToFilter, dialog->LBTo, QStringLiteral("8859-1"),
+                  QStringLiteral("ISO-8859-1"));
+    dialog->edFileName->clear();
+    QTest::keyClicks(dialog->edFileName, QStringLiteral("held"));
+    ASSERT_TRUE(dialog->btnSave->isEnabled());
+
+    bool dialogClosed = false;
+    WhileHeld([&] { QTest::mouseClick(dialog->btnSave, Qt::LeftButton); },
+              {[&] {
+                   QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+                   dialogClosed = dialog.isNull() || !dialog->isVisible();
+                   return true;
+               },
+               [&] {
+                   QTest::mouseClick(window.btnExit, Qt::LeftButton);
+                   return true;
+               }});
+
+    EXPECT_TRUE(dialogClosed);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m_Disk.HeldCount(), 1);
+    // The table written once the disk answers was never listed.
+    EXPECT_EQ(window.LBTables->count(), 1);
+    EXPECT_EQ(Occurrences(LogText(), "Session ended"), 1);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
