@@ -110,6 +110,13 @@ const THeldAction kHeldActions[] = {
      }},
     {"DropFile", nullptr,
      [](TActionContext& context) { context.drop(context.writeFile("held.txt")); }},
+    // A name with U+FFFD is looked up: the file dialog may have garbled it.
+    {"AddGarbledFile", nullptr,
+     [](TActionContext& context) {
+         context.dialog.answers.push_back(
+             std::vector<std::string>{context.writeFile("held\xef\xbf\xbd.txt")});
+         QTest::mouseClick(context.window.btnAdd, Qt::LeftButton);
+     }},
     {"AddFolder",
      [](TActionContext& context) {
          const std::string file = context.writeFile("held/inside.txt");
