@@ -333,3 +333,36 @@ TEST_F(HungDiskTest, TheTableDialogAndThenExitCloseWhileANewTableIsSaved) {
     EXPECT_EQ(Occurrences(LogText(), "Session ended"), 1);
     EXPECT_TRUE(m_ErrorBox.shown.empty());
 }
+
+TEST_F(HungDiskTest, TheTableDialogAndThenExitCloseWhileAnOpenedTableIsCopied) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    MakeDir(m_Dir / "elsewhere");
+    m_CommandLineFiles = {WriteFile("elsewhere/held.tbl", "Swap A and B\r\n65=66\r\n66=65\r\n")};
+    m_Disk.Release();
+    TfrmMain& window = Start();
+    ShowWindow();
+    QPointer<TTableDialog> dialog = window.findChild<TTableDialog*>();
+    ASSERT_FALSE(dialog.isNull());
+    ASSERT_TRUE(Becomes([&] { return dialog->isVisible(); }, true));
+    ASSERT_NE(dialog->btnCopy, nullptr);
+    m_Disk.Hold();
+
+    bool dialogClosed = false;
+    WhileHeld([&] { QTest::mouseClick(dialog->btnCopy, Qt::LeftButton); },
+              {[&] {
+                   QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+                   dialogClosed = dialog.isNull() || !dialog->isVisible();
+                   return true;
+               },
+               [&] {
+                   QTest::mouseClick(window.btnExit, Qt::LeftButton);
+                   return true;
+               }});
+
+    EXPECT_TRUE(dialogClosed);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m_Disk.HeldCount(), 1);
+    EXPECT_EQ(ItemNames(*window.LBTables), std::vector<std::string>{"lower.tbl"});
+    EXPECT_EQ(Occurrences(LogText(), "Session ended"), 1);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
