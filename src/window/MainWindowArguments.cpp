@@ -48,7 +48,7 @@ void TfrmMain::ShowOpenedTable(const std::string& path) {
     auto* dialog = new TTableDialog(this, ExtractFileName(path), CheckConversionTable(path));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (ExtractFilePath(path) != FullFileName(m_Settings.TablesDir)) {
-        dialog->OfferCopy(path, m_Settings.TablesDir);
+        dialog->OfferCopy(path, m_Settings.TablesDir, &m_FileWork);
         dialog->onSaved = [this](const std::string& name) {
             ShowErrors(*m_ErrorBox, [this, &name] { AddMadeTable(name); });
         };

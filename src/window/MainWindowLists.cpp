@@ -15,9 +15,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
+
+// Whether the file dialog's `name` holds U+FFFD, which stands in for the odd
+// bytes of a name that is no valid text in the system's encoding.
+bool IsGarbled(const std::string& name) {
+    constexpr std::string_view kReplacementCharacter = "\xef\xbf\xbd";
+    return name.find(kReplacementCharacter) != std::string::npos;
+}
 
 // Whether `text` holds anything but control characters and blanks.
 bool HasVisibleText(const std::string& text) {
@@ -101,12 +110,30 @@ void TfrmMain::AddChosenFiles(const std::vector<std::string>& names) {
     // system's encoding comes back with U+FFFD in place of its odd bytes and
     // names no file. Such names stay off the list, and one message tells how
     // to add those files after all.
-    constexpr std::string_view kReplacementCharacter = "\xef\xbf\xbd";
+    std::vector<std::string> garbled;
+    for (const std::string& name : names)
+        if (IsGarbled(name))
+            garbled.push_back(name);
+    // Only those are looked at, off the window's thread: a name of a disk
+    // that hangs never freezes the window.
+    std::optional<std::vector<bool>> garbledExists;
+    if (garbled.empty())
+        garbledExists.emplace();
+    else
+        garbledExists = m_FileWork.Run<std::vector<bool>>(garbled.front(), [garbled] {
+            std::vector<bool> exists;
+            for (const std::string& name : garbled)
+                exists.push_back(FileExists(name));
+            return exists;
+        });
+    // The window is closing.
+    if (!garbledExists)
+        return;
     std::vector<std::string> found;
     std::vector<std::string> lost;
+    std::size_t next = 0;
     for (const std::string& name : names) {
-        const bool changed =
-            name.find(kReplacementCharacter) != std::string::npos && !FileExists(name);
+        const bool changed = IsGarbled(name) && !(*garbledExists)[next++];
         (changed ? lost : found).push_back(name);
     }
     // A name chosen twice is listed once; names equal but for case are both

@@ -171,6 +171,7 @@ void TfrmMain::StartSession() {
     m_Log.emplace(m_Settings.LogsDir, m_Clock);
     m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
     m_BatchRun->beforeFileMeasured = m_FileGate;
+    m_BatchRun->beforeOutputCreated = m_FileGate;
 }
 
 void TfrmMain::ListSessionTables() {
@@ -259,13 +260,20 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         // the close acts as Stop and is carried out once the run has ended,
         // so that the closing lines come last and no entry is cut.
         event->ignore();
+        const bool stopHeardBefore = m_StopHeard;
         m_ClosePending = true;
         m_BatchRun->RequestStop();
+        ShowStopHeard();
         // A start that waits on a slow disk has converted nothing yet: it is
         // abandoned, and the window closes once every file is aborted.
         if (m_BatchRun->CurrentFile().empty())
             m_BatchRun->AbandonFile();
-        ShowStopHeard();
+        // Asked to close after a stop, the user is waiting for a file that
+        // may be held by a disk that never answers: as Stop pressed again,
+        // the close offers to abandon that file, and the window then closes
+        // as soon as the run has ended.
+        else if (stopHeardBefore)
+            AskToAbandon();
         return;
     }
     // The window closes even when the closing lines cannot be written; the

@@ -235,8 +235,10 @@ TTableDialog::TTableDialog(QWidget* parent, const std::string& tableName, const 
     FitDialogToScreen(*this);
 }
 
-void TTableDialog::OfferCopy(const std::string& path, const std::string& tablesDir) {
+void TTableDialog::OfferCopy(const std::string& path, const std::string& tablesDir,
+                             TFileWork* fileWork) {
     m_TablesDir = tablesDir;
+    m_FileWork = fileWork;
     lblStatus = NewLabel(this, "lblStatus", {}, true);
     btnCopy = new QPushButton(QStringLiteral("Copy to tables folder"), this);
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
@@ -248,21 +250,40 @@ void TTableDialog::OfferCopy(const std::string& path, const std::string& tablesD
 
 void TTableDialog::Copy(const std::string& path) {
     const std::string name = ExtractFileName(path);
+    const std::string copy = m_TablesDir + name;
+    std::optional<bool> copied;
+    // As Save: not pressed again while the copy is made off the window's
+    // thread; the dialog may be closed meanwhile.
+    QPointer<TTableDialog> self(this);
+    btnCopy->setEnabled(false);
     try {
-        if (!CopyFileNoReplace(path, m_TablesDir + name)) {
-            lblStatus->setText(QStringLiteral("The tables folder holds a file named \"%1\" "
-                                              "already: rename one of them first.")
-                                   .arg(LegacyText(name)));
-            return;
-        }
+        copied = m_FileWork == nullptr ? CopyFileNoReplace(path, copy)
+                                       : m_FileWork->Run<bool>(copy, [path, copy] {
+                                             return CopyFileNoReplace(path, copy);
+                                         });
     } catch (const std::exception& error) {
+        if (self.isNull())
+            return;
+        btnCopy->setEnabled(true);
         lblStatus->setText(QStringLiteral("The table cannot be copied: ") +
                            QString::fromStdString(error.what()));
         return;
     }
-    if (onSaved)
-        onSaved(name);
+    // The window is closing.
+    if (self.isNull() || !copied)
+        return;
+    btnCopy->setEnabled(true);
+    if (!*copied) {
+        lblStatus->setText(QStringLiteral("The tables folder holds a file named \"%1\" "
+                                          "already: rename one of them first.")
+                               .arg(LegacyText(name)));
+        return;
+    }
+    // Closed first, as after Save.
+    const std::function<void(const std::string&)> saved = onSaved;
     accept();
+    if (saved)
+        saved(name);
 }
 
 void TTableDialog::CreateGrid() {
@@ -438,7 +459,11 @@ void TTableDialog::Save() {
                                .arg(LegacyText(name)));
         return;
     }
-    if (onSaved)
-        onSaved(name);
+    // The dialog closes first: choosing the new table reads it off the
+    // window's thread, and a dialog closed by the user meanwhile would be
+    // gone under this call.
+    const std::function<void(const std::string&)> saved = onSaved;
     accept();
+    if (saved)
+        saved(name);
 }

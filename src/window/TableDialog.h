@@ -45,8 +45,9 @@ public:
     /// In the "Show table" form of a table from outside the tables folder
     /// (opened from a file manager): adds "Copy to tables folder", which
     /// copies the file `path` into the folder prefix `tablesDir` under its
-    /// own name, never over an existing file.
-    void OfferCopy(const std::string& path, const std::string& tablesDir);
+    /// own name, never over an existing file, through `fileWork` when
+    /// given, else on the window's thread.
+    void OfferCopy(const std::string& path, const std::string& tablesDir, TFileWork* fileWork);
 
     /// Runs once Save has written the table, or the copy is made, with its
     /// file name.

@@ -3,13 +3,18 @@
 // through its events, and a table chosen meanwhile is not undone by the late answer.
 #include "WindowFixture.h"
 
+#include "window/TableDialog.h"
+
+#include "Becomes.h"
 #include "Files.h"
 #include "HeldDisk.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +110,22 @@ const THeldAction kHeldActions[] = {
      }},
     {"DropFile", nullptr,
      [](TActionContext& context) { context.drop(context.writeFile("held.txt")); }},
+    // A name with U+FFFD is looked up: the file dialog may have garbled it.
+    {"AddGarbledFile", nullptr,
+     [](TActionContext& context) {
+         context.dialog.answers.push_back(
+             std::vector<std::string>{context.writeFile("held\xef\xbf\xbd.txt")});
+         QTest::mouseClick(context.window.btnAdd, Qt::LeftButton);
+     }},
+    {"AddFolder",
+     [](TActionContext& context) {
+         const std::string file = context.writeFile("held/inside.txt");
+         context.dialog.folderAnswers.push_back(
+             TFolderChoice{file.substr(0, file.rfind('/')), "*", false});
+     },
+     [](TActionContext& context) {
+         QTest::keyClick(&context.window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+     }},
 };
 
 } // namespace
@@ -187,4 +208,161 @@ TEST_F(HungDiskTest, ATableChosenWhileAnotherIsReadStaysChosen) {
     EXPECT_EQ(window.Memo1->toPlainText(), "Upper A to lower");
     EXPECT_TRUE(window.btnConvert->isEnabled());
     EXPECT_EQ(window.ChosenTable(), "lower.tbl");
+}
+
+namespace {
+
+// How the user first asks a run to stop: by Stop, or by a first Exit, which
+// acts as Stop.
+struct TFirstStop {
+    const char* name;
+    std::function<void(TfrmMain&)> press;
+};
+
+void PrintTo(const TFirstStop& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const TFirstStop kFirstStops[] = {
+    {"Stop", [](TfrmMain& window) { QTest::mouseClick(window.btnStop, Qt::LeftButton); }},
+    {"Exit", [](TfrmMain& window) { QTest::mouseClick(window.btnExit, Qt::LeftButton); }},
+};
+
+} // namespace
+
+class HungDiskExitAfterStop : public HungDiskTest,
+                              public testing::WithParamInterface<TFirstStop> {};
+
+TEST_P(HungDiskExitAfterStop, ExitOffersToAbandonTheHeldFileAndClosesAtOnce) {
+    // The disk holds the reservation of the file's output: its conversion
+    // waits before its first byte.
+    THeldDisk outputs{"C1_"};
+    m_FileGate = outputs.Gate();
+    const std::string file = WriteFile("first.txt", "A");
+    TfrmMain& window = StartWithFiles({file});
+    m_ErrorBox.answers.push_back(true);
+
+    std::size_t next = 0;
+    bool askedAtExit = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (next > 0 || !outputs.Holding())
+            return;
+        ++next;
+        GetParam().press(window);
+        QTest::mouseClick(window.btnExit, Qt::LeftButton);
+        askedAtExit = !m_ErrorBox.asked.empty();
+        // Where Exit asks nothing, the run would wait for the disk for good.
+        if (!askedAtExit)
+            outputs.Release();
+    });
+    timer.start();
+    Click(window.btnConvert);
+    timer.stop();
+
+    ASSERT_EQ(next, 1u) << "the output's reservation was held";
+    EXPECT_TRUE(askedAtExit);
+    ASSERT_EQ(m_ErrorBox.asked.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.asked[0], "Abandon the conversion of " + file +
+                                       "?\n\nWhat was converted of it is deleted, and the files "
+                                       "after it are not converted.");
+    EXPECT_FALSE(window.isVisible()) << "closed while the disk still holds the output";
+    EXPECT_TRUE(outputs.Holding());
+    const std::string log = LogText();
+    EXPECT_EQ(Occurrences(log, "\r\nAbandoned by user\r\n"), 1) << log;
+    EXPECT_EQ(Occurrences(log, "Session ended"), 1);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+
+    // Once the disk answers, the abandoned output is removed.
+    outputs.Release();
+    window.AwaitAbandonedWork();
+    EXPECT_FALSE(Exists(m_Dir / "C1_first.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstStops, HungDiskExitAfterStop, testing::ValuesIn(kFirstStops),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+namespace {
+
+// Types `filter` into the filter box of `list` and clicks the charset `name`.
+void ChooseCharset(QLineEdit* filterBox, QListWidget* list, const QString& filter,
+                   const QString& name) {
+    QTest::keyClicks(filterBox, filter);
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.front()).center());
+}
+
+} // namespace
+
+TEST_F(HungDiskTest, TheTableDialogAndThenExitCloseWhileANewTableIsSaved) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    TfrmMain& window = Start();
+    ShowWindow();
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QPointer<TTableDialog> dialog = window.findChild<TTableDialog*>();
+    ASSERT_FALSE(dialog.isNull());
+    ASSERT_TRUE(Becomes([&] { return dialog->isVisible(); }, true));
+    ChooseCharset(dialog->edFromFilter, dialog->LBFrom, QStringLiteral("ibm037"),
+                  QStringLiteral("IBM037"));
+    ChooseCharset(dialog->edToFilter, dialog->LBTo, QStringLiteral("8859-1"),
+                  QStringLiteral("ISO-8859-1"));
+    dialog->edFileName->clear();
+    QTest::keyClicks(dialog->edFileName, QStringLiteral("held"));
+    ASSERT_TRUE(dialog->btnSave->isEnabled());
+
+    bool dialogClosed = false;
+    WhileHeld([&] { QTest::mouseClick(dialog->btnSave, Qt::LeftButton); },
+              {[&] {
+                   QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+                   dialogClosed = dialog.isNull() || !dialog->isVisible();
+                   return true;
+               },
+               [&] {
+                   QTest::mouseClick(window.btnExit, Qt::LeftButton);
+                   return true;
+               }});
+
+    EXPECT_TRUE(dialogClosed);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m_Disk.HeldCount(), 1);
+    // The table written once the disk answers was never listed.
+    EXPECT_EQ(window.LBTables->count(), 1);
+    EXPECT_EQ(Occurrences(LogText(), "Session ended"), 1);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
+}
+
+TEST_F(HungDiskTest, TheTableDialogAndThenExitCloseWhileAnOpenedTableIsCopied) {
+    WriteTable("lower.tbl", "Upper A to lower\r\n65=97\r\n");
+    MakeDir(m_Dir / "elsewhere");
+    m_CommandLineFiles = {WriteFile("elsewhere/held.tbl", "Swap A and B\r\n65=66\r\n66=65\r\n")};
+    m_Disk.Release();
+    TfrmMain& window = Start();
+    ShowWindow();
+    QPointer<TTableDialog> dialog = window.findChild<TTableDialog*>();
+    ASSERT_FALSE(dialog.isNull());
+    ASSERT_TRUE(Becomes([&] { return dialog->isVisible(); }, true));
+    ASSERT_NE(dialog->btnCopy, nullptr);
+    m_Disk.Hold();
+
+    bool dialogClosed = false;
+    WhileHeld([&] { QTest::mouseClick(dialog->btnCopy, Qt::LeftButton); },
+              {[&] {
+                   QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+                   dialogClosed = dialog.isNull() || !dialog->isVisible();
+                   return true;
+               },
+               [&] {
+                   QTest::mouseClick(window.btnExit, Qt::LeftButton);
+                   return true;
+               }});
+
+    EXPECT_TRUE(dialogClosed);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m_Disk.HeldCount(), 1);
+    EXPECT_EQ(ItemNames(*window.LBTables), std::vector<std::string>{"lower.tbl"});
+    EXPECT_EQ(Occurrences(LogText(), "Session ended"), 1);
+    EXPECT_TRUE(m_ErrorBox.shown.empty());
 }
