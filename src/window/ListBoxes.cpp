@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -16,6 +17,10 @@ namespace {
 // Items keep the name's bytes beside the shown text: file names need not be
 // valid in any encoding, and the program must open them as given.
 constexpr int kNameRole = Qt::UserRole;
+// A score shown at the line's right end (a suggestion's), and the tooltip
+// the item had before its note was put after it.
+constexpr int kScoreRole = Qt::UserRole + 1;
+constexpr int kPlainToolTipRole = Qt::UserRole + 2;
 
 // Every item is one line of the list's width: a text that is wider is cut in
 // the middle (the view's elide mode) instead of running past the edge.
@@ -31,6 +36,45 @@ public:
     }
 
     void SetSharedEnding(const QString& ending) { m_SharedEnding = ending; }
+
+    /// How much of a line `width` pixels wide the item's text may take:
+    /// all but the room of its score.
+    static int TextWidth(const QModelIndex& index, const QFontMetrics& metrics, int width,
+                         const QWidget* view) {
+        const QString score = index.data(kScoreRole).toString();
+        if (score.isEmpty())
+            return width;
+        return width - metrics.horizontalAdvance(score) - 2 * Margin(view);
+    }
+
+    static int Margin(const QWidget* view) {
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QString score = index.data(kScoreRole).toString();
+        if (score.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const int margin = Margin(item.widget);
+        const int width = TextWidth(index, item.fontMetrics, item.rect.width(), item.widget);
+        item.text = item.fontMetrics.elidedText(item.text, Qt::ElideMiddle, width - 2 * margin);
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        painter->save();
+        painter->setFont(item.font);
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        painter->setPen(item.palette.color(QPalette::Normal,
+                                           selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(item.rect.adjusted(0, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          score);
+        painter->restore();
+    }
 
     /// `text` as it stands on a line `width` pixels wide, before the
     /// view cuts it in the middle.
@@ -50,7 +94,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->text =
-            LineText(option->text, option->fontMetrics, option->rect.width(), option->widget);
+            LineText(option->text, option->fontMetrics,
+                     TextWidth(index, option->fontMetrics, option->rect.width(), option->widget),
+                     option->widget);
     }
 
 private:
@@ -115,10 +161,11 @@ void TListBox::SetSharedEnding(const QString& ending) {
 
 QString TListBox::ShownText(int row) const {
     const QListWidgetItem* shown = item(row);
-    const int width = visualItemRect(shown).width();
+    const int width = TItemDelegate::TextWidth(indexFromItem(shown), fontMetrics(),
+                                               visualItemRect(shown).width(), this);
     const QString line = static_cast<TItemDelegate*>(m_Delegate)
                              ->LineText(shown->text(), fontMetrics(), width, this);
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int margin = TItemDelegate::Margin(this);
     return fontMetrics().elidedText(line, textElideMode(), width - 2 * margin);
 }
 
@@ -217,6 +264,20 @@ std::vector<std::string> ItemNames(const QListWidget& list) {
     for (int row = 0; row < list.count(); ++row)
         names.push_back(ItemName(list, row));
     return names;
+}
+
+void SetItemScore(QListWidget& list, int row, const QString& score, const QString& note) {
+    QListWidgetItem* item = list.item(row);
+    if (!item->data(kPlainToolTipRole).isValid())
+        item->setData(kPlainToolTipRole, item->toolTip());
+    const QString plain = item->data(kPlainToolTipRole).toString();
+    item->setData(kScoreRole, score);
+    item->setToolTip(note.isEmpty() ? plain : plain + QLatin1Char('\n') + note);
+    item->setData(Qt::AccessibleDescriptionRole, note);
+}
+
+QString ItemScore(const QListWidget& list, int row) {
+    return list.item(row)->data(kScoreRole).toString();
 }
 
 void RemoveItem(QListWidget& list, int row) {

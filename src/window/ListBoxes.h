@@ -62,6 +62,14 @@ std::string ItemName(const QListWidget& list, int row);
 /// The file names of all items, in list order.
 std::vector<std::string> ItemNames(const QListWidget& list);
 
+/// Shows `score` at the right end of the line of the item at `row`, and
+/// `note` after the item's tooltip and as its accessible description; an
+/// empty `score` and `note` take them off.
+void SetItemScore(QListWidget& list, int row, const QString& score, const QString& note);
+
+/// The score shown on the line of the item at `row`; empty when none.
+QString ItemScore(const QListWidget& list, int row);
+
 /// Deletes the item at `row` of `list`, leaving no item selected or chosen.
 void RemoveItem(QListWidget& list, int row);
 

@@ -239,6 +239,7 @@ private:
     void ConnectTableActions();
     void ConnectSuggestion();
     void ShowSuggestionMenu(const std::vector<TTableRank>& ranks);
+    void MarkSuggestion(const std::vector<TTableRank>& ranks, const std::string& file);
     void ConnectHelp();
     void SetAccessibleTexts();
     /// Says in Run batch's tooltip why it is disabled.

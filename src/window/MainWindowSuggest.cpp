@@ -1,8 +1,9 @@
 // "Suggest a table" (Ctrl+G, the table list's context menu): every table of
 // the tables folder ranked by how its output of the selected file reads,
-// worked off the window's thread. The verdict goes under the description,
-// and the ranked tables into a menu whose choice chooses the table, as a
-// click on it would; the user still makes the choice.
+// worked off the window's thread. Each table's score stands beside its name
+// in the table list, the best one's in bold; the verdict goes under the
+// description, and the ranked tables into a menu whose choice chooses the
+// table, as a click on it would; the user still makes the choice.
 #include "window/ListBoxes.h"
 #include "window/MainWindow.h"
 
@@ -12,6 +13,8 @@
 #include "runtime/WholeFile.h"
 #include "session/TableFiles.h"
 
+#include <QFont>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -89,6 +92,11 @@ std::string SuggestionText(const TSuggestion& suggestion) {
     if (tables.size() > 1)
         text += "; next best " + WithoutTableEnding(tables[1]->name) + ", " +
                 std::to_string(tables[1]->Score());
+    // The file as it is reads better than any table makes it, or as well
+    // in a charset more tables convert into: it may need none.
+    const TTableRank& best = suggestion.ranks.front();
+    if (best.name == kNoTableName)
+        text += "\nAs it is, the file reads as " + ReadingText(best) + ": it may need no table";
     return text;
 }
 
@@ -117,7 +125,37 @@ void TfrmMain::SuggestTableClick() {
         return;
     Memo1->appendPlainText(QString::fromStdString(SuggestionText(*suggestion)));
     Memo1->show();
+    MarkSuggestion(suggestion->ranks, file);
     ShowSuggestionMenu(suggestion->ranks);
+}
+
+void TfrmMain::MarkSuggestion(const std::vector<TTableRank>& ranks, const std::string& file) {
+    std::string best;
+    for (const TTableRank& rank : ranks)
+        if (rank.name != kNoTableName) {
+            if (!rank.detection.answers.empty())
+                best = rank.name;
+            break;
+        }
+    for (int row = 0; row < LBTables->count(); ++row) {
+        QListWidgetItem* item = LBTables->item(row);
+        const std::string name = ItemName(*LBTables, row);
+        const auto rank = std::find_if(ranks.begin(), ranks.end(),
+                                       [&](const TTableRank& r) { return r.name == name; });
+        QFont font = item->font();
+        font.setBold(name == best);
+        item->setFont(font);
+        if (rank == ranks.end()) {
+            SetItemScore(*LBTables, row, {}, {});
+            continue;
+        }
+        const QString reading = QString::fromStdString(ReadingText(*rank));
+        SetItemScore(
+            *LBTables, row, QString::number(rank->Score()),
+            name == best
+                ? tr("Suggested for %1: output reads as %2").arg(DisplayText(file), reading)
+                : tr("For %1: output reads as %2").arg(DisplayText(file), reading));
+    }
 }
 
 void TfrmMain::ShowSuggestionMenu(const std::vector<TTableRank>& ranks) {

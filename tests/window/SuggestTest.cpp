@@ -97,3 +97,53 @@ TEST_F(SuggestTest, AFileThatIsNoTextOrCannotBeReadSaysSo) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(m_ErrorBox.shown.empty());
 }
+
+TEST_F(SuggestTest, EachTablesScoreStandsBesideItsNameAndTheBestIsBold) {
+    TfrmMain& window = StartWithCyrillicTables(
+        {WriteFile("russian.txt", Encoded(SampleText("Russian"), "CP866")),
+         WriteFile("russian2.txt", Encoded(SampleText("Russian"), "CP1251"))});
+    const int rows = window.LBTables->count();
+    ASSERT_EQ(rows, 3);
+    const QString shownBefore = window.LBTables->ShownText(0);
+    PressSuggest(window);
+    QMenu* menu = OpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+
+    int best = -1;
+    for (int row = 0; row < rows; ++row) {
+        const QListWidgetItem* item = window.LBTables->item(row);
+        bool isNumber = false;
+        const int score = ItemScore(*window.LBTables, row).toInt(&isNumber);
+        EXPECT_TRUE(isNumber) << row;
+        EXPECT_TRUE(item->toolTip().contains(QStringLiteral("russian.txt: output reads as ")))
+            << item->toolTip().toStdString();
+        if (item->font().bold()) {
+            EXPECT_EQ(best, -1) << "one table is the best";
+            best = row;
+            EXPECT_GE(score, 80);
+        }
+    }
+    ASSERT_GE(best, 0);
+    SaveScreenshot(&window, "suggested-scores");
+    EXPECT_EQ(ItemName(*window.LBTables, best), "cp866-to-koi8-r.tbl");
+    EXPECT_TRUE(
+        window.LBTables->item(best)->toolTip().startsWith(QStringLiteral("cp866-to-koi8-r.tbl")));
+    EXPECT_TRUE(window.LBTables->item(best)->toolTip().contains(QStringLiteral("Suggested for ")));
+    EXPECT_TRUE(window.ChosenTable().empty()) << "the marks alone choose nothing";
+    // The name gives up room for its score, if it needs to.
+    EXPECT_LE(window.LBTables->ShownText(0).size(), shownBefore.size());
+
+    // A suggestion for another file marks the tables anew.
+    ClickItem(window.LBFiles, 1);
+    PressSuggest(window);
+    menu = OpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+    for (int row = 0; row < rows; ++row)
+        EXPECT_EQ(window.LBTables->item(row)->font().bold(),
+                  ItemName(*window.LBTables, row) == "cp1251-to-koi8-r.tbl")
+            << row;
+    EXPECT_TRUE(window.LBTables->item(0)->toolTip().contains(QStringLiteral("russian2.txt")));
+    EXPECT_FALSE(window.LBTables->item(0)->toolTip().contains(QStringLiteral("russian.txt")));
+}
