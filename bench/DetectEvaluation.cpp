@@ -13,6 +13,7 @@
 #include "charsets/ShippedModels.h"
 #include "charsets/TableRank.h"
 #include "charsets/TableTarget.h"
+#include "charsets/TextCharacters.h"
 #include "charsets/Utf8Text.h"
 #include "engine/ConversionTable.h"
 
@@ -135,12 +136,16 @@ std::u32string HeldOutText(const std::string& code, int& files) {
 }
 
 // `text` in the charset of `decoding`; characters it has no byte for are
-// left out, as a writer in that charset would have had to.
+// left out, as a writer in that charset would have had to. A charset of
+// Arabic letters' shapes (CP864) writes a letter as one of its shapes.
 std::string Encode(const std::u32string& text, const TCharsetDecoding& decoding) {
     std::map<char32_t, char> byteOf;
     for (std::size_t byte = 256; byte-- > 0;)
         if (decoding.characters[byte] != kUndefinedByte)
             byteOf[decoding.characters[byte]] = static_cast<char>(byte);
+    for (std::size_t byte = 256; byte-- > 0;)
+        if (decoding.characters[byte] != kUndefinedByte)
+            byteOf.emplace(BaseLetter(decoding.characters[byte]), static_cast<char>(byte));
     std::string bytes;
     for (const char32_t c : text)
         if (const auto found = byteOf.find(c); found != byteOf.end())

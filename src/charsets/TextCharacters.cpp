@@ -72,6 +72,33 @@ bool EndsWords(char32_t c) {
     return kWordEnds.find(c) != std::u32string_view::npos;
 }
 
+char32_t BaseLetter(char32_t c) {
+    // Each run of shapes of one letter, from U+FE80 on: how many shapes it
+    // has and the letter.
+    struct TShapes {
+        int count;
+        char32_t letter;
+    };
+    static constexpr TShapes kShapes[] = {
+        {1, 0x621}, {2, 0x622}, {2, 0x623}, {2, 0x624}, {2, 0x625}, {4, 0x626}, {2, 0x627},
+        {4, 0x628}, {2, 0x629}, {4, 0x62A}, {4, 0x62B}, {4, 0x62C}, {4, 0x62D}, {4, 0x62E},
+        {2, 0x62F}, {2, 0x630}, {2, 0x631}, {2, 0x632}, {4, 0x633}, {4, 0x634}, {4, 0x635},
+        {4, 0x636}, {4, 0x637}, {4, 0x638}, {4, 0x639}, {4, 0x63A}, {4, 0x641}, {4, 0x642},
+        {4, 0x643}, {4, 0x644}, {4, 0x645}, {4, 0x646}, {4, 0x647}, {2, 0x648}, {2, 0x649},
+        {4, 0x64A}, {8, 0x644}};
+    // The marks' shapes, from U+FE70 on, by pairs: fathatan, dammatan,
+    // kasratan, fatha, damma, kasra, shadda, sukun.
+    if (c >= 0xFE70 && c <= 0xFE7F && c != 0xFE73 && c != 0xFE75)
+        return c <= 0xFE71 ? 0x64B : 0x64C + (c - 0xFE72) / 2;
+    char32_t first = 0xFE80;
+    for (const TShapes& shapes : kShapes) {
+        if (c >= first && c < first + char32_t(shapes.count))
+            return shapes.letter;
+        first += char32_t(shapes.count);
+    }
+    return c;
+}
+
 TCharacterKind CharacterKind(char32_t c) {
     if (IsControl(c))
         return TCharacterKind::Control;

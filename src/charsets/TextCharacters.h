@@ -23,6 +23,11 @@ TCharacterKind CharacterKind(char32_t c);
 /// stands between words or before them.
 bool EndsWords(char32_t c);
 
+/// The letter that the Arabic presentation form `c` (an isolated, final,
+/// initial or medial shape, as IBM's CP864 holds them) is a shape of; a
+/// ligature of lam and alef is its lam. Any other character as it is.
+char32_t BaseLetter(char32_t c);
+
 /// The small letter of the capital `c` in the scripts above; any other
 /// character as it is. Final sigma folds to sigma.
 char32_t FoldLetter(char32_t c);

@@ -3,6 +3,8 @@
 #include "DetectorTest.h"
 #include "SampleTexts.h"
 #include "charsets/ShippedModels.h"
+#include "charsets/TextCharacters.h"
+#include "charsets/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,29 @@ TEST_F(CharsetDetection, OfReadingsThatCostTheSameTheMoreUsedCharsetComesFirst) 
     const std::vector<std::string>& best = detection.answers.front().charsets;
     EXPECT_NE(std::find(best.begin(), best.end(), "IBM037"), best.end())
         << CharsetsText(detection.answers.front());
+}
+
+TEST_F(CharsetDetection, ArabicInCp864ReadsAsArabic) {
+    // CP864 holds the shapes of Arabic letters, not the letters: the text
+    // is written with a shape of each.
+    const std::u32string text =
+        *DecodeUtf8("لم يتم العثور على الملف المطلوب. تحقق من أن الاسم مكتوب بشكل صحيح وأن لديك "
+                    "الصلاحيات اللازمة على المجلد. تتم قراءة الملفات الكبيرة على دفعات حتى لا "
+                    "تمتلئ الذاكرة، ويمكنك إيقاف العملية في أي وقت.");
+    const TCharsetDecoding cp864 = DecodeCharset("CP864");
+    std::string sample;
+    for (const char32_t c : text)
+        for (unsigned byte = 0; byte < 256; ++byte)
+            if (cp864.characters[byte] != kUndefinedByte &&
+                BaseLetter(cp864.characters[byte]) == c) {
+                sample += static_cast<char>(byte);
+                break;
+            }
+    const TDetection detection = Detector().Detect(sample, 1);
+    ASSERT_EQ(detection.kind, TSampleKind::Text);
+    EXPECT_TRUE(ReadsAlike(sample, detection.answers[0].charsets.front(), "CP864"))
+        << "read as " << CharsetsText(detection.answers[0]);
+    EXPECT_EQ(detection.answers[0].language, "Arabic");
 }
 
 TEST_F(CharsetDetection, PlainAsciiIsOneAnswerNamedAscii) {

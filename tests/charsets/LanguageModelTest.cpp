@@ -72,6 +72,21 @@ TEST(LanguageModel, SymbolsFoldCapitalsAndSortOutTheRest) {
     EXPECT_EQ(model.SymbolOf(U'╬'), kSymbolSymbol);
 }
 
+TEST(TextCharacters, ArabicShapesAreReadAsTheirLetters) {
+    // Beh isolated, final, initial and medial; alef hamza below's two
+    // shapes; a lam-alef ligature; shadda medial; hamza's one shape.
+    for (const char32_t beh : {U'\uFE8F', U'\uFE90', U'\uFE91', U'\uFE92'})
+        EXPECT_EQ(BaseLetter(beh), U'\u0628');
+    EXPECT_EQ(BaseLetter(U'\uFE87'), U'\u0625');
+    EXPECT_EQ(BaseLetter(U'\uFE88'), U'\u0625');
+    EXPECT_EQ(BaseLetter(U'\uFEF5'), U'\u0644');
+    EXPECT_EQ(BaseLetter(U'\uFE7D'), U'\u0651');
+    EXPECT_EQ(BaseLetter(U'\uFE80'), U'\u0621');
+    EXPECT_EQ(BaseLetter(U'\uFEF2'), U'\u064A');
+    for (const char32_t other : {U'a', U'\u0628', U'\uFEFD', U'\uFE73'})
+        EXPECT_EQ(BaseLetter(other), other);
+}
+
 struct TBadModel {
     const char* name;
     std::string from;
