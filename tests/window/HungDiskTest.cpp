@@ -51,6 +51,21 @@ protected:
         EXPECT_EQ(next, steps.size()) << "steps done while the disk held an operation";
     }
 
+    // The steps that close the table dialog `dialog` (noting in `closed`
+    // whether it went) and then click Exit.
+    static std::vector<TStep> CloseThenExit(const QPointer<TTableDialog>& dialog, TfrmMain& window,
+                                            bool& closed) {
+        return {[&dialog, &closed] {
+                    QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+                    closed = dialog.isNull() || !dialog->isVisible();
+                    return true;
+                },
+                [&window] {
+                    QTest::mouseClick(window.btnExit, Qt::LeftButton);
+                    return true;
+                }};
+    }
+
     // The step that does `then`.
     static std::vector<TStep> Then(const std::function<void()>& then) {
         return {[then] {
@@ -315,15 +330,7 @@ TEST_F(HungDiskTest, TheTableDialogAndThenExitCloseWhileANewTableIsSaved) {
 
     bool dialogClosed = false;
     WhileHeld([&] { QTest::mouseClick(dialog->btnSave, Qt::LeftButton); },
-              {[&] {
-                   QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
-                   dialogClosed = dialog.isNull() || !dialog->isVisible();
-                   return true;
-               },
-               [&] {
-                   QTest::mouseClick(window.btnExit, Qt::LeftButton);
-                   return true;
-               }});
+              CloseThenExit(dialog, window, dialogClosed));
 
     EXPECT_TRUE(dialogClosed);
     EXPECT_FALSE(window.isVisible());
@@ -349,15 +356,7 @@ TEST_F(HungDiskTest, TheTableDialogAndThenExitCloseWhileAnOpenedTableIsCopied) {
 
     bool dialogClosed = false;
     WhileHeld([&] { QTest::mouseClick(dialog->btnCopy, Qt::LeftButton); },
-              {[&] {
-                   QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
-                   dialogClosed = dialog.isNull() || !dialog->isVisible();
-                   return true;
-               },
-               [&] {
-                   QTest::mouseClick(window.btnExit, Qt::LeftButton);
-                   return true;
-               }});
+              CloseThenExit(dialog, window, dialogClosed));
 
     EXPECT_TRUE(dialogClosed);
     EXPECT_FALSE(window.isVisible());

@@ -55,41 +55,40 @@ bool EndsWith(const std::string& text, const std::string& end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The text of the manual pages of `files`, in their sorted order, up to the
-// training size; pages that are no UTF-8 are left out.
-std::u32string ManualPagesText(const std::vector<std::string>& files, int& pagesRead) {
-    std::u32string text;
+// The text of those of `files` under `folder` that `wanted` takes, each as
+// `text` makes it of the file, in their sorted order, up to the training
+// size; files whose text is no UTF-8 are left out.
+template <class Wanted, class Text>
+std::u32string FilesText(const std::vector<std::string>& files, const std::string& folder,
+                         Wanted wanted, Text text, int& filesRead) {
+    std::u32string all;
     for (const std::string& file : files) {
-        if (file.rfind("/usr/share/man/", 0) != 0 || !EndsWith(file, ".gz"))
+        if (file.rfind(folder, 0) != 0 || !wanted(file))
             continue;
-        const std::optional<std::u32string> page = DecodeUtf8(RoffText(ReadGzipFile(file)));
-        if (!page)
+        const std::optional<std::u32string> decoded = DecodeUtf8(text(file));
+        if (!decoded)
             continue;
-        text += *page;
-        ++pagesRead;
-        if (text.size() >= kTrainingCharacters)
+        all += *decoded;
+        ++filesRead;
+        if (all.size() >= kTrainingCharacters)
             break;
     }
-    return text;
+    return all;
+}
+
+// The text of the manual pages of `files`.
+std::u32string ManualPagesText(const std::vector<std::string>& files, int& pagesRead) {
+    return FilesText(
+        files, "/usr/share/man/", [](const std::string& file) { return EndsWith(file, ".gz"); },
+        [](const std::string& file) { return RoffText(ReadGzipFile(file)); }, pagesRead);
 }
 
 // The text of the fortune files of `files` (each saying ends in a line
-// "%", which scores as no word), up to the training size; files that are no
-// UTF-8 and the index files beside them are left out.
+// "%", which scores as no word), without the index files beside them.
 std::u32string FortunesText(const std::vector<std::string>& files, int& filesRead) {
-    std::u32string text;
-    for (const std::string& file : files) {
-        if (file.rfind("/usr/share/games/fortunes/", 0) != 0 || EndsWith(file, ".dat"))
-            continue;
-        const std::optional<std::u32string> sayings = DecodeUtf8(ReadPlainFile(file));
-        if (!sayings)
-            continue;
-        text += *sayings;
-        ++filesRead;
-        if (text.size() >= kTrainingCharacters)
-            break;
-    }
-    return text;
+    return FilesText(
+        files, "/usr/share/games/fortunes/",
+        [](const std::string& file) { return !EndsWith(file, ".dat"); }, ReadPlainFile, filesRead);
 }
 
 // The charset of a hunspell dictionary, from the "SET" line of its affix file.
