@@ -40,16 +40,33 @@ void PrintTo(const TKnownSample& sample, std::ostream* out) {
 }
 
 const TKnownSample kKnownSamples[] = {
-    {"German_CP1252", "German", "CP1252"},   {"German_CP850", "German", "CP850"},
-    {"German_IBM1047", "German", "IBM1047"}, {"French_ISO_8859_15", "French", "ISO-8859-15"},
-    {"French_IBM500", "French", "IBM500"},   {"French_Mac", "French", "MACINTOSH"},
-    {"Polish_CP1250", "Polish", "CP1250"},   {"Polish_ISO_8859_2", "Polish", "ISO-8859-2"},
-    {"Polish_CP852", "Polish", "CP852"},     {"Czech_CP1250", "Czech", "CP1250"},
-    {"Russian_KOI8_R", "Russian", "KOI8-R"}, {"Russian_CP1251", "Russian", "CP1251"},
-    {"Russian_CP866", "Russian", "CP866"},   {"Russian_ISO_8859_5", "Russian", "ISO-8859-5"},
-    {"Greek_CP1253", "Greek", "CP1253"},     {"Greek_CP737", "Greek", "CP737"},
-    {"Turkish_CP1254", "Turkish", "CP1254"}, {"Turkish_CP857", "Turkish", "CP857"},
+    {"German_CP1252", "German", "CP1252"},
+    {"German_CP850", "German", "CP850"},
+    {"German_IBM1047", "German", "IBM1047"},
+    {"French_ISO_8859_15", "French", "ISO-8859-15"},
+    {"French_IBM500", "French", "IBM500"},
+    {"French_Mac", "French", "MACINTOSH"},
+    {"Polish_CP1250", "Polish", "CP1250"},
+    {"Polish_ISO_8859_2", "Polish", "ISO-8859-2"},
+    {"Polish_CP852", "Polish", "CP852"},
+    {"Czech_CP1250", "Czech", "CP1250"},
+    {"Russian_KOI8_R", "Russian", "KOI8-R"},
+    {"Russian_CP1251", "Russian", "CP1251"},
+    {"Russian_CP866", "Russian", "CP866"},
+    {"Russian_ISO_8859_5", "Russian", "ISO-8859-5"},
+    {"Greek_CP1253", "Greek", "CP1253"},
+    {"Greek_CP737", "Greek", "CP737"},
+    {"Turkish_CP1254", "Turkish", "CP1254"},
+    {"Turkish_CP857", "Turkish", "CP857"},
     {"English_IBM037", "English", "IBM037"},
+    // Learnt from fortune cookies and from word lists through a stand-in
+    // for prose.
+    {"Bulgarian_CP1251", "Bulgarian", "CP1251"},
+    {"Bulgarian_ISO_8859_5", "Bulgarian", "ISO-8859-5"},
+    {"Lithuanian_CP1257", "Lithuanian", "CP1257"},
+    {"Lithuanian_CP775", "Lithuanian", "CP775"},
+    {"Latvian_ISO_8859_13", "Latvian", "ISO-8859-13"},
+    {"Estonian_CP1257", "Estonian", "CP1257"},
 };
 
 class KnownSample : public CharsetDetection, public testing::WithParamInterface<TKnownSample> {};

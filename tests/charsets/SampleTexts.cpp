@@ -36,6 +36,23 @@ std::string SampleText(const std::string& language) {
                     "haklara sahip olduğunuzu denetleyin. Büyük dosyalar bellek taşmasın diye "
                     "parçalar halinde okunur; okuma sırasında işlemi istediğiniz an durdurabilir "
                     "ve bütün değişiklikleri geri alabilirsiniz."},
+        {"Bulgarian",
+         "Търсеният файл не беше намерен. Проверете дали името е написано правилно и дали "
+         "имате нужните права за папката. Големите файлове се четат на части, за да не се "
+         "препълни паметта; по време на четенето можете да прекъснете действието по всяко "
+         "време и всички промени ще бъдат отменени."},
+        {"Lithuanian", "Prašomas failas nerastas. Patikrinkite, ar pavadinimas parašytas "
+                       "teisingai ir ar turite reikiamas teises aplankui. Dideli failai skaitomi "
+                       "dalimis, kad neperpildytų atminties; skaitymo metu bet kada galite "
+                       "nutraukti veiksmą, ir visi pakeitimai bus atšaukti."},
+        {"Latvian", "Pieprasītā datne netika atrasta. Pārbaudiet, vai nosaukums ir uzrakstīts "
+                    "pareizi un vai jums ir vajadzīgās tiesības uz mapi. Lielās datnes tiek "
+                    "lasītas pa daļām, lai atmiņa nepārpildītos; lasīšanas laikā jūs jebkurā "
+                    "brīdī varat pārtraukt darbību, un visas izmaiņas tiks atsauktas."},
+        {"Estonian", "Soovitud faili ei leitud. Kontrollige, kas nimi on õigesti kirjutatud ja "
+                     "kas teil on kausta jaoks vajalikud õigused. Suuri faile loetakse osade "
+                     "kaupa, et mälu ei saaks täis; lugemise ajal võite toimingu igal hetkel "
+                     "katkestada ja kõik muudatused võetakse tagasi."},
         {"English", "The file you asked for was not found. Check that its name is spelled right "
                     "and that you have the rights the folder needs. Large files are read in "
                     "blocks, so that the memory does not overflow; while it reads, you can stop "
