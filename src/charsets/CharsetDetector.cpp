@@ -92,12 +92,12 @@ TCharsetDecoding AsciiDecoding() {
     return ascii;
 }
 
-// The next-line control U+0085 ends lines only in EBCDIC, where it is the
-// byte 0x15. Where a charset that keeps ASCII has it (0x85 in Latin-1 and
-// its like), no text holds it: read as a line end, it made Windows-1252's
-// "…" cost less as Latin-1's control than as itself.
-// The letters of CP864 are the shapes of Arabic letters: each is read as
-// its letter, which the models know.
+// The character of `byte` as the models read it. The next-line control
+// U+0085 ends lines only in EBCDIC, where it is the byte 0x15; where a
+// charset that keeps ASCII has it (0x85 in Latin-1 and its like), no text
+// holds it: read as a line end, it made Windows-1252's "…" cost less as
+// Latin-1's control than as itself. The letters of CP864 are the shapes of
+// Arabic letters: each is read as its letter, which the models know.
 char32_t TextCharacter(const TCharsetDecoding& decoding, unsigned byte) {
     const char32_t c = decoding.characters[byte];
     if (c == 0x85 && decoding.characters[0x15] != 0x85)

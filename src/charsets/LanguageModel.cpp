@@ -50,15 +50,20 @@ int ParseNumber(std::string_view text) {
     return value;
 }
 
+// The cost that `text` writes.
+std::uint8_t ParseCost(std::string_view text) {
+    const int cost = ParseNumber(text);
+    if (cost < 0 || cost > 255)
+        throw EModelError("cost out of range: " + std::to_string(cost));
+    return static_cast<std::uint8_t>(cost);
+}
+
 // The `count` costs of `line`.
 std::vector<std::uint8_t> ParseCosts(std::string_view line, int count) {
     std::vector<std::uint8_t> costs;
     while (!line.empty()) {
         const std::size_t end = line.find(' ');
-        const int cost = ParseNumber(line.substr(0, end));
-        if (cost < 0 || cost > 255)
-            throw EModelError("cost out of range: " + std::to_string(cost));
-        costs.push_back(static_cast<std::uint8_t>(cost));
+        costs.push_back(ParseCost(line.substr(0, end)));
         line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
     }
     if (static_cast<int>(costs.size()) != count)
@@ -79,12 +84,10 @@ std::vector<TCharacterCost> ParseCharacterCosts(std::string_view value) {
             equals == std::string_view::npos ? std::nullopt : DecodeUtf8(entry.substr(0, equals));
         if (!character || character->size() != 1)
             throw EModelError("not a character's cost: '" + std::string(entry) + "'");
-        const int cost = ParseNumber(entry.substr(equals + 1));
-        if (cost < 0 || cost > 255)
-            throw EModelError("cost out of range: " + std::to_string(cost));
+        const std::uint8_t cost = ParseCost(entry.substr(equals + 1));
         if (!costs.empty() && costs.back().character >= character->front())
             throw EModelError("the characters' costs are not sorted");
-        costs.push_back({character->front(), static_cast<std::uint8_t>(cost)});
+        costs.push_back({character->front(), cost});
     }
     return costs;
 }
@@ -185,9 +188,7 @@ TLanguageModel ParseLanguageModel(std::string_view text) {
         } else if (const auto characters = Value(line, "characters")) {
             model.characterCosts = ParseCharacterCosts(*characters);
         } else if (const auto unseen = Value(line, "unseen")) {
-            model.unseenCharacterCost = ParseNumber(*unseen);
-            if (model.unseenCharacterCost < 0 || model.unseenCharacterCost > 255)
-                throw EModelError("cost out of range: " + std::string(*unseen));
+            model.unseenCharacterCost = ParseCost(*unseen);
             unseenSeen = true;
         } else {
             throw EModelError("unknown line: '" + std::string(line.substr(0, 40)) + "'");

@@ -1,7 +1,8 @@
 // The statistics of one language's text: how often each pair of adjacent
 // symbols (its common letters, any other letter, a space, two kinds of
-// punctuation, another symbol) occurs, as costs; and the model's text form, as the files in
-// models/ hold it.
+// punctuation, another symbol) occurs, as costs, and how rare each of its
+// other characters is; and the model's text form, as the files in models/
+// hold it.
 #pragma once
 
 #include <cstdint>

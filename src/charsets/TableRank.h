@@ -47,12 +47,13 @@ std::optional<TRankedTable> LoadRankedTable(const std::string& name, const std::
 inline constexpr char kNoTableName[] = "-";
 
 /// The sample as it is (named kNoTableName) and its output through each of
-/// `tables`, best first (by their best readings); of outputs that read
-/// equally well, those read in a charset that more of `tables` convert
-/// into first, then the sample as it is, then those read in their table's
-/// target, then those with fewer bytes changed, then in the given order. A table's output is read
-/// in the table's target charset; the sample as it is, and the output of a table whose target the
-/// detector does not know, in every charset of the detector.
+/// `tables`, best first (by the scores of their best readings); of outputs
+/// of one score, those read in a charset that more of `tables` convert into
+/// first, then the lower cost, then the sample as it is, then those read in
+/// their table's target, then those with fewer bytes changed, then in the
+/// given order. A table's output is read in the table's target charset; the
+/// sample as it is, and the output of a table whose target the detector
+/// does not know, in every charset of the detector.
 std::vector<TTableRank> RankTables(const TCharsetDetector& detector, std::string_view sample,
                                    const std::vector<TRankedTable>& tables);
 

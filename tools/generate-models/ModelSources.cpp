@@ -1,8 +1,8 @@
 // Translated manual pages where Debian packages them, or else fortune
 // cookies; a spelling dictionary's word list for the languages it has no
-// prose of. The
-// translations of programs' messages (.mo files) are left for the
-// evaluation in bench/, so that no model is judged on text it was made from.
+// prose of. The translations of programs' messages (.mo files) are left for
+// the evaluation in bench/, so that no model is judged on text it was made
+// from.
 #include "ModelSources.h"
 
 #include "PackageFiles.h"
