@@ -71,6 +71,12 @@ public:
     /// ends the measuring at once and aborts every file. Not called when the
     /// files answer at once. By default as inside a file.
     virtual void WaitingToStart() { ProcessPendingEvents(); }
+    /// At any point of a run, at least every 10 ms while a write of the
+    /// session log waits on a slow disk: the host lets the user ask for a
+    /// stop, and for an abandon (TBatchRun::AbandonFile), which gives the
+    /// write up and ends the run as a failure of the log. Not called when
+    /// the log answers at once. By default as inside a file.
+    virtual void WaitingForLog() { ProcessPendingEvents(); }
 
     // What happens, in this order: RunStarted; for each file FileStarted,
     // the conversion host's progress calls and FileFinished, or after a stop

@@ -10,8 +10,10 @@
 #include "session/SessionLog.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -30,20 +32,27 @@ private:
     bool& m_Running;
 };
 
-// The host's waits while the run's files are measured, before the run
-// begins: no progress, only the chance to hear a stop.
-class TStartHost : public IConvertHost {
+// The host's waits while a file operation of the run's own (measuring the
+// files, writing the log, naming an aborted file) waits on a slow disk: no
+// progress, only the chance to hear a stop. Once the run is abandoned, the
+// operation is given up after the converter's grace.
+class TWaitHost : public IConvertHost {
 public:
-    explicit TStartHost(IBatchHost& host) : m_Host(host) {}
+    TWaitHost(std::function<void()> wait, const bool& runAbandoned, TConverter& converter)
+        : m_Wait(std::move(wait)), m_RunAbandoned(runAbandoned), m_Converter(converter) {}
     void ShowProgress(std::int64_t, std::int64_t) override {}
     void ProcessPendingEvents() override {}
     void ShowProgressUpTo(std::int64_t& count, std::int64_t end, std::int64_t) override {
         count = end;
-        m_Host.WaitingToStart();
+        m_Wait();
+        if (m_RunAbandoned)
+            m_Converter.Abandon();
     }
 
 private:
-    IBatchHost& m_Host;
+    std::function<void()> m_Wait;
+    const bool& m_RunAbandoned;
+    TConverter& m_Converter;
 };
 
 // The sizes measured off the caller's thread; the measuring may outlive a
@@ -60,28 +69,40 @@ struct TMeasured {
 TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
     : m_Host(host), m_Log(log), m_TablesDir(std::move(tablesDir)) {}
 
+TBatchRun::~TBatchRun() {
+    AwaitAbandonedWork();
+}
+
 void TBatchRun::Run() {
     TRunningGuard running(m_Running);
     // The run's file work happens on the converter's threads, which live as
-    // long as the run (bench/SmallFilesBench).
+    // long as the run (bench/SmallFilesBench). The log is written on a
+    // thread of its own: its entry begins while the file is converted.
     TConverter converter;
+    TConverter logWriter;
     m_Converter = &converter;
+    m_LogWriter = &logWriter;
     struct TConverterGuard {
-        TConverter*& converter;
-        TAbandonedWork& abandonedWork;
+        TBatchRun& run;
         ~TConverterGuard() {
-            abandonedWork = converter->AbandonedWork();
-            converter = nullptr;
+            run.m_LogWork = run.m_LogWriter->AbandonedWork();
+            run.m_AbandonedWork = run.m_Converter->AbandonedWork();
+            run.m_AbandonedWork.Add(run.m_LogWork);
+            run.m_Converter = nullptr;
+            run.m_LogWriter = nullptr;
         }
-    } converterGuard{m_Converter, m_AbandonedWork};
+    } converterGuard{*this};
 
     // The files and the table are taken once: the list cannot change and no
     // other table can be chosen while the run is under way.
     m_KeepRunning = true;
     m_AbandonAsked = false;
+    m_RunAbandoned = false;
+    m_NamesHang = false;
     std::vector<std::string> leftovers;
     const std::vector<TRunFile> files = MeasureFiles(converter, leftovers);
-    m_Log.LogRemovedLeftovers(leftovers);
+    if (!leftovers.empty())
+        WriteLog([leftovers](TSessionLog& log) { log.LogRemovedLeftovers(leftovers); });
     // Abandoned while the files were measured on a slow disk: no file is
     // converted.
     const bool startAbandoned = m_AbandonAsked;
@@ -122,7 +143,7 @@ std::vector<TRunFile> TBatchRun::MeasureFiles(TConverter& converter,
     // leaves the sizes not measured yet at 0.
     const std::vector<std::string> names = m_Host.Files();
     auto measured = std::make_shared<TMeasured>();
-    TStartHost host(m_Host);
+    TWaitHost host([this] { m_Host.WaitingToStart(); }, m_RunAbandoned, converter);
     converter.Run(
         [measured, names, gate = beforeFileMeasured] {
             std::vector<TRunFile> files;
@@ -157,8 +178,27 @@ void TBatchRun::RequestStop() {
 void TBatchRun::AbandonFile() {
     m_KeepRunning = false;
     m_AbandonAsked = true;
+    m_RunAbandoned = true;
     if (m_Converter)
         m_Converter->Abandon();
+    if (m_LogWriter)
+        m_LogWriter->Abandon();
+}
+
+void TBatchRun::WriteLog(std::function<void(TSessionLog& log)> write) {
+    // Off the caller's thread, so that a log on a disk that hangs keeps the
+    // host called; the write holds the log and what it writes, and a given
+    // up one ends on its own (the run's end waits for it).
+    TWaitHost host([this] { m_Host.WaitingForLog(); }, m_RunAbandoned, *m_LogWriter);
+    const bool ended = m_LogWriter->Run(
+        [log = &m_Log, gate = beforeLogWritten, write = std::move(write)] {
+            if (gate)
+                gate(log->LogFileName());
+            write(*log);
+        },
+        host);
+    if (!ended)
+        throw std::runtime_error(kLogGivenUpText);
 }
 
 void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
@@ -169,14 +209,17 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     bool entryBegun = false;
     // The output is reserved before its name is logged, off this thread.
     const std::string outputFolder = m_Host.OutputFolder(file);
+    // The chooser may outlive this call on a disk that hangs: it holds its own.
     const TConvertOutcome outcome = m_Converter->Convert(
         tablePath, file.input,
-        [&](const std::string& input) {
-            return ReserveOutputName(input, outputFolder, beforeOutputCreated);
+        [outputFolder, gate = beforeOutputCreated](const std::string& input) {
+            return ReserveOutputName(input, outputFolder, gate);
         },
         [&](const std::string& outputName) {
             result.outputName = outputName;
-            m_Log.BeginConversionEntry(file.input, outputName, tablePath);
+            WriteLog([input = file.input, outputName, tablePath](TSessionLog& log) {
+                log.BeginConversionEntry(input, outputName, tablePath);
+            });
             entryBegun = true;
         },
         m_Host);
@@ -188,7 +231,10 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         // yet; it gets one, naming the output if the converter had named it.
         if (!entryBegun) {
             result.outputName = outcome.file;
-            m_Log.BeginConversionEntry(file.input, result.outputName, tablePath);
+            WriteLog(
+                [input = file.input, outputName = result.outputName, tablePath](TSessionLog& log) {
+                    log.BeginConversionEntry(input, outputName, tablePath);
+                });
         }
         result.abandoned = true;
         result.text = kAbandonedText;
@@ -204,7 +250,7 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     }
     // The log keeps the fixed text of the result; the person reads the
     // reason, once the log holds the result.
-    m_Log.EndConversionEntry(result.text);
+    WriteLog([text = result.text](TSessionLog& log) { log.EndConversionEntry(text); });
     m_Host.FileFinished(file, result);
 }
 
@@ -215,12 +261,33 @@ bool TBatchRun::Abandoned(const TConvertOutcome& outcome) const {
 }
 
 void TBatchRun::AbortOne(const TRunFile& file, const std::string& tablePath) {
-    // The name this file would have been given now, so that its entry names
-    // its own output rather than another file's; nothing is created.
-    std::string outputName;
-    const std::string outputFolder = m_Host.OutputFolder(file);
-    m_Converter->Run([&] { outputName = OutputNameFor(file.input, outputFolder, {}); }, m_Host);
-    m_Log.LogAbortedEntry(file.input, outputName, tablePath);
+    const std::string outputName = AbortedOutputName(file);
+    WriteLog([input = file.input, outputName, tablePath](TSessionLog& log) {
+        log.LogAbortedEntry(input, outputName, tablePath);
+    });
     ++m_Summary.aborted;
     m_Host.FileAborted(file, outputName);
+}
+
+std::string TBatchRun::AbortedOutputName(const TRunFile& file) {
+    // The name this file would have been given now, so that its entry names
+    // its own output rather than another file's; nothing is created. A disk
+    // that hangs is not asked again once it held an abandoned file or a
+    // lookup: the entry then names the first name the file could be given.
+    const std::string outputFolder = m_Host.OutputFolder(file);
+    if (m_NamesHang || (m_RunAbandoned && m_Converter->AbandonedWork().Pending()))
+        return FirstOutputName(file.input, outputFolder);
+    auto name = std::make_shared<std::string>();
+    TWaitHost host(
+        [this] {
+            std::int64_t count = 0;
+            m_Host.ShowProgressUpTo(count, 0, 0);
+        },
+        m_RunAbandoned, *m_Converter);
+    if (m_Converter->Run([name, input = file.input,
+                          outputFolder] { *name = OutputNameFor(input, outputFolder, {}); },
+                         host))
+        return *name;
+    m_NamesHang = true;
+    return FirstOutputName(file.input, outputFolder);
 }

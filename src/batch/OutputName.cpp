@@ -27,6 +27,11 @@ std::string FreeName(const std::string& folder, const std::string& fileName, int
     }
 }
 
+// The folder prefix that the output of `inputName` goes into.
+std::string OutputFolderOf(const std::string& inputName, const std::string& outputFolder) {
+    return outputFolder.empty() ? ExtractFilePath(inputName) : outputFolder;
+}
+
 // The reservation is empty and private until the output replaces it.
 constexpr unsigned kReservationMode = 0600;
 
@@ -55,8 +60,11 @@ std::string OutputNameFor(const std::string& inputName) {
 std::string OutputNameFor(const std::string& inputName, const std::string& outputFolder,
                           const std::set<std::string>& taken) {
     int n = 1;
-    const std::string folder = outputFolder.empty() ? ExtractFilePath(inputName) : outputFolder;
-    return FreeName(folder, ExtractFileName(inputName), n, taken);
+    return FreeName(OutputFolderOf(inputName, outputFolder), ExtractFileName(inputName), n, taken);
+}
+
+std::string FirstOutputName(const std::string& inputName, const std::string& outputFolder) {
+    return NumberedName(OutputFolderOf(inputName, outputFolder), ExtractFileName(inputName), 1);
 }
 
 bool MakeFolderPath(const std::string& folder) {
@@ -79,7 +87,7 @@ TOutputTarget ReserveOutputName(const std::string& inputName,
 
 TOutputTarget ReserveOutputName(const std::string& inputName, const std::string& outputFolder,
                                 const std::function<void(const std::string&)>& beforeCreate) {
-    const std::string folder = outputFolder.empty() ? ExtractFilePath(inputName) : outputFolder;
+    const std::string folder = OutputFolderOf(inputName, outputFolder);
     MakeFolderPath(outputFolder);
     const std::string fileName = ExtractFileName(inputName);
     // The first name is created at once, its creation being its test: in a

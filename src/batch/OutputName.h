@@ -24,6 +24,10 @@ std::string OutputNameFor(const std::string& inputName);
 std::string OutputNameFor(const std::string& inputName, const std::string& outputFolder,
                           const std::set<std::string>& taken);
 
+/// The first output name that `inputName` can be given in the folder prefix
+/// `outputFolder` (empty: beside the input), found without asking the disk.
+std::string FirstOutputName(const std::string& inputName, const std::string& outputFolder);
+
 /// Names the output of `inputName` and reserves the name with an empty file
 /// created exclusively: a name taken between the test and the creation, by
 /// a file or a link of any kind, moves on to the next n. A folder of the name

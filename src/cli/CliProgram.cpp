@@ -83,13 +83,17 @@ std::optional<TFileOperands> FileOperands(const TCliStreams& streams, const TCli
 
 // The log says of an abandoned file whose file operation hangs that its
 // output is deleted when the operation ends: the program must still be
-// there to delete it. A further stop signal ends the program at once and
-// leaves the output, which the user is told.
+// there to delete it, and a write of the log given up still holds the log.
+// A further stop signal ends the program at once and leaves the output,
+// which the user is told.
 void AwaitAbandonedOutput(const TCliStreams& streams, TBatchRun& run) {
     if (!run.AbandonedWorkPending())
         return;
-    std::fputs("convertor-cli: waiting for the file operation under way to end, to delete the "
-               "abandoned file's output; stop again to leave it\n",
+    std::fputs(run.LogWritePending()
+                   ? "convertor-cli: waiting for the file operation under way to end, as the "
+                     "session log's write given up still holds the log; stop again to leave it\n"
+                   : "convertor-cli: waiting for the file operation under way to end, to delete "
+                     "the abandoned file's output; stop again to leave it\n",
                streams.err);
     std::fflush(streams.err);
     run.AwaitAbandonedWork();
@@ -140,6 +144,7 @@ int RunBatch(const TCliStreams& streams, const TCliOptions& options, const TSett
         host.PrintRunLine(run.Summary(), log.LogFileName(), false);
         if (const int outputError = OutputError(streams, host))
             ReportOutputError(streams, outputError);
+        AwaitAbandonedOutput(streams, run);
         return status;
     }
     try {

@@ -105,6 +105,16 @@ void TTerminalHost::ListenForStop() {
     PollStop();
 }
 
+void TTerminalHost::WaitingToStart() {
+    // A disk that keeps the run's start or the log waiting is polled every
+    // 10 ms: a stop signal is heard, and a second one gives the wait up.
+    PollStop();
+}
+
+void TTerminalHost::WaitingForLog() {
+    PollStop();
+}
+
 void TTerminalHost::RunStarted(const std::vector<TRunFile>&, std::int64_t) {
     m_Failures = 0;
 }

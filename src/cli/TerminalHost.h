@@ -55,6 +55,8 @@ public:
     std::string ChosenTable() const override;
     std::string OutputFolder(const TRunFile& file) const override;
     void ListenForStop() override;
+    void WaitingToStart() override;
+    void WaitingForLog() override;
     void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) override;
     void FileStarted(const TRunFile& file) override;
     void FileFinished(const TRunFile& file, const TFileResult& result) override;

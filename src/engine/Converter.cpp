@@ -307,8 +307,8 @@ TConvertOutcome TConverter::Convert(const std::string& tableName, const std::str
     return Submit(TConvertJob{tableName, inputName, TOutputTarget{}, chooseOutput}, named, host);
 }
 
-void TConverter::Run(const std::function<void()>& work, IConvertHost& host) {
-    Submit(TConvertJob{}, nullptr, host, work);
+bool TConverter::Run(const std::function<void()>& work, IConvertHost& host) {
+    return Submit(TConvertJob{}, nullptr, host, work).abandoned != TAbandoned::OutputNotYetRemoved;
 }
 
 void TConverter::Abandon() {
@@ -332,6 +332,10 @@ void TAbandonedWork::Await() {
             core->toCaller.wait(lock, [&] { return core->done; });
         }
     }
+}
+
+void TAbandonedWork::Add(const TAbandonedWork& other) {
+    m_Cores.insert(m_Cores.end(), other.m_Cores.begin(), other.m_Cores.end());
 }
 
 bool TAbandonedWork::Pending() const {
@@ -421,12 +425,12 @@ TConvertOutcome TConverter::Submit(TConvertJob job,
                 try {
                     named(outputName);
                 } catch (...) {
-                    // Nothing of a conversion whose name was not logged stays.
+                    // Nothing of a conversion whose name was not logged stays;
+                    // a file operation that hangs removes it when it ends.
                     lock.lock();
                     m_Core->keep = TOutputKeep::Drop();
                     m_Core->TellWorker();
-                    m_Core->toCaller.wait(lock, [&] { return m_Core->done; });
-                    m_Core->work = nullptr;
+                    AwaitAbandoned(lock, host, told, total);
                     throw;
                 }
             }
@@ -483,6 +487,8 @@ TConvertOutcome TConverter::AwaitAbandoned(std::unique_lock<std::mutex>& lock, I
     if (!done())
         return AbandonedOutcome(m_Core->outputName, TAbandoned::OutputNotYetRemoved);
     m_Core->work = nullptr;
+    if (m_Core->error)
+        std::rethrow_exception(m_Core->error);
     // A conversion that had ended before it heard of the abandon keeps its
     // own result.
     return m_Core->outcome.abandoned == TAbandoned::OutputRemoved

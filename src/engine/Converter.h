@@ -25,6 +25,8 @@ public:
     void Await();
     /// True while one of them has not yet ended.
     bool Pending() const;
+    /// Adds the file operations of `other`.
+    void Add(const TAbandonedWork& other);
 
 private:
     friend class TConverter;
@@ -60,8 +62,10 @@ public:
                             IConvertHost& host);
 
     /// Runs `work` off the caller's thread, calling the host meanwhile, and
-    /// raises what it raises; returns at once when abandoned.
-    void Run(const std::function<void()>& work, IConvertHost& host);
+    /// raises what it raises. When abandoned, returns soon even while `work`
+    /// goes on: false then, and `work` ends on its own thread, which holds
+    /// everything it captured until then.
+    bool Run(const std::function<void()>& work, IConvertHost& host);
 
     /// Called on the caller's thread (from a host call): the conversion under
     /// way returns marked TAbandoned::OutputRemoved once its output, with a

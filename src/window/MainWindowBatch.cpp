@@ -53,9 +53,10 @@ void TfrmMain::ShowStopHeard() {
 
 void TfrmMain::AskToAbandon() {
     if (!m_FileUnderWay) {
-        // The run's start waits on a slow disk: nothing is converted yet, so
-        // nothing is lost, and every file is aborted at once.
-        if (m_BatchRun->Running() && m_BatchRun->CurrentFile().empty())
+        // The run's start, or the log between files, waits on a slow disk:
+        // no file is under way, so nothing is lost, and every file left is
+        // aborted at once.
+        if (m_BatchRun->Running())
             m_BatchRun->AbandonFile();
         return;
     }
@@ -158,6 +159,11 @@ void TfrmMain::WaitingToStart() {
     // events at the run's pace.
     ShowRunControls();
     m_RunView.HandleEventsWhenDue();
+}
+
+void TfrmMain::WaitingForLog() {
+    // The log may wait before the run's start is shown, as the start does.
+    WaitingToStart();
 }
 
 void TfrmMain::ShowRunControls() {

@@ -172,6 +172,7 @@ void TfrmMain::StartSession() {
     m_BatchRun.emplace(*this, *m_Log, m_Settings.TablesDir);
     m_BatchRun->beforeFileMeasured = m_FileGate;
     m_BatchRun->beforeOutputCreated = m_FileGate;
+    m_BatchRun->beforeLogWritten = m_FileGate;
 }
 
 void TfrmMain::ListSessionTables() {
@@ -277,16 +278,19 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     // The window closes even when the closing lines cannot be written; the
-    // error box says why.
+    // error box says why. It goes first: on a disk that hangs the closing
+    // lines wait, and the program ends once they are written.
     m_Closed = true;
+    hide();
     ShowErrors(*m_ErrorBox, [this] { FormClose(); });
     event->accept();
 }
 
 void TfrmMain::FormClose() {
     // A log that was never created has no lines to close; its failure was
-    // shown at start.
-    if (!m_Log->Created())
+    // shown at start. Nor has one whose write a run gave up, which still
+    // holds it; that failure was shown at the run.
+    if (!m_Log->Created() || m_BatchRun->LogWritePending())
         return;
     try {
         m_Log->EndSessionLog();

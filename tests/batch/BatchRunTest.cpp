@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -783,6 +785,140 @@ TEST_F(BatchRunTest, AFileAbandonedWhileItsOutputIsReservedGetsItsEntry) {
     EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
     ExpectEndedNormally();
 }
+
+TEST_F(BatchRunTest, FilesAbortedAfterAnAbandonOnAHungDiskAreNamedWithoutAskingIt) {
+    const std::string a = AddInput("a.txt", 40);
+    const std::string b = AddInput("b.txt", 40);
+    // The disk would give b the next free name, but holds a's output.
+    WriteBytes(dataDir + "C1_b.txt", "an earlier copy");
+    THeldDisk disk("C1_a");
+    run.beforeOutputCreated = disk.Gate();
+    host.onWait = [&] {
+        if (disk.Holding())
+            run.AbandonFile();
+    };
+
+    run.Run();
+
+    EXPECT_TRUE(disk.Holding());
+    EXPECT_EQ(host.events.at(host.events.size() - 2), FileAbortedEvent(1, b, dataDir + "C1_b.txt"));
+    EXPECT_EQ(LogEntries(), Joined({ConversionEntry(a, "", tablePath, "Abandoned by user"),
+                                    AbortedEntry(b, dataDir + "C1_b.txt", tablePath)}));
+    ExpectEndedNormally();
+    disk.Release();
+    run.AwaitAbandonedWork();
+    EXPECT_FALSE(Exists(dataDir + "C1_a.txt"));
+}
+
+// Which write of the log a disk holds, in a run of a.txt and b.txt with a
+// leftover part file beside them and a stop once a has ended: 1 names the
+// part file removed, 2 begins a's entry, 3 ends it and 4 is b's aborted
+// entry.
+struct TLogHeldCase {
+    const char* name;
+    int heldWrite;
+    // The run's events before that write, which is the last thing it does
+    // when the write is given up.
+    int eventsBefore;
+};
+
+void PrintTo(const TLogHeldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const TLogHeldCase kLogHeldCases[] = {
+    {"RemovedPartFiles", 1, 0},
+    {"EntryBegins", 2, 2},
+    {"EntryEnds", 3, 2},
+    {"AbortedEntry", 4, 4},
+};
+
+class BatchRunLogHeld : public BatchRunTest, public testing::WithParamInterface<TLogHeldCase> {
+protected:
+    BatchRunLogHeld() {
+        a = AddInput("a.txt", 40);
+        b = AddInput("b.txt", 40);
+        WriteBytes(dataDir + ".convertor-0000000001.part", "an interrupted conversion");
+        host.onFileFinished = [this] { run.RequestStop(); };
+        run.beforeLogWritten = [this, gate = disk.Gate()](const std::string& name) {
+            if (++writes == GetParam().heldWrite)
+                gate(name);
+        };
+    }
+
+    // The whole run's events and log when nothing is held.
+    TLines AllEvents() const {
+        return {RunStartedEvent(2, 80),
+                FileStartedEvent(0, a),
+                FileFinishedEvent(0, crDone, "Done"),
+                kListenForStop,
+                FileAbortedEvent(1, b, dataDir + "C1_b.txt"),
+                RunEndedEvent(1, 0, 1)};
+    }
+    TLines AllEntries() const {
+        return Joined({{"Removed " + dataDir + ".convertor-0000000001.part",
+                        "     reason : left by a conversion that was interrupted", ""},
+                       ConversionEntry(a, dataDir + "C1_a.txt", tablePath, "Done"),
+                       AbortedEntry(b, dataDir + "C1_b.txt", tablePath)});
+    }
+
+    std::string a;
+    std::string b;
+    THeldDisk disk{".log"};
+    std::atomic<int> writes{0};
+};
+
+TEST_P(BatchRunLogHeld, AWriteOfTheLogOnASlowDiskKeepsTheHostCalled) {
+    host.onLogWait = [&] {
+        if (host.logWaits == 3)
+            disk.Release();
+    };
+
+    run.Run();
+
+    EXPECT_GE(host.logWaits, 3);
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(host.events, AllEvents());
+    EXPECT_EQ(LogEntries(), AllEntries());
+    EXPECT_EQ(ReadBytes(dataDir + "C1_a.txt"), ConvertedBytes(40));
+    ExpectEndedNormally();
+}
+
+TEST_P(BatchRunLogHeld, AnAbandonGivesUpAHeldWriteAndEndsTheRunAsAFailureOfTheLog) {
+    host.onLogWait = [&] {
+        run.RequestStop();
+        run.AbandonFile();
+    };
+
+    try {
+        run.Run();
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), kLogGivenUpText);
+    }
+
+    EXPECT_TRUE(disk.Holding()) << "the run did not wait for the disk";
+    EXPECT_TRUE(run.LogWritePending());
+    const TLines all = AllEvents();
+    EXPECT_EQ(host.events, TLines(all.begin(), all.begin() + GetParam().eventsBefore));
+    ExpectEndedByLogFailure();
+
+    // The write ends on its own once the disk answers; nothing after it.
+    disk.Release();
+    run.AwaitAbandonedWork();
+    EXPECT_FALSE(run.LogWritePending());
+    EXPECT_EQ(writes, GetParam().heldWrite);
+    const TLines entries = AllEntries();
+    const int linesWritten[] = {0, 3, 6, 8, 13};
+    TLines expected(entries.begin(), entries.begin() + linesWritten[GetParam().heldWrite]);
+    EXPECT_EQ(LogEntries(), expected);
+    // A conversion whose entry could not begin is dropped; one that ended
+    // before its result was given up keeps its output.
+    EXPECT_EQ(Exists(dataDir + "C1_a.txt"), GetParam().heldWrite >= 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, BatchRunLogHeld, testing::ValuesIn(kLogHeldCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 

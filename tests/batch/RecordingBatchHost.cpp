@@ -35,6 +35,12 @@ void TRecordingBatchHost::ListenForStop() {
         onBetweenFiles();
 }
 
+void TRecordingBatchHost::WaitingForLog() {
+    ++logWaits;
+    if (onLogWait)
+        onLogWait();
+}
+
 void TRecordingBatchHost::RunStarted(const std::vector<TRunFile>& started, std::int64_t total) {
     runFiles = started;
     totalSize = total;

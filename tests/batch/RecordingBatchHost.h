@@ -31,6 +31,10 @@ public:
     /// Run at every ListenForStop, counted in betweenFiles.
     std::function<void()> onBetweenFiles;
     int betweenFiles = 0;
+    /// Run at every WaitingForLog, counted in logWaits but not recorded: a
+    /// write of the log waits only on a slow disk.
+    std::function<void()> onLogWait;
+    int logWaits = 0;
     /// What RunStarted told.
     std::vector<TRunFile> runFiles;
     std::int64_t totalSize = -1;
@@ -44,6 +48,7 @@ public:
     std::vector<std::string> Files() const override;
     std::string ChosenTable() const override { return chosenTable; }
     void ListenForStop() override;
+    void WaitingForLog() override;
     void RunStarted(const std::vector<TRunFile>& started, std::int64_t total) override;
     void FileStarted(const TRunFile& file) override;
     void FileFinished(const TRunFile& file, const TFileResult& result) override;

@@ -298,6 +298,50 @@ TEST_P(HungDiskExitAfterStop, ExitOffersToAbandonTheHeldFileAndClosesAtOnce) {
 INSTANTIATE_TEST_SUITE_P(FirstStops, HungDiskExitAfterStop, testing::ValuesIn(kFirstStops),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(HungDiskTest, ExitAbandonsARunWhoseLogHangsAndClosesAtOnce) {
+    // The disk holds the log's first write for the file: its entry's start.
+    THeldDisk logs{".log"};
+    m_FileGate = logs.Gate();
+    const std::string file = WriteFile("first.txt", "A");
+    TfrmMain& window = StartWithFiles({file});
+    m_ErrorBox.answers.push_back(true);
+
+    bool pressed = false;
+    bool stopEnabled = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (pressed || !logs.Holding())
+            return;
+        pressed = true;
+        stopEnabled = window.btnStop->isEnabled();
+        QTest::mouseClick(window.btnStop, Qt::LeftButton);
+        QTest::mouseClick(window.btnExit, Qt::LeftButton);
+    });
+    timer.start();
+    Click(window.btnConvert);
+    timer.stop();
+
+    ASSERT_TRUE(pressed) << "the log's write was held";
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_EQ(m_ErrorBox.asked.size(), 1u);
+    ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
+    EXPECT_EQ(m_ErrorBox.shown[0].message,
+              "The session log " + window.SessionLog().LogFileName() +
+                  " cannot be written: its disk did not answer, and the run was abandoned.");
+    EXPECT_FALSE(window.isVisible()) << "closed while the disk still holds the log";
+    EXPECT_TRUE(logs.Holding());
+
+    // The write ends once the disk answers; the closing lines were not
+    // written beside it, and the conversion is gone with its entry.
+    logs.Release();
+    window.AwaitAbandonedWork();
+    const std::string log = LogText();
+    EXPECT_EQ(Occurrences(log, "Converting " + file), 1) << log;
+    EXPECT_EQ(Occurrences(log, "Session ended"), 0);
+    EXPECT_FALSE(Exists(m_Dir / "C1_first.txt"));
+}
+
 namespace {
 
 // Types `filter` into the filter box of `list` and clicks the charset `name`.
