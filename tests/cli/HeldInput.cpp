@@ -28,13 +28,23 @@ THeldInput::THeldInput(std::string path, const std::string& folder)
     : m_Path(std::move(path)), m_Marker(folder + "/read-held"),
       m_Release(folder + "/read-released") {}
 
+THeldInput THeldInput::HoldingWrite(std::string prefix, const std::string& folder) {
+    THeldInput held("", folder);
+    held.m_WritePrefix = std::move(prefix);
+    return held;
+}
+
 std::vector<std::string> THeldInput::Environment() const {
-    return {"HELD_READ_PATH=" + m_Path, "HELD_READ_MARKER=" + m_Marker,
-            "HELD_READ_RELEASE=" + m_Release,
-            "LD_PRELOAD=" + Joined(HELD_READ_LIBRARY, Current("LD_PRELOAD")),
-            // A sanitized program checks that its runtime comes first of
-            // its libraries, which a preloaded one puts second.
-            "ASAN_OPTIONS=" + Joined(Current("ASAN_OPTIONS"), "verify_asan_link_order=0")};
+    std::vector<std::string> environment{
+        "HELD_READ_PATH=" + m_Path, "HELD_READ_MARKER=" + m_Marker,
+        "HELD_READ_RELEASE=" + m_Release,
+        "LD_PRELOAD=" + Joined(HELD_READ_LIBRARY, Current("LD_PRELOAD")),
+        // A sanitized program checks that its runtime comes first of its
+        // libraries, which a preloaded one puts second.
+        "ASAN_OPTIONS=" + Joined(Current("ASAN_OPTIONS"), "verify_asan_link_order=0")};
+    if (!m_WritePrefix.empty())
+        environment.push_back("HELD_WRITE_PREFIX=" + m_WritePrefix);
+    return environment;
 }
 
 bool WaitUntil(const std::function<bool()>& holds) {

@@ -17,6 +17,8 @@ public:
     /// Holds the reading of the file `path`; the files that tell the hold
     /// and its release are made in `folder`.
     THeldInput(std::string path, const std::string& folder);
+    /// Instead of a read, holds each write whose bytes begin with `prefix`.
+    static THeldInput HoldingWrite(std::string prefix, const std::string& folder);
 
     /// The entries to add to the program's environment (TStreams::environment).
     std::vector<std::string> Environment() const;
@@ -28,6 +30,7 @@ public:
 
 private:
     std::string m_Path;
+    std::string m_WritePrefix;
     std::string m_Marker;
     std::string m_Release;
 };

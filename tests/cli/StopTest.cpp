@@ -182,6 +182,38 @@ TEST_F(StopTwiceProcessTest, AThirdSignalEndsTheWaitAtOnce) {
     EXPECT_TRUE(Exists(m_Work + "C1_large.bin"));
 }
 
+// The session log's write of an entry's first lines hangs: the program
+// hears the signals meanwhile, and the second gives the write up, which
+// ends the run as a failure of the log; the program then waits for that
+// write, which still holds the log, before it ends.
+TEST_F(StopTwiceProcessTest, ASecondSignalGivesUpAWriteOfTheLogThatHangs) {
+    Input("b.txt", "banana");
+    const THeldInput heldLog = THeldInput::HoldingWrite("Converting ", m_Dir / "held");
+    TStreams streams;
+    streams.environment = heldLog.Environment();
+    m_Process = std::make_unique<TCliProcess>(
+        m_Program, std::vector<std::string>{"-t", "atob", "b.txt"}, m_Work, streams);
+    ASSERT_TRUE(heldLog.AwaitHeld()) << "the program never held the log's write";
+    ASSERT_TRUE(SignalTwice(SIGINT, SIGINT)) << kNeverStopped;
+    ASSERT_TRUE(AwaitMessage("as the session log's write given up still holds the log"))
+        << "the program never said that it waits";
+
+    heldLog.Release();
+    const TCliResult result = m_Process->Wait();
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(
+        result.err,
+        HasSubstr(": its disk did not answer, and the run was abandoned; the run ends here"));
+    EXPECT_FALSE(Exists(m_Work + "C1_b.txt")) << "a conversion without its entry stays";
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Converting " + m_Work + "b.txt",
+                                        "     to " + m_Work + "C1_b.txt",
+                                        "     using " + m_Tables + "atob.tbl"}));
+}
+
 class StopProcessTest : public HeldStopTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopProcessTest, FinishesTheCurrentFileAndAbortsTheRest) {

@@ -7,6 +7,8 @@
 //   HELD_READ_RELEASE  a file whose existence lets the read go on
 // A read is held when it would start past the file's first byte: the first
 // block was delivered, so the conversion has begun and its output exists.
+//   HELD_WRITE_PREFIX  instead of a read, holds each write whose bytes begin
+//                      with this text (a group of the session log's lines)
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/types.h>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -24,6 +27,7 @@ namespace {
 using TRead = ssize_t (*)(int, void*, size_t);
 using TReadAt = ssize_t (*)(int, void*, size_t, off_t);
 using TReadAt64 = ssize_t (*)(int, void*, size_t, off64_t);
+using TWrite = ssize_t (*)(int, const void*, size_t);
 
 // The system's own functions, which these stand in front of.
 template <class TFunction> TFunction Next(const char* name) {
@@ -71,7 +75,29 @@ void HoldIfAsked(int fd, std::optional<off_t> offset) {
     errno = error;
 }
 
+// Holds a write of `size` bytes at `buffer` when the environment asks so
+// and the bytes begin with HELD_WRITE_PREFIX.
+void HoldWriteIfAsked(const void* buffer, size_t size) {
+    const char* prefix = std::getenv("HELD_WRITE_PREFIX");
+    const char* marker = std::getenv("HELD_READ_MARKER");
+    const char* release = std::getenv("HELD_READ_RELEASE");
+    if (prefix == nullptr || marker == nullptr || release == nullptr)
+        return;
+    const size_t length = std::strlen(prefix);
+    if (size < length || std::memcmp(buffer, prefix, length) != 0)
+        return;
+    const int error = errno;
+    HoldUntilReleased(marker, release);
+    errno = error;
+}
+
 } // namespace
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
+    static const TWrite next = Next<TWrite>("write");
+    HoldWriteIfAsked(buffer, size);
+    return next(fd, buffer, size);
+}
 
 extern "C" ssize_t read(int fd, void* buffer, size_t size) {
     static const TRead next = Next<TRead>("read");
