@@ -79,7 +79,7 @@ void TBatchRun::Run() {
     // long as the run (bench/SmallFilesBench). The log is written on a
     // thread of its own: its entry begins while the file is converted.
     TConverter converter;
-    TConverter logWriter;
+    TConverter logWriter{TWorkOnly{}};
     m_Converter = &converter;
     m_LogWriter = &logWriter;
     struct TConverterGuard {

@@ -223,13 +223,19 @@ TConverter::TConverter(TThreadStarter startThread) : m_StartThread(std::move(sta
     StartCore();
 }
 
+TConverter::TConverter(TWorkOnly, TThreadStarter startThread)
+    : m_StartThread(std::move(startThread)), m_ConvertsFiles(false) {
+    StartCore();
+}
+
 // One thread for the whole run, not two thread starts per file, and the
 // copier's ring and writer thread with it (bench/SmallFilesBench).
 void TConverter::StartCore() {
     m_Core = std::make_shared<TCore>();
     try {
         m_Thread = m_StartThread([core = m_Core] { Work(core); });
-        m_Core->context = std::make_unique<TConvertContext>(m_StartThread);
+        if (m_ConvertsFiles)
+            m_Core->context = std::make_unique<TConvertContext>(m_StartThread);
     } catch (const std::system_error&) {
         if (m_Thread.joinable()) {
             {
@@ -241,11 +247,12 @@ void TConverter::StartCore() {
         }
         // The caller's thread works alone; the copier must not start a
         // thread that would tell the host.
-        m_Core->context =
-            std::make_unique<TConvertContext>([](std::function<void()>) -> std::thread {
-                throw std::system_error(
-                    std::make_error_code(std::errc::resource_unavailable_try_again));
-            });
+        if (m_ConvertsFiles)
+            m_Core->context =
+                std::make_unique<TConvertContext>([](std::function<void()>) -> std::thread {
+                    throw std::system_error(
+                        std::make_error_code(std::errc::resource_unavailable_try_again));
+                });
     }
 }
 

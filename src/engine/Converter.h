@@ -34,11 +34,17 @@ private:
     std::vector<std::weak_ptr<TCore>> m_Cores;
 };
 
+/// Asks a converter for work given to Run alone: no file is converted, so
+/// it holds no copier (its ring of blocks and its writer thread).
+struct TWorkOnly {};
+
 class TConverter {
 public:
     /// A converter whose threads come from `startThread`; where it gives
     /// none, the caller's thread does the work, to the same results.
     explicit TConverter(TThreadStarter startThread = StartThread);
+    /// A converter for Run alone; Convert must not be called.
+    explicit TConverter(TWorkOnly, TThreadStarter startThread = StartThread);
     /// Waits for the converting thread, unless a file operation that was
     /// abandoned still holds it: that thread then ends on its own.
     ~TConverter();
@@ -96,5 +102,6 @@ private:
     // The cores whose threads were left to an abandoned file operation.
     std::vector<std::weak_ptr<TCore>> m_Abandoned;
     std::thread m_Thread;
+    bool m_ConvertsFiles = true;
     bool m_AbandonAsked = false;
 };
