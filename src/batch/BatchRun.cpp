@@ -76,20 +76,17 @@ TBatchRun::~TBatchRun() {
 void TBatchRun::Run() {
     TRunningGuard running(m_Running);
     // The run's file work happens on the converter's threads, which live as
-    // long as the run (bench/SmallFilesBench). The log is written on a
-    // thread of its own: its entry begins while the file is converted.
+    // long as the run (bench/SmallFilesBench); so do the log's writes.
     TConverter converter;
-    TConverter logWriter{TWorkOnly{}};
     m_Converter = &converter;
-    m_LogWriter = &logWriter;
     struct TConverterGuard {
         TBatchRun& run;
         ~TConverterGuard() {
-            run.m_LogWork = run.m_LogWriter->AbandonedWork();
             run.m_AbandonedWork = run.m_Converter->AbandonedWork();
-            run.m_AbandonedWork.Add(run.m_LogWork);
+            // A write given up holds the log; the converter's threads then
+            // tell when it has ended.
+            run.m_LogWork = run.m_LogGivenUp ? run.m_AbandonedWork : TAbandonedWork{};
             run.m_Converter = nullptr;
-            run.m_LogWriter = nullptr;
         }
     } converterGuard{*this};
 
@@ -99,6 +96,7 @@ void TBatchRun::Run() {
     m_AbandonAsked = false;
     m_RunAbandoned = false;
     m_NamesHang = false;
+    m_LogGivenUp = false;
     std::vector<std::string> leftovers;
     const std::vector<TRunFile> files = MeasureFiles(converter, leftovers);
     if (!leftovers.empty())
@@ -181,16 +179,14 @@ void TBatchRun::AbandonFile() {
     m_RunAbandoned = true;
     if (m_Converter)
         m_Converter->Abandon();
-    if (m_LogWriter)
-        m_LogWriter->Abandon();
 }
 
 void TBatchRun::WriteLog(std::function<void(TSessionLog& log)> write) {
     // Off the caller's thread, so that a log on a disk that hangs keeps the
     // host called; the write holds the log and what it writes, and a given
     // up one ends on its own (the run's end waits for it).
-    TWaitHost host([this] { m_Host.WaitingForLog(); }, m_RunAbandoned, *m_LogWriter);
-    const bool ended = m_LogWriter->Run(
+    TWaitHost host([this] { m_Host.WaitingForLog(); }, m_RunAbandoned, *m_Converter);
+    const bool ended = m_Converter->Run(
         [log = &m_Log, gate = beforeLogWritten, write = std::move(write)] {
             if (gate)
                 gate(log->LogFileName());
@@ -198,38 +194,98 @@ void TBatchRun::WriteLog(std::function<void(TSessionLog& log)> write) {
         },
         host);
     if (!ended)
-        throw std::runtime_error(kLogGivenUpText);
+        GiveUpLog();
 }
+
+void TBatchRun::GiveUpLog() {
+    m_LogGivenUp = true;
+    throw std::runtime_error(kLogGivenUpText);
+}
+
+namespace {
+
+// How far the conversion's own thread got with the file's entry, which it
+// writes when the output is named and when the conversion ends. The
+// conversion may outlive the run's wait for it on a disk that hangs, so the
+// two share this; once the run writes the entry itself, the conversion
+// writes nothing more.
+class TEntryStages {
+public:
+    enum class TStage { NotBegun, Beginning, Begun, Ending, Ended, TakenByRun };
+
+    // Moves from `from` to `to`; false when the stage was another.
+    bool Move(TStage from, TStage to) {
+        std::lock_guard lock(m_Mutex);
+        if (m_Stage != from)
+            return false;
+        m_Stage = to;
+        return true;
+    }
+    TStage Stage() {
+        std::lock_guard lock(m_Mutex);
+        return m_Stage;
+    }
+
+private:
+    std::mutex m_Mutex;
+    TStage m_Stage = TStage::NotBegun;
+};
+
+} // namespace
 
 void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     m_CurrentFile = file.input;
     m_AbandonAsked = false;
     m_Host.FileStarted(file);
     TFileResult result;
-    bool entryBegun = false;
-    // The output is reserved before its name is logged, off this thread.
+    // The output is reserved and its entry written by the conversion's own
+    // thread, which is already at hand: a hand-over to another thread for
+    // each write cost a small file 1.5 times the processor time, where
+    // these writes cost a 4 KiB file about 5 % more than on the caller's
+    // thread, which a disk that hangs would freeze (bench/SmallFilesBench).
+    // The work may outlive this call on such a disk: it holds what it uses.
+    using TStage = TEntryStages::TStage;
     const std::string outputFolder = m_Host.OutputFolder(file);
-    // The chooser may outlive this call on a disk that hangs: it holds its own.
+    auto entry = std::make_shared<TEntryStages>();
+    TConverter::TJobWork entryWork;
+    entryWork.whenNamed = [entry, log = &m_Log, gate = beforeLogWritten, input = file.input,
+                           tablePath](const std::string& outputName) {
+        if (!entry->Move(TStage::NotBegun, TStage::Beginning))
+            return;
+        if (gate)
+            gate(log->LogFileName());
+        log->BeginConversionEntry(input, outputName, tablePath);
+        entry->Move(TStage::Beginning, TStage::Begun);
+    };
+    entryWork.whenEnded = [entry, log = &m_Log,
+                           gate = beforeLogWritten](const TConvertOutcome& outcome) {
+        if (!entry->Move(TStage::Begun, TStage::Ending))
+            return;
+        if (gate)
+            gate(log->LogFileName());
+        log->EndConversionEntry(ResultText(outcome.code));
+        entry->Move(TStage::Ending, TStage::Ended);
+    };
     const TConvertOutcome outcome = m_Converter->Convert(
         tablePath, file.input,
         [outputFolder, gate = beforeOutputCreated](const std::string& input) {
             return ReserveOutputName(input, outputFolder, gate);
         },
-        [&](const std::string& outputName) {
-            result.outputName = outputName;
-            WriteLog([input = file.input, outputName, tablePath](TSessionLog& log) {
-                log.BeginConversionEntry(input, outputName, tablePath);
-            });
-            entryBegun = true;
-        },
-        m_Host);
+        entryWork, [&](const std::string& outputName) { result.outputName = outputName; }, m_Host);
     result.code = outcome.code;
     result.outputBytes = outcome.outputBytes;
     result.bytesChanged = outcome.bytesChanged;
-    if (Abandoned(outcome)) {
+    const bool abandoned = Abandoned(outcome);
+    // A write of the entry that still waits holds the log.
+    const TStage stage = entry->Stage();
+    if (stage == TStage::Beginning || stage == TStage::Ending)
+        GiveUpLog();
+    const bool runBegins = entry->Move(TStage::NotBegun, TStage::TakenByRun);
+    const bool runEnds = runBegins || entry->Move(TStage::Begun, TStage::TakenByRun);
+    if (abandoned) {
         // A file abandoned while its output was being reserved has no entry
         // yet; it gets one, naming the output if the converter had named it.
-        if (!entryBegun) {
+        if (runBegins) {
             result.outputName = outcome.file;
             WriteLog(
                 [input = file.input, outputName = result.outputName, tablePath](TSessionLog& log) {
@@ -250,7 +306,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     }
     // The log keeps the fixed text of the result; the person reads the
     // reason, once the log holds the result.
-    WriteLog([text = result.text](TSessionLog& log) { log.EndConversionEntry(text); });
+    if (runEnds)
+        WriteLog([text = result.text](TSessionLog& log) { log.EndConversionEntry(text); });
     m_Host.FileFinished(file, result);
 }
 

@@ -73,11 +73,10 @@ private:
     std::string AbortedOutputName(const TRunFile& file);
     bool Abandoned(const TConvertOutcome& outcome) const;
     void WriteLog(std::function<void(TSessionLog& log)> write);
+    [[noreturn]] void GiveUpLog();
 
     IBatchHost& m_Host;
     TConverter* m_Converter = nullptr;
-    // Writes the log, beside the conversions.
-    TConverter* m_LogWriter = nullptr;
     TSessionLog& m_Log;
     std::string m_TablesDir;
     bool m_KeepRunning = false;
@@ -87,6 +86,8 @@ private:
     bool m_RunAbandoned = false;
     // A name lookup was given up: the disk hangs.
     bool m_NamesHang = false;
+    // A write of the log was given up.
+    bool m_LogGivenUp = false;
     bool m_Running = false;
     std::string m_CurrentFile;
     TBatchSummary m_Summary;

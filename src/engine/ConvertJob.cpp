@@ -134,18 +134,11 @@ TConvertOutcome CopyAndFinish(TOpenInput& input, TOutputFile& output, const TTra
 TConvertContext::TConvertContext(const TThreadStarter& startThread)
     : copier(startThread), unnamedFiles(DirectoryExists("/proc/self/fd")) {}
 
-TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
-                              IJobEvents& events) {
-    TOutputTarget target = job.output;
-    try {
-        if (job.chooseOutput)
-            target = job.chooseOutput(job.inputName);
-    } catch (const EInOutError& error) {
-        events.Named(target.name);
-        return Failure(crOutputWriteError, job.inputName, error.Reason());
-    }
-    events.Named(target.name);
+namespace {
 
+// The conversion once its output is named and reserved.
+TConvertOutcome ConvertNamed(const TConvertJob& job, TConvertContext& context, IJobEvents& events,
+                             const TOutputTarget& target) {
     TConvertOutcome failure;
     const TTranslationMap* map = context.tables.Load(job.tableName, failure);
     if (!map) {
@@ -175,5 +168,33 @@ TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
     TConvertOutcome outcome = CopyAndFinish(input, *output, *map, context, events, target.name);
     if (outcome.outputBytes < 0)
         DropReservation(target);
+    return outcome;
+}
+
+} // namespace
+
+TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
+                              IJobEvents& events) {
+    TOutputTarget target = job.output;
+    std::optional<TConvertOutcome> notReserved;
+    try {
+        if (job.chooseOutput)
+            target = job.chooseOutput(job.inputName);
+    } catch (const EInOutError& error) {
+        notReserved = Failure(crOutputWriteError, job.inputName, error.Reason());
+    }
+    if (job.whenNamed) {
+        try {
+            job.whenNamed(target.name);
+        } catch (...) {
+            DropReservation(target);
+            throw;
+        }
+    }
+    events.Named(target.name);
+    TConvertOutcome outcome =
+        notReserved ? *notReserved : ConvertNamed(job, context, events, target);
+    if (job.whenEnded && outcome.abandoned == TAbandoned::No)
+        job.whenEnded(outcome);
     return outcome;
 }

@@ -223,19 +223,13 @@ TConverter::TConverter(TThreadStarter startThread) : m_StartThread(std::move(sta
     StartCore();
 }
 
-TConverter::TConverter(TWorkOnly, TThreadStarter startThread)
-    : m_StartThread(std::move(startThread)), m_ConvertsFiles(false) {
-    StartCore();
-}
-
 // One thread for the whole run, not two thread starts per file, and the
 // copier's ring and writer thread with it (bench/SmallFilesBench).
 void TConverter::StartCore() {
     m_Core = std::make_shared<TCore>();
     try {
         m_Thread = m_StartThread([core = m_Core] { Work(core); });
-        if (m_ConvertsFiles)
-            m_Core->context = std::make_unique<TConvertContext>(m_StartThread);
+        m_Core->context = std::make_unique<TConvertContext>(m_StartThread);
     } catch (const std::system_error&) {
         if (m_Thread.joinable()) {
             {
@@ -247,12 +241,11 @@ void TConverter::StartCore() {
         }
         // The caller's thread works alone; the copier must not start a
         // thread that would tell the host.
-        if (m_ConvertsFiles)
-            m_Core->context =
-                std::make_unique<TConvertContext>([](std::function<void()>) -> std::thread {
-                    throw std::system_error(
-                        std::make_error_code(std::errc::resource_unavailable_try_again));
-                });
+        m_Core->context =
+            std::make_unique<TConvertContext>([](std::function<void()>) -> std::thread {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            });
     }
 }
 
@@ -284,15 +277,15 @@ void TConverter::Work(std::shared_ptr<TCore> core) {
         lock.unlock();
         TConvertOutcome outcome;
         std::exception_ptr error;
-        if (core->work) {
-            try {
+        try {
+            if (core->work) {
                 core->work();
-            } catch (...) {
-                error = std::current_exception();
+            } else {
+                TThreadEvents events(*core);
+                outcome = RunConvertJob(core->job, *core->context, events);
             }
-        } else {
-            TThreadEvents events(*core);
-            outcome = RunConvertJob(core->job, *core->context, events);
+        } catch (...) {
+            error = std::current_exception();
         }
         lock.lock();
         core->outcome = std::move(outcome);
@@ -304,14 +297,17 @@ void TConverter::Work(std::shared_ptr<TCore> core) {
 
 TConvertOutcome TConverter::Convert(const std::string& tableName, const std::string& inputName,
                                     const TOutputTarget& output, IConvertHost& host) {
-    return Submit(TConvertJob{tableName, inputName, output, nullptr}, nullptr, host);
+    return Submit(TConvertJob{tableName, inputName, output, nullptr, nullptr, nullptr}, nullptr,
+                  host);
 }
 
 TConvertOutcome TConverter::Convert(const std::string& tableName, const std::string& inputName,
-                                    const TOutputChooser& chooseOutput,
+                                    const TOutputChooser& chooseOutput, const TJobWork& work,
                                     const std::function<void(const std::string&)>& named,
                                     IConvertHost& host) {
-    return Submit(TConvertJob{tableName, inputName, TOutputTarget{}, chooseOutput}, named, host);
+    return Submit(TConvertJob{tableName, inputName, TOutputTarget{}, chooseOutput, work.whenNamed,
+                              work.whenEnded},
+                  named, host);
 }
 
 bool TConverter::Run(const std::function<void()>& work, IConvertHost& host) {

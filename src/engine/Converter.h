@@ -34,17 +34,11 @@ private:
     std::vector<std::weak_ptr<TCore>> m_Cores;
 };
 
-/// Asks a converter for work given to Run alone: no file is converted, so
-/// it holds no copier (its ring of blocks and its writer thread).
-struct TWorkOnly {};
-
 class TConverter {
 public:
     /// A converter whose threads come from `startThread`; where it gives
     /// none, the caller's thread does the work, to the same results.
     explicit TConverter(TThreadStarter startThread = StartThread);
-    /// A converter for Run alone; Convert must not be called.
-    explicit TConverter(TWorkOnly, TThreadStarter startThread = StartThread);
     /// Waits for the converting thread, unless a file operation that was
     /// abandoned still holds it: that thread then ends on its own.
     ~TConverter();
@@ -57,13 +51,22 @@ public:
     TConvertOutcome Convert(const std::string& tableName, const std::string& inputName,
                             const TOutputTarget& output, IConvertHost& host);
 
+    /// The work that a conversion does on its own thread beside the file's:
+    /// when the output is named and when the conversion has ended
+    /// (TConvertJob).
+    struct TJobWork {
+        TNamedWork whenNamed;
+        TEndedWork whenEnded;
+    };
+
     /// As Convert, with the output named and reserved by `chooseOutput` off
-    /// the caller's thread; `named` is called on the caller's thread with the
-    /// name before anything is converted. When `named` raises, the
-    /// conversion is dropped with its reservation and the error is raised
-    /// again.
+    /// the caller's thread. `work.whenNamed` (when set) is called there with
+    /// the name, and then `named` on the caller's thread, before anything is
+    /// converted. When either raises, the conversion is dropped with its
+    /// reservation and the error is raised again; so is what
+    /// `work.whenEnded` raises.
     TConvertOutcome Convert(const std::string& tableName, const std::string& inputName,
-                            const TOutputChooser& chooseOutput,
+                            const TOutputChooser& chooseOutput, const TJobWork& work,
                             const std::function<void(const std::string& outputName)>& named,
                             IConvertHost& host);
 
@@ -102,6 +105,5 @@ private:
     // The cores whose threads were left to an abandoned file operation.
     std::vector<std::weak_ptr<TCore>> m_Abandoned;
     std::thread m_Thread;
-    bool m_ConvertsFiles = true;
     bool m_AbandonAsked = false;
 };

@@ -869,14 +869,17 @@ protected:
 };
 
 TEST_P(BatchRunLogHeld, AWriteOfTheLogOnASlowDiskKeepsTheHostCalled) {
-    host.onLogWait = [&] {
-        if (host.logWaits == 3)
+    // The entry is written by the conversion's own thread, whose waits the
+    // host hears as a conversion's.
+    int waits = 0;
+    host.onWait = host.onLogWait = [&] {
+        if (disk.Holding() && ++waits == 3)
             disk.Release();
     };
 
     run.Run();
 
-    EXPECT_GE(host.logWaits, 3);
+    EXPECT_EQ(waits, 3);
     EXPECT_EQ(writes, 4);
     EXPECT_EQ(host.events, AllEvents());
     EXPECT_EQ(LogEntries(), AllEntries());
@@ -885,9 +888,11 @@ TEST_P(BatchRunLogHeld, AWriteOfTheLogOnASlowDiskKeepsTheHostCalled) {
 }
 
 TEST_P(BatchRunLogHeld, AnAbandonGivesUpAHeldWriteAndEndsTheRunAsAFailureOfTheLog) {
-    host.onLogWait = [&] {
-        run.RequestStop();
-        run.AbandonFile();
+    host.onWait = host.onLogWait = [&] {
+        if (disk.Holding()) {
+            run.RequestStop();
+            run.AbandonFile();
+        }
     };
 
     try {

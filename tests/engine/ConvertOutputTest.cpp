@@ -312,7 +312,7 @@ TEST_F(ConvertOutput, AHungFileOperationKeepsTheHostCalledAndCanBeAbandoned) {
                 gate.Wait();
                 return TOutputTarget{reserved, true};
             },
-            [&](const std::string& name) { logged = name; }, waitingHost);
+            {}, [&](const std::string& name) { logged = name; }, waitingHost);
         EXPECT_EQ(outcome.code, crSeriousError);
         // Held by the hung operation, the output is not yet removed.
         EXPECT_EQ(outcome.reason, kAbandonedPendingReason);
