@@ -55,6 +55,33 @@ private:
     TConverter& m_Converter;
 };
 
+// How far the conversion's own thread got with the file's entry, which it
+// writes when the output is named and when the conversion ends. The
+// conversion may outlive the run's wait for it on a disk that hangs, so the
+// two share this; once the run writes the entry itself, the conversion
+// writes nothing more.
+class TEntryStages {
+public:
+    enum class TStage { NotBegun, Beginning, Begun, Ending, Ended, TakenByRun };
+
+    // Moves from `from` to `to`; false when the stage was another.
+    bool Move(TStage from, TStage to) {
+        std::lock_guard lock(m_Mutex);
+        if (m_Stage != from)
+            return false;
+        m_Stage = to;
+        return true;
+    }
+    TStage Stage() {
+        std::lock_guard lock(m_Mutex);
+        return m_Stage;
+    }
+
+private:
+    std::mutex m_Mutex;
+    TStage m_Stage = TStage::NotBegun;
+};
+
 // The sizes measured off the caller's thread; the measuring may outlive a
 // run that stopped waiting for it.
 struct TMeasured {
@@ -201,37 +228,6 @@ void TBatchRun::GiveUpLog() {
     m_LogGivenUp = true;
     throw std::runtime_error(kLogGivenUpText);
 }
-
-namespace {
-
-// How far the conversion's own thread got with the file's entry, which it
-// writes when the output is named and when the conversion ends. The
-// conversion may outlive the run's wait for it on a disk that hangs, so the
-// two share this; once the run writes the entry itself, the conversion
-// writes nothing more.
-class TEntryStages {
-public:
-    enum class TStage { NotBegun, Beginning, Begun, Ending, Ended, TakenByRun };
-
-    // Moves from `from` to `to`; false when the stage was another.
-    bool Move(TStage from, TStage to) {
-        std::lock_guard lock(m_Mutex);
-        if (m_Stage != from)
-            return false;
-        m_Stage = to;
-        return true;
-    }
-    TStage Stage() {
-        std::lock_guard lock(m_Mutex);
-        return m_Stage;
-    }
-
-private:
-    std::mutex m_Mutex;
-    TStage m_Stage = TStage::NotBegun;
-};
-
-} // namespace
 
 void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     m_CurrentFile = file.input;
