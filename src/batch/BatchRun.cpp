@@ -237,8 +237,9 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     // The output is reserved and its entry written by the conversion's own
     // thread, which is already at hand: a hand-over to another thread for
     // each write cost a small file 1.5 times the processor time, where
-    // these writes cost a 4 KiB file about 5 % more than on the caller's
-    // thread, which a disk that hangs would freeze (bench/SmallFilesBench).
+    // these writes cost a 4 KiB file about 8 us (a tenth) more than on the
+    // caller's thread, which a disk that hangs would freeze
+    // (bench/SmallFilesBench).
     // The work may outlive this call on such a disk: it holds what it uses.
     using TStage = TEntryStages::TStage;
     const std::string outputFolder = m_Host.OutputFolder(file);
