@@ -81,7 +81,9 @@ public:
     // What happens, in this order: RunStarted; for each file FileStarted,
     // the conversion host's progress calls and FileFinished, or after a stop
     // FileAborted; RunEnded. A failure of the session log ends the run
-    // between two events, and RunEnded does not come.
+    // between two events, and RunEnded does not come; when it fails at the
+    // end of a file's entry, that file's FileFinished still comes, as its
+    // output holds the result.
 
     /// A run over `files`, `totalSize` bytes in all, begins.
     virtual void RunStarted(const std::vector<TRunFile>& files, std::int64_t totalSize) = 0;

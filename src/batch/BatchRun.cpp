@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -76,11 +77,36 @@ public:
         std::lock_guard lock(m_Mutex);
         return m_Stage;
     }
+    // The outcome that the conversion's thread is writing, or wrote, to the
+    // entry's end.
+    void SetEnded(const TConvertOutcome& outcome) {
+        std::lock_guard lock(m_Mutex);
+        m_Ended = outcome;
+    }
+    std::optional<TConvertOutcome> Ended() {
+        std::lock_guard lock(m_Mutex);
+        return m_Ended;
+    }
 
 private:
     std::mutex m_Mutex;
     TStage m_Stage = TStage::NotBegun;
+    std::optional<TConvertOutcome> m_Ended;
 };
+
+// The result of a conversion that ended on its own, with its output's name.
+TFileResult EndedResult(const TConvertOutcome& outcome, std::string outputName) {
+    TFileResult result;
+    result.code = outcome.code;
+    result.outputName = std::move(outputName);
+    result.outputBytes = outcome.outputBytes;
+    result.bytesChanged = outcome.bytesChanged;
+    result.text = ResultText(outcome.code);
+    result.reason = ResultText(outcome);
+    result.faultFile = outcome.file;
+    result.faultReason = outcome.reason;
+    return result;
+}
 
 // The sizes measured off the caller's thread; the measuring may outlive a
 // run that stopped waiting for it.
@@ -256,6 +282,7 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     };
     entryWork.whenEnded = [entry, log = &m_Log,
                            gate = beforeLogWritten](const TConvertOutcome& outcome) {
+        entry->SetEnded(outcome);
         if (!entry->Move(TStage::Begun, TStage::Ending))
             return;
         if (gate)
@@ -263,20 +290,26 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         log->EndConversionEntry(ResultText(outcome.code));
         entry->Move(TStage::Ending, TStage::Ended);
     };
-    const TConvertOutcome outcome = m_Converter->Convert(
-        tablePath, file.input,
-        [outputFolder, gate = beforeOutputCreated](const std::string& input) {
-            return ReserveOutputName(input, outputFolder, gate);
-        },
-        entryWork, [&](const std::string& outputName) { result.outputName = outputName; }, m_Host);
-    result.code = outcome.code;
-    result.outputBytes = outcome.outputBytes;
-    result.bytesChanged = outcome.bytesChanged;
+    TConvertOutcome outcome;
+    try {
+        outcome = m_Converter->Convert(
+            tablePath, file.input,
+            [outputFolder, gate = beforeOutputCreated](const std::string& input) {
+                return ReserveOutputName(input, outputFolder, gate);
+            },
+            entryWork, [&](const std::string& outputName) { result.outputName = outputName; },
+            m_Host);
+    } catch (...) {
+        TellUnlogged(file, entry->Ended(), result.outputName);
+        throw;
+    }
     const bool abandoned = Abandoned(outcome);
     // A write of the entry that still waits holds the log.
     const TStage stage = entry->Stage();
-    if (stage == TStage::Beginning || stage == TStage::Ending)
+    if (stage == TStage::Beginning || stage == TStage::Ending) {
+        TellUnlogged(file, entry->Ended(), result.outputName);
         GiveUpLog();
+    }
     const bool runBegins = entry->Move(TStage::NotBegun, TStage::TakenByRun);
     const bool runEnds = runBegins || entry->Move(TStage::Begun, TStage::TakenByRun);
     if (abandoned) {
@@ -289,22 +322,41 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
                     log.BeginConversionEntry(input, outputName, tablePath);
                 });
         }
+        result.code = outcome.code;
+        result.outputBytes = outcome.outputBytes;
+        result.bytesChanged = outcome.bytesChanged;
         result.abandoned = true;
         result.text = kAbandonedText;
         result.reason =
             AbandonedText(result.outputName, outcome.abandoned == TAbandoned::OutputRemoved);
         ++m_Summary.abandoned;
     } else {
-        result.text = ResultText(outcome.code);
-        result.reason = ResultText(outcome);
-        result.faultFile = outcome.file;
-        result.faultReason = outcome.reason;
+        result = EndedResult(outcome, result.outputName);
         ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
     }
     // The log keeps the fixed text of the result; the person reads the
     // reason, once the log holds the result.
-    if (runEnds)
-        WriteLog([text = result.text](TSessionLog& log) { log.EndConversionEntry(text); });
+    if (runEnds) {
+        try {
+            WriteLog([text = result.text](TSessionLog& log) { log.EndConversionEntry(text); });
+        } catch (...) {
+            // The result stands in the output all the same.
+            m_Host.FileFinished(file, result);
+            throw;
+        }
+    }
+    m_Host.FileFinished(file, result);
+}
+
+void TBatchRun::TellUnlogged(const TRunFile& file, const std::optional<TConvertOutcome>& ended,
+                             const std::string& outputName) {
+    // The log failed at the end of the entry of a file whose conversion had
+    // ended: its output holds what the result says, so the result is told
+    // all the same before the failure ends the run.
+    if (!ended)
+        return;
+    const TFileResult result = EndedResult(*ended, outputName);
+    ++(result.code == crDone ? m_Summary.done : m_Summary.failed);
     m_Host.FileFinished(file, result);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Converter.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     bool Abandoned(const TConvertOutcome& outcome) const;
     void WriteLog(std::function<void(TSessionLog& log)> write);
     [[noreturn]] void GiveUpLog();
+    void TellUnlogged(const TRunFile& file, const std::optional<TConvertOutcome>& ended,
+                      const std::string& outputName);
 
     IBatchHost& m_Host;
     TConverter* m_Converter = nullptr;

@@ -817,8 +817,8 @@ TEST_F(BatchRunTest, FilesAbortedAfterAnAbandonOnAHungDiskAreNamedWithoutAskingI
 struct TLogHeldCase {
     const char* name;
     int heldWrite;
-    // The run's events before that write, which is the last thing it does
-    // when the write is given up.
+    // The run's events up to that write, which is the last thing it does
+    // when the write is given up; a conversion that had ended is told.
     int eventsBefore;
 };
 
@@ -829,7 +829,7 @@ void PrintTo(const TLogHeldCase& c, std::ostream* out) {
 const TLogHeldCase kLogHeldCases[] = {
     {"RemovedPartFiles", 1, 0},
     {"EntryBegins", 2, 2},
-    {"EntryEnds", 3, 2},
+    {"EntryEnds", 3, 3},
     {"AbortedEntry", 4, 4},
 };
 

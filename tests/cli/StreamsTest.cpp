@@ -164,6 +164,35 @@ TEST_F(CliProcessTest, ALogThatFailsDuringTheRunEndsItAndNamesTheFilesNotTried) 
     EXPECT_FALSE(Exists(m_Work + "C1_c.txt"));
 }
 
+// The log fails at the end of the second entry: that file's conversion had
+// ended, so its output holds it and its result is printed.
+TEST_F(CliProcessTest, ALogThatFailsAtAnEntrysEndStillPrintsThatFilesResult) {
+    Input("a.txt", "banana");
+    Input("b.txt", "abc");
+    Input("c.txt", "cab");
+    ASSERT_EQ(Run({"-t", "atob", "a.txt"}).status, 0);
+    const std::string firstLog = OnlyLogText(Logs(), m_Logs);
+    const std::size_t headStart = firstLog.find("Converting ");
+    const std::size_t firstEntryEnd = firstLog.find("\r\nDone\r\n\r\n");
+    ASSERT_NE(firstEntryEnd, std::string::npos);
+    std::filesystem::remove_all(m_Logs);
+    std::filesystem::remove(m_Work + "C1_a.txt");
+
+    // a's whole entry, then b's first lines, which are as long as a's, and
+    // then too little room for b's result.
+    TStreams streams;
+    streams.fileSizeLimit = static_cast<long>(firstEntryEnd + 10 + firstEntryEnd + 2 - headStart);
+    TCliResult result = Run({"-t", "atob", "a.txt", "b.txt", "c.txt"}, streams);
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "a.txt -> C1_a.txt: Done\nb.txt -> C1_b.txt: Done\n");
+    EXPECT_THAT(result.err, HasSubstr("File too large; the run ends here\n"));
+    EXPECT_THAT(result.err, HasSubstr("convertor-cli: c.txt: not converted\n"));
+    EXPECT_THAT(result.err, Not(HasSubstr("b.txt: not converted")));
+    EXPECT_EQ(ReadBytes(m_Work + "C1_b.txt"), "bbc");
+    EXPECT_FALSE(Exists(m_Work + "C1_c.txt"));
+}
+
 TEST_F(CliTest, HelpNoLongerPromisesThatEveryFileIsTried) {
     TCliResult result = Run({"--help"});
     EXPECT_EQ(result.status, 0);
