@@ -56,6 +56,31 @@ private:
     TConverter& m_Converter;
 };
 
+// The result of a conversion that ended on its own, with its output's name.
+TFileResult EndedResult(const TConvertOutcome& outcome, std::string outputName) {
+    TFileResult result;
+    result.code = outcome.code;
+    result.outputName = std::move(outputName);
+    result.outputBytes = outcome.outputBytes;
+    result.bytesChanged = outcome.bytesChanged;
+    result.text = ResultText(outcome.code);
+    result.reason = ResultText(outcome);
+    result.faultFile = outcome.file;
+    result.faultReason = outcome.reason;
+    return result;
+}
+
+// The sizes measured off the caller's thread; the measuring may outlive a
+// run that stopped waiting for it.
+struct TMeasured {
+    std::mutex mutex;
+    bool finished = false;
+    std::vector<TRunFile> files;
+    std::vector<std::string> leftovers;
+};
+
+} // namespace
+
 // How far the conversion's own thread got with the file's entry, which it
 // writes when the output is named and when the conversion ends. The
 // conversion may outlive the run's wait for it on a disk that hangs, so the
@@ -93,31 +118,6 @@ private:
     TStage m_Stage = TStage::NotBegun;
     std::optional<TConvertOutcome> m_Ended;
 };
-
-// The result of a conversion that ended on its own, with its output's name.
-TFileResult EndedResult(const TConvertOutcome& outcome, std::string outputName) {
-    TFileResult result;
-    result.code = outcome.code;
-    result.outputName = std::move(outputName);
-    result.outputBytes = outcome.outputBytes;
-    result.bytesChanged = outcome.bytesChanged;
-    result.text = ResultText(outcome.code);
-    result.reason = ResultText(outcome);
-    result.faultFile = outcome.file;
-    result.faultReason = outcome.reason;
-    return result;
-}
-
-// The sizes measured off the caller's thread; the measuring may outlive a
-// run that stopped waiting for it.
-struct TMeasured {
-    std::mutex mutex;
-    bool finished = false;
-    std::vector<TRunFile> files;
-    std::vector<std::string> leftovers;
-};
-
-} // namespace
 
 TBatchRun::TBatchRun(IBatchHost& host, TSessionLog& log, std::string tablesDir)
     : m_Host(host), m_Log(log), m_TablesDir(std::move(tablesDir)) {}
@@ -261,35 +261,11 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     m_Host.FileStarted(file);
     TFileResult result;
     // The output is reserved and its entry written by the conversion's own
-    // thread, which is already at hand: a hand-over to another thread for
-    // each write cost a small file 1.5 times the processor time, where
-    // these writes cost a 4 KiB file about 8 us (a tenth) more than on the
-    // caller's thread, which a disk that hangs would freeze
-    // (bench/SmallFilesBench).
-    // The work may outlive this call on such a disk: it holds what it uses.
+    // thread (EntryWork).
     using TStage = TEntryStages::TStage;
     const std::string outputFolder = m_Host.OutputFolder(file);
     auto entry = std::make_shared<TEntryStages>();
-    TConverter::TJobWork entryWork;
-    entryWork.whenNamed = [entry, log = &m_Log, gate = beforeLogWritten, input = file.input,
-                           tablePath](const std::string& outputName) {
-        if (!entry->Move(TStage::NotBegun, TStage::Beginning))
-            return;
-        if (gate)
-            gate(log->LogFileName());
-        log->BeginConversionEntry(input, outputName, tablePath);
-        entry->Move(TStage::Beginning, TStage::Begun);
-    };
-    entryWork.whenEnded = [entry, log = &m_Log,
-                           gate = beforeLogWritten](const TConvertOutcome& outcome) {
-        entry->SetEnded(outcome);
-        if (!entry->Move(TStage::Begun, TStage::Ending))
-            return;
-        if (gate)
-            gate(log->LogFileName());
-        log->EndConversionEntry(ResultText(outcome.code));
-        entry->Move(TStage::Ending, TStage::Ended);
-    };
+    const TConverter::TJobWork entryWork = EntryWork(entry, file, tablePath);
     TConvertOutcome outcome;
     try {
         outcome = m_Converter->Convert(
@@ -346,6 +322,38 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
         }
     }
     m_Host.FileFinished(file, result);
+}
+
+TConverter::TJobWork TBatchRun::EntryWork(const std::shared_ptr<TEntryStages>& entry,
+                                          const TRunFile& file, const std::string& tablePath) {
+    // The conversion's own thread writes the entry, as it is already at
+    // hand: a hand-over to another thread for each write cost a small file
+    // 1.5 times the processor time, where these writes cost a 4 KiB file
+    // about 8 us (a tenth) more than on the caller's thread, which a disk
+    // that hangs would freeze (bench/SmallFilesBench). The work may outlive
+    // the run's wait on such a disk: it holds what it uses.
+    using TStage = TEntryStages::TStage;
+    TConverter::TJobWork work;
+    work.whenNamed = [entry, log = &m_Log, gate = beforeLogWritten, input = file.input,
+                      tablePath](const std::string& outputName) {
+        if (!entry->Move(TStage::NotBegun, TStage::Beginning))
+            return;
+        if (gate)
+            gate(log->LogFileName());
+        log->BeginConversionEntry(input, outputName, tablePath);
+        entry->Move(TStage::Beginning, TStage::Begun);
+    };
+    work.whenEnded = [entry, log = &m_Log,
+                      gate = beforeLogWritten](const TConvertOutcome& outcome) {
+        entry->SetEnded(outcome);
+        if (!entry->Move(TStage::Begun, TStage::Ending))
+            return;
+        if (gate)
+            gate(log->LogFileName());
+        log->EndConversionEntry(ResultText(outcome.code));
+        entry->Move(TStage::Ending, TStage::Ended);
+    };
+    return work;
 }
 
 void TBatchRun::TellUnlogged(const TRunFile& file, const std::optional<TConvertOutcome>& ended,

@@ -6,10 +6,12 @@
 #include "engine/Converter.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class TEntryStages;
 class TSessionLog;
 
 class TBatchRun {
@@ -75,6 +77,8 @@ private:
     bool Abandoned(const TConvertOutcome& outcome) const;
     void WriteLog(std::function<void(TSessionLog& log)> write);
     [[noreturn]] void GiveUpLog();
+    TConverter::TJobWork EntryWork(const std::shared_ptr<TEntryStages>& entry, const TRunFile& file,
+                                   const std::string& tablePath);
     void TellUnlogged(const TRunFile& file, const std::optional<TConvertOutcome>& ended,
                       const std::string& outputName);
 
