@@ -56,6 +56,12 @@ private:
     TConverter& m_Converter;
 };
 
+// Lets the test seam `gate` hold the write of `log` about to be made.
+void BeforeWrite(const std::function<void(const std::string&)>& gate, const TSessionLog& log) {
+    if (gate)
+        gate(log.LogFileName());
+}
+
 // The result of a conversion that ended on its own, with its output's name.
 TFileResult EndedResult(const TConvertOutcome& outcome, std::string outputName) {
     TFileResult result;
@@ -136,9 +142,6 @@ void TBatchRun::Run() {
         TBatchRun& run;
         ~TConverterGuard() {
             run.m_AbandonedWork = run.m_Converter->AbandonedWork();
-            // A write given up holds the log; the converter's threads then
-            // tell when it has ended.
-            run.m_LogWork = run.m_LogGivenUp ? run.m_AbandonedWork : TAbandonedWork{};
             run.m_Converter = nullptr;
         }
     } converterGuard{*this};
@@ -241,8 +244,7 @@ void TBatchRun::WriteLog(std::function<void(TSessionLog& log)> write) {
     TWaitHost host([this] { m_Host.WaitingForLog(); }, m_RunAbandoned, *m_Converter);
     const bool ended = m_Converter->Run(
         [log = &m_Log, gate = beforeLogWritten, write = std::move(write)] {
-            if (gate)
-                gate(log->LogFileName());
+            BeforeWrite(gate, *log);
             write(*log);
         },
         host);
@@ -265,7 +267,7 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     using TStage = TEntryStages::TStage;
     const std::string outputFolder = m_Host.OutputFolder(file);
     auto entry = std::make_shared<TEntryStages>();
-    const TConverter::TJobWork entryWork = EntryWork(entry, file, tablePath);
+    const TJobWork entryWork = EntryWork(entry, file, tablePath);
     TConvertOutcome outcome;
     try {
         outcome = m_Converter->Convert(
@@ -324,8 +326,8 @@ void TBatchRun::ConvertOne(const TRunFile& file, const std::string& tablePath) {
     m_Host.FileFinished(file, result);
 }
 
-TConverter::TJobWork TBatchRun::EntryWork(const std::shared_ptr<TEntryStages>& entry,
-                                          const TRunFile& file, const std::string& tablePath) {
+TJobWork TBatchRun::EntryWork(const std::shared_ptr<TEntryStages>& entry, const TRunFile& file,
+                              const std::string& tablePath) {
     // The conversion's own thread writes the entry, as it is already at
     // hand: a hand-over to another thread for each write cost a small file
     // 1.5 times the processor time, where these writes cost a 4 KiB file
@@ -333,13 +335,12 @@ TConverter::TJobWork TBatchRun::EntryWork(const std::shared_ptr<TEntryStages>& e
     // that hangs would freeze (bench/SmallFilesBench). The work may outlive
     // the run's wait on such a disk: it holds what it uses.
     using TStage = TEntryStages::TStage;
-    TConverter::TJobWork work;
+    TJobWork work;
     work.whenNamed = [entry, log = &m_Log, gate = beforeLogWritten, input = file.input,
                       tablePath](const std::string& outputName) {
         if (!entry->Move(TStage::NotBegun, TStage::Beginning))
             return;
-        if (gate)
-            gate(log->LogFileName());
+        BeforeWrite(gate, *log);
         log->BeginConversionEntry(input, outputName, tablePath);
         entry->Move(TStage::Beginning, TStage::Begun);
     };
@@ -348,8 +349,7 @@ TConverter::TJobWork TBatchRun::EntryWork(const std::shared_ptr<TEntryStages>& e
         entry->SetEnded(outcome);
         if (!entry->Move(TStage::Begun, TStage::Ending))
             return;
-        if (gate)
-            gate(log->LogFileName());
+        BeforeWrite(gate, *log);
         log->EndConversionEntry(ResultText(outcome.code));
         entry->Move(TStage::Ending, TStage::Ended);
     };

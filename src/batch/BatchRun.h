@@ -65,7 +65,7 @@ public:
     bool AbandonedWorkPending() const { return m_AbandonedWork.Pending(); }
     /// True while a write of the log that the last run gave up has not yet
     /// ended: the log must not be written meanwhile.
-    bool LogWritePending() const { return m_LogWork.Pending(); }
+    bool LogWritePending() const { return m_LogGivenUp && m_AbandonedWork.Pending(); }
     /// What the last run did, so far as it got.
     const TBatchSummary& Summary() const { return m_Summary; }
 
@@ -77,8 +77,8 @@ private:
     bool Abandoned(const TConvertOutcome& outcome) const;
     void WriteLog(std::function<void(TSessionLog& log)> write);
     [[noreturn]] void GiveUpLog();
-    TConverter::TJobWork EntryWork(const std::shared_ptr<TEntryStages>& entry, const TRunFile& file,
-                                   const std::string& tablePath);
+    TJobWork EntryWork(const std::shared_ptr<TEntryStages>& entry, const TRunFile& file,
+                       const std::string& tablePath);
     void TellUnlogged(const TRunFile& file, const std::optional<TConvertOutcome>& ended,
                       const std::string& outputName);
 
@@ -93,13 +93,13 @@ private:
     bool m_RunAbandoned = false;
     // A name lookup was given up: the disk hangs.
     bool m_NamesHang = false;
-    // A write of the log was given up.
+    // A write of the log was given up in the last run: it holds the log
+    // while the converter's threads have not ended.
     bool m_LogGivenUp = false;
     bool m_Running = false;
     std::string m_CurrentFile;
     TBatchSummary m_Summary;
     TAbandonedWork m_AbandonedWork;
-    TAbandonedWork m_LogWork;
 };
 
 /// The reason that a write of the log given up after an abandon raises.

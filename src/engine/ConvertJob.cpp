@@ -183,9 +183,9 @@ TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
     } catch (const EInOutError& error) {
         notReserved = Failure(crOutputWriteError, job.inputName, error.Reason());
     }
-    if (job.whenNamed) {
+    if (job.work.whenNamed) {
         try {
-            job.whenNamed(target.name);
+            job.work.whenNamed(target.name);
         } catch (...) {
             DropReservation(target);
             throw;
@@ -194,7 +194,7 @@ TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context,
     events.Named(target.name);
     TConvertOutcome outcome =
         notReserved ? *notReserved : ConvertNamed(job, context, events, target);
-    if (job.whenEnded && outcome.abandoned == TAbandoned::No)
-        job.whenEnded(outcome);
+    if (job.work.whenEnded && outcome.abandoned == TAbandoned::No)
+        job.work.whenEnded(outcome);
     return outcome;
 }

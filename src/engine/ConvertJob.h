@@ -55,11 +55,17 @@ public:
 /// Names and reserves the output for an input (run on the job's thread).
 using TOutputChooser = std::function<TOutputTarget(const std::string& inputName)>;
 
-/// Called on the job's thread with the output's name, once it is settled
-/// and before anything is converted.
-using TNamedWork = std::function<void(const std::string& outputName)>;
-/// Called on the job's thread with a conversion's outcome.
-using TEndedWork = std::function<void(const TConvertOutcome& outcome)>;
+/// The work that a conversion does on its own thread beside the file's.
+struct TJobWork {
+    /// When set, called with the output's name once it is settled, before
+    /// anything is converted and before the caller hears the name; what it
+    /// raises drops the reservation and leaves RunConvertJob.
+    std::function<void(const std::string& outputName)> whenNamed;
+    /// When set, called with the outcome of a conversion that was not
+    /// abandoned, before the caller hears it; what it raises leaves
+    /// RunConvertJob, the output staying as the outcome says.
+    std::function<void(const TConvertOutcome& outcome)> whenEnded;
+};
 
 /// One conversion's work.
 struct TConvertJob {
@@ -68,14 +74,7 @@ struct TConvertJob {
     /// The output, unless `chooseOutput` is set and names it.
     TOutputTarget output;
     TOutputChooser chooseOutput;
-    /// When set, called before the caller hears the name; what it raises
-    /// drops the reservation and leaves RunConvertJob.
-    TNamedWork whenNamed;
-    /// When set, called on the job's thread with the outcome of a
-    /// conversion that was not abandoned, before the caller hears it; what
-    /// it raises leaves RunConvertJob, the output staying as the outcome
-    /// says.
-    TEndedWork whenEnded;
+    TJobWork work;
 };
 
 /// What a thread that converts keeps from one file to the next.
@@ -88,5 +87,5 @@ struct TConvertContext {
 };
 
 /// Converts as `job` says, telling `events`; lets no error escape but what
-/// `job.whenNamed` and `job.whenEnded` raise.
+/// `job.work` raises.
 TConvertOutcome RunConvertJob(const TConvertJob& job, TConvertContext& context, IJobEvents& events);

@@ -297,17 +297,15 @@ void TConverter::Work(std::shared_ptr<TCore> core) {
 
 TConvertOutcome TConverter::Convert(const std::string& tableName, const std::string& inputName,
                                     const TOutputTarget& output, IConvertHost& host) {
-    return Submit(TConvertJob{tableName, inputName, output, nullptr, nullptr, nullptr}, nullptr,
-                  host);
+    return Submit(TConvertJob{tableName, inputName, output, nullptr, {}}, nullptr, host);
 }
 
 TConvertOutcome TConverter::Convert(const std::string& tableName, const std::string& inputName,
                                     const TOutputChooser& chooseOutput, const TJobWork& work,
                                     const std::function<void(const std::string&)>& named,
                                     IConvertHost& host) {
-    return Submit(TConvertJob{tableName, inputName, TOutputTarget{}, chooseOutput, work.whenNamed,
-                              work.whenEnded},
-                  named, host);
+    return Submit(TConvertJob{tableName, inputName, TOutputTarget{}, chooseOutput, work}, named,
+                  host);
 }
 
 bool TConverter::Run(const std::function<void()>& work, IConvertHost& host) {
@@ -335,10 +333,6 @@ void TAbandonedWork::Await() {
             core->toCaller.wait(lock, [&] { return core->done; });
         }
     }
-}
-
-void TAbandonedWork::Add(const TAbandonedWork& other) {
-    m_Cores.insert(m_Cores.end(), other.m_Cores.begin(), other.m_Cores.end());
 }
 
 bool TAbandonedWork::Pending() const {

@@ -25,8 +25,6 @@ public:
     void Await();
     /// True while one of them has not yet ended.
     bool Pending() const;
-    /// Adds the file operations of `other`.
-    void Add(const TAbandonedWork& other);
 
 private:
     friend class TConverter;
@@ -50,14 +48,6 @@ public:
     /// replacing what `outputName` holds; lets no error escape.
     TConvertOutcome Convert(const std::string& tableName, const std::string& inputName,
                             const TOutputTarget& output, IConvertHost& host);
-
-    /// The work that a conversion does on its own thread beside the file's:
-    /// when the output is named and when the conversion has ended
-    /// (TConvertJob).
-    struct TJobWork {
-        TNamedWork whenNamed;
-        TEndedWork whenEnded;
-    };
 
     /// As Convert, with the output named and reserved by `chooseOutput` off
     /// the caller's thread. `work.whenNamed` (when set) is called there with

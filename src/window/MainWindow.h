@@ -74,9 +74,9 @@ struct TStartup {
     /// (which a platform without one, as the tests' offscreen, drops).
     std::function<void(QAccessibleEvent& event)> accessibilityEvents;
     /// Called off the window's thread with a file's or folder's name before
-    /// each file operation of the window's own, of a run's start and of the
-    /// reservation of each output name: a seam for tests of a disk that
-    /// hangs; empty for none.
+    /// each file operation of the window's own, of a run's start, of the
+    /// reservation of each output name and of each write of the log during
+    /// a run: a seam for tests of a disk that hangs; empty for none.
     TFileWork::TGate fileGate;
 };
 

@@ -38,11 +38,17 @@ protected:
     // if the window keeps handling its events. All steps must be done when
     // the action returns.
     void WhileHeld(const std::function<void()>& action, const std::vector<TStep>& steps) {
+        WhileHeld(m_Disk, action, steps);
+    }
+
+    // As above, while `disk` holds an operation.
+    static void WhileHeld(const THeldDisk& disk, const std::function<void()>& action,
+                          const std::vector<TStep>& steps) {
         std::size_t next = 0;
         QTimer timer;
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (next < steps.size() && m_Disk.Holding() && steps[next]())
+            if (next < steps.size() && disk.Holding() && steps[next]())
                 ++next;
         });
         timer.start();
@@ -257,26 +263,18 @@ TEST_P(HungDiskExitAfterStop, ExitOffersToAbandonTheHeldFileAndClosesAtOnce) {
     TfrmMain& window = StartWithFiles({file});
     m_ErrorBox.answers.push_back(true);
 
-    std::size_t next = 0;
     bool askedAtExit = false;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (next > 0 || !outputs.Holding())
-            return;
-        ++next;
-        GetParam().press(window);
-        QTest::mouseClick(window.btnExit, Qt::LeftButton);
-        askedAtExit = !m_ErrorBox.asked.empty();
-        // Where Exit asks nothing, the run would wait for the disk for good.
-        if (!askedAtExit)
-            outputs.Release();
-    });
-    timer.start();
-    Click(window.btnConvert);
-    timer.stop();
+    WhileHeld(
+        outputs, [&] { Click(window.btnConvert); }, Then([&] {
+            GetParam().press(window);
+            QTest::mouseClick(window.btnExit, Qt::LeftButton);
+            askedAtExit = !m_ErrorBox.asked.empty();
+            // Where Exit asks nothing, the run would wait for the disk
+            // for good.
+            if (!askedAtExit)
+                outputs.Release();
+        }));
 
-    ASSERT_EQ(next, 1u) << "the output's reservation was held";
     EXPECT_TRUE(askedAtExit);
     ASSERT_EQ(m_ErrorBox.asked.size(), 1u);
     EXPECT_EQ(m_ErrorBox.asked[0], "Abandon the conversion of " + file +
@@ -306,23 +304,14 @@ TEST_F(HungDiskTest, ExitAbandonsARunWhoseLogHangsAndClosesAtOnce) {
     TfrmMain& window = StartWithFiles({file});
     m_ErrorBox.answers.push_back(true);
 
-    bool pressed = false;
     bool stopEnabled = false;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (pressed || !logs.Holding())
-            return;
-        pressed = true;
-        stopEnabled = window.btnStop->isEnabled();
-        QTest::mouseClick(window.btnStop, Qt::LeftButton);
-        QTest::mouseClick(window.btnExit, Qt::LeftButton);
-    });
-    timer.start();
-    Click(window.btnConvert);
-    timer.stop();
+    WhileHeld(
+        logs, [&] { Click(window.btnConvert); }, Then([&] {
+            stopEnabled = window.btnStop->isEnabled();
+            QTest::mouseClick(window.btnStop, Qt::LeftButton);
+            QTest::mouseClick(window.btnExit, Qt::LeftButton);
+        }));
 
-    ASSERT_TRUE(pressed) << "the log's write was held";
     EXPECT_TRUE(stopEnabled);
     EXPECT_EQ(m_ErrorBox.asked.size(), 1u);
     ASSERT_EQ(m_ErrorBox.shown.size(), 1u);
