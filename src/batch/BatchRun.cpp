@@ -331,7 +331,7 @@ TJobWork TBatchRun::EntryWork(const std::shared_ptr<TEntryStages>& entry, const 
     // The conversion's own thread writes the entry, as it is already at
     // hand: a hand-over to another thread for each write cost a small file
     // 1.5 times the processor time, where these writes cost a 4 KiB file
-    // about 8 us (a tenth) more than on the caller's thread, which a disk
+    // 8 to 10 us (a tenth) more than on the caller's thread, which a disk
     // that hangs would freeze (bench/SmallFilesBench). The work may outlive
     // the run's wait on such a disk: it holds what it uses.
     using TStage = TEntryStages::TStage;
